@@ -1,0 +1,289 @@
+#include "app/Host.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <fmt/format.h>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "app/HostScenes.h"
+#include "engine/device/Device.h"
+#include "engine/log/Log.h"
+#include "engine/math/Random.h"
+#include "engine/objects/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneRegistry.h"
+#include "engine/tasks/MainThread.h"
+#include "engine/time/Clock.h"
+
+namespace zelta::host {
+
+namespace {
+
+const char* LevelWord(engine::LogLevel level) {
+    switch (level) {
+        case engine::LogLevel::Info: return "log";
+        case engine::LogLevel::Warning: return "warning";
+        case engine::LogLevel::Error: return "error";
+    }
+    return "log";
+}
+
+// Log lines as the player's terminal shows them.
+class PrintingSink : public engine::LogSink {
+public:
+    explicit PrintingSink(std::ostream& out) : out_(out) {}
+    void Write(const engine::LogEntry& entry) override { out_ << LevelWord(entry.level) << ": " << entry.text << "\n"; }
+
+private:
+    std::ostream& out_;
+};
+
+class FileSink : public engine::LogSink {
+public:
+    explicit FileSink(const std::filesystem::path& path) : file_(path, std::ios::app) {}
+    bool ok() const { return file_.good(); }
+    void Write(const engine::LogEntry& entry) override {
+        file_ << "[" << LevelWord(entry.level) << "] " << entry.text << "\n";
+        file_.flush();
+    }
+
+private:
+    std::ofstream file_;
+};
+
+double WallSeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::vector<std::string> Words(std::string_view line) {
+    std::vector<std::string> words;
+    std::istringstream in{std::string(line)};
+    std::string w;
+    while (in >> w) words.push_back(w);
+    return words;
+}
+
+bool ParseNumber(const std::string& text, double& value) {
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return end && *end == '\0' && std::isfinite(value);
+}
+
+}  // namespace
+
+Host::Host(HostOptions options, std::ostream& out) : options_(std::move(options)), out_(out) {
+    engine::DateTime start;
+    if (!options_.now || !engine::DateTime::TryParseIso8601(*options_.now, start, engine::TimeSpan::Zero()))
+        start = engine::SystemClock().UtcNow();
+    // Simulated runs keep the device in UTC so the same script gives the same output anywhere.
+    engine::TimeSpan offset = options_.fixedStep ? engine::TimeSpan::Zero() : engine::SystemClock().UtcOffset();
+    clock_ = std::make_shared<engine::ManualClock>(start, offset);
+    engine::Clock::SetDevice(clock_);
+
+    printer_ = std::make_shared<PrintingSink>(out_);
+    engine::Debug::AddSink(printer_);
+    if (options_.logFile) {
+        auto sink = std::make_shared<FileSink>(*options_.logFile);
+        if (sink->ok()) {
+            fileLog_ = sink;
+            engine::Debug::AddSink(fileLog_);
+        } else {
+            engine::Debug::LogError("Cannot write the log file " + options_.logFile->string());
+        }
+    }
+    engine::Random::InitState(options_.seed);
+    engine::Application::SetPersistentDataPath(options_.dataDir);
+    engine::Application::SetUrlHandler([this](const std::string& url) { out_ << "open URL " << url << "\n"; });
+    engine::PlayerPrefs::Open(options_.dataDir);
+
+    engine::Runtime::Options ro;
+    ro.clock = clock_;
+    runtime_ = std::make_unique<engine::Runtime>(ro);
+    RegisterHostScenes();
+    if (const char* boot = BootSceneName()) {
+        engine::SceneManager::LoadSceneAsync(boot);
+    } else {
+        engine::SceneManager::GetActiveScene();
+    }
+    lastFrameWall_ = WallSeconds();
+}
+
+Host::~Host() {
+    runtime_.reset();
+    engine::PlayerPrefs::Close();
+    engine::Debug::RemoveSink(printer_);
+    if (fileLog_) engine::Debug::RemoveSink(fileLog_);
+    engine::Application::SetUrlHandler(nullptr);
+    engine::Clock::SetDevice(nullptr);
+}
+
+void Host::Frame(double seconds) {
+    clock_->Advance(seconds);
+    runtime_->Step(static_cast<float>(seconds));
+}
+
+void Host::IdleFrame() {
+    if (options_.fixedStep) {
+        Frame(kFixedFrameSeconds);
+        return;
+    }
+    const int rate = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : 60;
+    const double interval = 1.0 / rate;
+    double now = WallSeconds();
+    double elapsed = now - lastFrameWall_;
+    if (elapsed < interval) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(interval - elapsed));
+        now = WallSeconds();
+        elapsed = now - lastFrameWall_;
+    }
+    lastFrameWall_ = now;
+    Frame(elapsed);
+}
+
+void Host::RunFrames(int frames) {
+    for (int i = 0; i < frames && !engine::Application::quitRequested(); ++i) IdleFrame();
+}
+
+void Host::RunSeconds(double seconds) {
+    if (options_.fixedStep) {
+        // Whole frames; the tolerance keeps 1 s at exactly 60 frames.
+        RunFrames(static_cast<int>(std::ceil(seconds / kFixedFrameSeconds - 1e-9)));
+        return;
+    }
+    const double until = WallSeconds() + seconds;
+    while (WallSeconds() < until && !engine::Application::quitRequested()) IdleFrame();
+}
+
+void Host::PrintScreen() {
+    auto& scenes = runtime_->Scenes();
+    for (engine::Scene* scene : scenes.AllScenes()) {
+        if (scene == &scenes.DontDestroyOnLoadScene() && scene->rootCount() == 0) continue;
+        bool active = scene == &scenes.GetActiveScene();
+        out_ << "scene " << scene->name() << (active ? " (active)" : "") << "\n";
+        for (engine::GameObject* root : scene->GetRootGameObjects())
+            out_ << "  " << root->name << (root->activeSelf() ? "" : " (inactive)") << "\n";
+    }
+}
+
+void Host::PrintHelp() {
+    out_ << "commands:\n"
+            "  frames N          run N frames\n"
+            "  wait SECONDS      run frames for that long\n"
+            "  screen            show the screen\n"
+            "  load SCENE [additive]   load a scene by name\n"
+            "  unload SCENE      unload a loaded scene\n"
+            "  pause | resume    send the application to the background and back\n"
+            "  network on|off    switch the device's network\n"
+            "  quit              quit cleanly (quit callbacks, save)\n"
+            "  crash             stop at once, as a crash would\n";
+}
+
+void Host::QuitCleanly() {
+    runtime_->Quit();
+    engine::PlayerPrefs::Save();
+    engine::PlayerPrefs::Backup();
+}
+
+Host::Outcome Host::Execute(std::string_view line) {
+    auto words = Words(line);
+    if (words.empty() || words[0][0] == '#') return Outcome::Continue;
+    const std::string& cmd = words[0];
+    auto usage = [&](const char* text) {
+        out_ << "usage: " << text << "\n";
+        return Outcome::Continue;
+    };
+    if (cmd == "frames") {
+        double n;
+        if (words.size() != 2 || !ParseNumber(words[1], n) || n < 0 || n != std::floor(n)) return usage("frames N");
+        RunFrames(static_cast<int>(n));
+    } else if (cmd == "wait") {
+        double s;
+        if (words.size() != 2 || !ParseNumber(words[1], s) || s < 0) return usage("wait SECONDS");
+        RunSeconds(s);
+    } else if (cmd == "screen") {
+        PrintScreen();
+    } else if (cmd == "load") {
+        if (words.size() < 2 || words.size() > 3 || (words.size() == 3 && words[2] != "additive"))
+            return usage("load SCENE [additive]");
+        engine::SceneManager::LoadSceneAsync(words[1], words.size() == 3 ? engine::LoadSceneMode::Additive
+                                                                         : engine::LoadSceneMode::Single);
+    } else if (cmd == "unload") {
+        if (words.size() != 2) return usage("unload SCENE");
+        engine::SceneManager::UnloadSceneAsync(words[1]);
+    } else if (cmd == "pause") {
+        runtime_->Pause(true);
+    } else if (cmd == "resume") {
+        runtime_->Pause(false);
+    } else if (cmd == "network") {
+        if (words.size() != 2 || (words[1] != "on" && words[1] != "off")) return usage("network on|off");
+        engine::Device::SetInternetReachable(words[1] == "on");
+    } else if (cmd == "help") {
+        PrintHelp();
+    } else if (cmd == "quit") {
+        QuitCleanly();
+        return Outcome::Quit;
+    } else if (cmd == "crash") {
+        return Outcome::Crash;
+    } else {
+        out_ << "unknown command '" << cmd << "' (help lists the commands)\n";
+    }
+    if (engine::Application::quitRequested()) {
+        QuitCleanly();
+        return Outcome::Quit;
+    }
+    return Outcome::Continue;
+}
+
+int Host::Run(std::istream& in, bool interactive) {
+    std::string line;
+    if (!interactive) {
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            auto trimmed = Words(line);
+            if (!trimmed.empty() && trimmed[0][0] != '#') out_ << "> " << line << "\n";
+            Outcome outcome = Execute(line);
+            out_.flush();
+            if (outcome == Outcome::Quit) return 0;
+            if (outcome == Outcome::Crash) return kCrashExitCode;
+        }
+        // The end of a script is a clean quit.
+        QuitCleanly();
+        return 0;
+    }
+    // At the terminal the game keeps running between commands.
+    out_ << "zelta: type help for the commands\n";
+    out_.flush();
+    while (true) {
+        pollfd fd{STDIN_FILENO, POLLIN, 0};
+        int ready = poll(&fd, 1, options_.fixedStep ? -1 : 0);
+        if (ready > 0) {
+            if (!std::getline(in, line)) break;
+            Outcome outcome = Execute(line);
+            out_.flush();
+            if (outcome == Outcome::Quit) return 0;
+            if (outcome == Outcome::Crash) return kCrashExitCode;
+        } else if (!options_.fixedStep) {
+            IdleFrame();
+            if (engine::Application::quitRequested()) {
+                QuitCleanly();
+                return 0;
+            }
+        }
+    }
+    QuitCleanly();
+    return 0;
+}
+
+}  // namespace zelta::host

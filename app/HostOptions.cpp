@@ -1,0 +1,55 @@
+#include "app/HostOptions.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <ostream>
+
+#include "engine/time/DateTime.h"
+
+namespace zelta::host {
+
+std::filesystem::path DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "zelta";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".local/share/zelta";
+    return std::filesystem::path(".zelta");
+}
+
+std::optional<int> ParseHostOptions(int argc, const char* const* argv, HostOptions& options, std::ostream& out,
+                                    std::ostream& err) {
+    CLI::App app{"zelta: the police game, played in the terminal", "zelta"};
+    std::string dataDir;
+    std::string script;
+    std::string now;
+    std::string logFile;
+    app.add_option("--data-dir", dataDir, "Folder of the save and other player files");
+    app.add_option("--script", script, "Read commands from FILE instead of the terminal")->check(CLI::ExistingFile);
+    app.add_option("--seed", options.seed, "Seed of the random source");
+    app.add_flag("--fixed-step", options.fixedStep, "Run 1/60 s frames in simulated time (deterministic)");
+    app.add_option("--now", now, "Start the device clock at this ISO 8601 time");
+    app.add_option("--log", logFile, "Also write every log line to FILE");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        out << app.help();
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        err << "zelta: " << e.what() << "\n"
+            << "usage: zelta [--data-dir DIR] [--script FILE] [--seed N] [--fixed-step] [--now ISO8601] [--log FILE] [--help]\n";
+        return 2;
+    }
+    options.dataDir = dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);
+    if (!script.empty()) options.script = script;
+    if (!now.empty()) {
+        engine::DateTime parsed;
+        if (!engine::DateTime::TryParseIso8601(now, parsed, engine::TimeSpan::Zero())) {
+            err << "zelta: --now: '" << now << "' is not an ISO 8601 date and time\n"
+                << "usage: zelta [--data-dir DIR] [--script FILE] [--seed N] [--fixed-step] [--now ISO8601] [--log FILE] [--help]\n";
+            return 2;
+        }
+        options.now = now;
+    }
+    if (!logFile.empty()) options.logFile = logFile;
+    return std::nullopt;
+}
+
+}  // namespace zelta::host

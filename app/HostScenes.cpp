@@ -1,0 +1,11 @@
+#include "app/HostScenes.h"
+
+#include "app/demo/TimelineDemo.h"
+
+namespace zelta::host {
+
+void RegisterHostScenes() { demo::RegisterTimelineDemo(); }
+
+const char* BootSceneName() { return nullptr; }
+
+}  // namespace zelta::host

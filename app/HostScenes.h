@@ -1,0 +1,11 @@
+#pragma once
+// The scenes the host knows: the game's own, and the developer demos.
+namespace zelta::host {
+
+// Registers every scene builder with the engine's scene registry. Safe to call again.
+void RegisterHostScenes();
+
+// The scene the host boots, or null while the game has none (the host then starts in an empty scene).
+const char* BootSceneName();
+
+}  // namespace zelta::host

@@ -1,0 +1,31 @@
+#include "engine/objects/Behaviour.h"
+
+#include "engine/objects/GameObject.h"
+#include "engine/runtime/Runtime.h"
+
+namespace engine {
+
+void Behaviour::SetEnabled(bool value) {
+    if (enabled_ == value) return;
+    enabled_ = value;
+    Runtime::Current().SyncBehaviour(*this);
+}
+
+bool Behaviour::isActiveAndEnabled() const { return enabled_ && !IsDestroyed() && gameObject().activeInHierarchy(); }
+
+Coroutine Behaviour::StartCoroutine(Routine routine) { return Runtime::Current().Routines().Start(*this, routine); }
+
+void Behaviour::StopCoroutine(const Coroutine& handle) {
+    auto state = handle.State();
+    if (!state || state->owner != this) return;
+    Runtime::Current().Routines().Stop(*state);
+}
+
+void Behaviour::StopAllCoroutines() { Runtime::Current().Routines().StopAll(*this); }
+
+Behaviour::~Behaviour() {
+    // The component base unregisters; routines must not outlive their owner even on teardown.
+    if (Runtime* r = Runtime::TryCurrent()) r->Routines().StopAll(*this);
+}
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#include "engine/objects/Transform.h"
+
+#include "engine/objects/GameObject.h"
+
+namespace engine {
+
+namespace {
+float SafeDivide(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
+Vector3 DivideBy(Vector3 v, Vector3 s) { return {SafeDivide(v.x, s.x), SafeDivide(v.y, s.y), SafeDivide(v.z, s.z)}; }
+}  // namespace
+
+TransformPose Transform::ParentPose() const {
+    GameObject* p = gameObject().parent();
+    return p ? p->transform().WorldPose() : TransformPose{};
+}
+
+TransformPose Transform::WorldPose() const {
+    GameObject* p = gameObject().parent();
+    if (!p) return {localPosition_, localRotation_, localScale_};
+    TransformPose parentPose = p->transform().WorldPose();
+    return {parentPose.rotation * Vector3::Scale(parentPose.scale, localPosition_) + parentPose.position,
+            parentPose.rotation * localRotation_, Vector3::Scale(parentPose.scale, localScale_)};
+}
+
+void Transform::SetWorldPose(const TransformPose& pose) {
+    TransformPose parentPose = ParentPose();
+    Quaternion inverse = Quaternion::Inverse(parentPose.rotation);
+    localPosition_ = DivideBy(inverse * (pose.position - parentPose.position), parentPose.scale);
+    localRotation_ = (inverse * pose.rotation).normalized();
+    localScale_ = DivideBy(pose.scale, parentPose.scale);
+}
+
+void Transform::SetPosition(Vector3 value) {
+    TransformPose parentPose = ParentPose();
+    localPosition_ = DivideBy(Quaternion::Inverse(parentPose.rotation) * (value - parentPose.position), parentPose.scale);
+}
+
+void Transform::SetRotation(Quaternion value) {
+    localRotation_ = (Quaternion::Inverse(ParentPose().rotation) * value).normalized();
+}
+
+void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
+    SetPosition(position);
+    SetRotation(rotation);
+}
+
+Transform* Transform::parent() const {
+    GameObject* p = gameObject().parent();
+    return p ? &p->transform() : nullptr;
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    gameObject().SetParent(newParent ? &newParent->gameObject() : nullptr, worldPositionStays);
+}
+
+size_t Transform::childCount() const { return gameObject().childCount(); }
+
+Transform* Transform::GetChild(size_t index) const { return &gameObject().GetChild(index)->transform(); }
+
+Transform* Transform::Find(std::string_view path) const {
+    GameObject* go = gameObject().Find(path);
+    return go ? &go->transform() : nullptr;
+}
+
+Vector3 Transform::TransformPoint(Vector3 localPoint) const {
+    TransformPose pose = WorldPose();
+    return pose.rotation * Vector3::Scale(pose.scale, localPoint) + pose.position;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
+    TransformPose pose = WorldPose();
+    return DivideBy(Quaternion::Inverse(pose.rotation) * (worldPoint - pose.position), pose.scale);
+}
+
+void Transform::Translate(Vector3 translation, Space relativeTo) {
+    if (relativeTo == Space::Self) translation = TransformDirection(translation);
+    SetPosition(position() + translation);
+}
+
+void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) {
+    Quaternion delta = Quaternion::Euler(eulerDegrees);
+    if (relativeTo == Space::Self) {
+        localRotation_ = (localRotation_ * delta).normalized();
+    } else {
+        Quaternion world = rotation();
+        SetRotation(world * (Quaternion::Inverse(world) * delta * world));
+    }
+}
+
+void Transform::Rotate(Vector3 axis, float angleDegrees, Space relativeTo) {
+    if (relativeTo == Space::Self) {
+        localRotation_ = (localRotation_ * Quaternion::AngleAxis(angleDegrees, axis)).normalized();
+    } else {
+        SetRotation(Quaternion::AngleAxis(angleDegrees, axis) * rotation());
+    }
+}
+
+void Transform::LookAt(Vector3 worldTarget, Vector3 worldUp) {
+    Vector3 direction = worldTarget - position();
+    if (direction.sqrMagnitude() < 1e-12f) return;
+    SetRotation(Quaternion::LookRotation(direction, worldUp));
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+// Position, rotation and scale of a game object, local to its parent. World values are composed on
+// demand from the parent chain (scale is the lossy product, as non-uniform scale under rotation has
+// no exact decomposition).
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/objects/Component.h"
+
+namespace engine {
+
+enum class Space { World, Self };
+
+struct TransformPose {
+    Vector3 position;
+    Quaternion rotation = Quaternion::identity;
+    Vector3 scale = Vector3::one;
+};
+
+class Transform : public Component {
+public:
+    Vector3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 value) { localPosition_ = value; }
+    Quaternion localRotation() const { return localRotation_; }
+    void SetLocalRotation(Quaternion value) { localRotation_ = value.normalized(); }
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalScale(Vector3 value) { localScale_ = value; }
+    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+
+    Vector3 position() const { return WorldPose().position; }
+    void SetPosition(Vector3 value);
+    Quaternion rotation() const { return WorldPose().rotation; }
+    void SetRotation(Quaternion value);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
+    void SetPositionAndRotation(Vector3 position, Quaternion rotation);
+    Vector3 lossyScale() const { return WorldPose().scale; }
+
+    Vector3 forward() const { return rotation() * Vector3::forward; }
+    Vector3 right() const { return rotation() * Vector3::right; }
+    Vector3 up() const { return rotation() * Vector3::up; }
+
+    Transform* parent() const;
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    size_t childCount() const;
+    Transform* GetChild(size_t index) const;
+    Transform* Find(std::string_view path) const;
+
+    Vector3 TransformPoint(Vector3 localPoint) const;
+    Vector3 InverseTransformPoint(Vector3 worldPoint) const;
+    Vector3 TransformDirection(Vector3 localDirection) const { return rotation() * localDirection; }
+    Vector3 InverseTransformDirection(Vector3 worldDirection) const { return Quaternion::Inverse(rotation()) * worldDirection; }
+
+    void Translate(Vector3 translation, Space relativeTo = Space::Self);
+    void Rotate(Vector3 eulerDegrees, Space relativeTo = Space::Self);
+    void Rotate(Vector3 axis, float angleDegrees, Space relativeTo = Space::Self);
+    void LookAt(Vector3 worldTarget, Vector3 worldUp = Vector3::up);
+    void LookAt(const Transform& target, Vector3 worldUp = Vector3::up) { LookAt(target.position(), worldUp); }
+
+    TransformPose WorldPose() const;
+    void SetWorldPose(const TransformPose& pose);
+
+private:
+    TransformPose ParentPose() const;
+
+    Vector3 localPosition_;
+    Quaternion localRotation_ = Quaternion::identity;
+    Vector3 localScale_ = Vector3::one;
+};
+
+}  // namespace engine

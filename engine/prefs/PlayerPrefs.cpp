@@ -1,0 +1,37 @@
+#include "engine/prefs/PlayerPrefs.h"
+
+#include <memory>
+
+namespace engine {
+
+namespace {
+std::unique_ptr<PreferenceStore>& Current() {
+    static std::unique_ptr<PreferenceStore> store;
+    return store;
+}
+}  // namespace
+
+void PlayerPrefs::Open(const std::filesystem::path& dataFolder) {
+    Close();
+    Current() = PreferenceStore::Open(dataFolder);
+}
+
+void PlayerPrefs::OpenInMemory() {
+    Close();
+    Current() = PreferenceStore::OpenInMemory();
+}
+
+void PlayerPrefs::Close() {
+    auto& store = Current();
+    if (!store) return;
+    store->Save();
+    store.reset();
+}
+
+PreferenceStore& PlayerPrefs::Store() {
+    auto& store = Current();
+    if (!store) store = PreferenceStore::OpenInMemory();
+    return *store;
+}
+
+}  // namespace engine

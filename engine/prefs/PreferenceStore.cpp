@@ -1,0 +1,517 @@
+#include "engine/prefs/PreferenceStore.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <fmt/core.h>
+#include <limits>
+#include <system_error>
+
+#include "engine/log/Log.h"
+#include "engine/runtime/Errors.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kFileName = "prefs.sqlite";
+constexpr const char* kCreateTable =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK (kind IN ('int','float','string')), value)";
+
+fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
+    fs::path out = path;
+    out += std::string(suffix);
+    return out;
+}
+
+// The files SQLite keeps beside a database; they belong to it and move with it.
+constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
+
+void RemoveDatabaseFiles(const fs::path& file) {
+    std::error_code ec;
+    fs::remove(file, ec);
+    for (const char* suffix : kCompanions) fs::remove(WithSuffix(file, suffix), ec);
+}
+
+bool SyncPath(const fs::path& path, bool directory) {
+    int fd = ::open(path.c_str(), directory ? (O_RDONLY | O_DIRECTORY) : O_RDONLY);
+    if (fd < 0) return false;
+    bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+bool Exec(sqlite3* db, const char* sql, std::string& error) {
+    char* message = nullptr;
+    int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) error = message ? message : sqlite3_errstr(rc);
+    sqlite3_free(message);
+    return rc == SQLITE_OK;
+}
+
+// Runs the integrity check and checks the table's shape. Returns SQLITE_OK or the code that
+// stopped it (SQLITE_CORRUPT for a failed check or a wrong schema), with the reason in words.
+int CheckDatabase(sqlite3* db, std::string& reason) {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr);
+    if (rc != SQLITE_OK) {
+        reason = sqlite3_errmsg(db);
+        return rc;
+    }
+    std::vector<std::string> problems;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        auto text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        std::string line = text ? text : "";
+        if (line != "ok") problems.push_back(std::move(line));
+    }
+    if (rc != SQLITE_DONE) {
+        reason = sqlite3_errmsg(db);
+        sqlite3_finalize(st);
+        return rc;
+    }
+    sqlite3_finalize(st);
+    if (!problems.empty()) {
+        reason = "integrity check failed: " + problems.front();
+        if (problems.size() > 1) reason += fmt::format(" (and {} more)", problems.size() - 1);
+        return SQLITE_CORRUPT;
+    }
+
+    rc = sqlite3_prepare_v2(db, "SELECT name, pk FROM pragma_table_info('prefs') ORDER BY cid", -1, &st, nullptr);
+    if (rc != SQLITE_OK) {
+        reason = sqlite3_errmsg(db);
+        return rc;
+    }
+    std::vector<std::string> columns;
+    bool keyIsPrimary = false;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        auto text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        columns.emplace_back(text ? text : "");
+        if (columns.back() == "key" && sqlite3_column_int(st, 1) == 1) keyIsPrimary = true;
+    }
+    if (rc != SQLITE_DONE) reason = sqlite3_errmsg(db);
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) return rc;
+    if (columns.empty()) {
+        int pages = 0;
+        if (sqlite3_prepare_v2(db, "PRAGMA page_count", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            pages = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+        reason = pages == 0 ? "the file is empty" : "it has no prefs table";
+        return SQLITE_CORRUPT;
+    }
+    if (columns != std::vector<std::string>{"key", "kind", "value"} || !keyIsPrimary) {
+        reason = "its prefs table has the wrong columns";
+        return SQLITE_CORRUPT;
+    }
+    return SQLITE_OK;
+}
+
+// Puts a finished database file in place. Companion files left at the destination belong to some
+// other database and would be replayed into this one, so they go first.
+void Install(const fs::path& from, const fs::path& file) {
+    for (const char* suffix : kCompanions) {
+        std::error_code ec;
+        fs::path stale = WithSuffix(file, suffix);
+        if (fs::remove(stale, ec)) Debug::LogWarning(fmt::format("PlayerPrefs: removed {} left without its database", stale.string()));
+    }
+    SyncPath(from, false);
+    std::error_code ec;
+    fs::rename(from, file, ec);
+    if (ec) throw InvalidOperation(fmt::format("PlayerPrefs: cannot create {}: {}", file.string(), ec.message()));
+    SyncPath(file.parent_path(), true);
+}
+
+// Builds an empty store beside the file and renames it in, so an existing prefs.sqlite always has
+// its table: one without is damaged, never half-created.
+void CreateFresh(const fs::path& file) {
+    fs::path staging = WithSuffix(file, ".new");
+    RemoveDatabaseFiles(staging);
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(staging.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::string error;
+    bool ok = rc == SQLITE_OK && Exec(db, kCreateTable, error);
+    if (rc != SQLITE_OK) error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    sqlite3_close(db);
+    if (!ok) {
+        RemoveDatabaseFiles(staging);
+        throw InvalidOperation(fmt::format("PlayerPrefs: cannot create {}: {}", file.string(), error));
+    }
+    Install(staging, file);
+}
+
+// Renames a damaged file (and its companions) to the first free prefs.sqlite.corrupt-<n>.
+fs::path MoveAside(const fs::path& file) {
+    fs::path aside;
+    for (int n = 1;; ++n) {
+        aside = WithSuffix(file, fmt::format(".corrupt-{}", n));
+        if (!fs::exists(aside) && !fs::exists(WithSuffix(aside, "-wal"))) break;
+    }
+    std::error_code ec;
+    fs::rename(file, aside, ec);
+    if (ec)
+        throw InvalidOperation(fmt::format("PlayerPrefs: {} is damaged and cannot be moved aside: {}", file.string(),
+                                           ec.message()));
+    for (const char* suffix : kCompanions) {
+        fs::path companion = WithSuffix(file, suffix);
+        if (!fs::exists(companion)) continue;
+        fs::rename(companion, WithSuffix(aside, suffix), ec);
+        if (ec) fs::remove(companion, ec);
+    }
+    return aside;
+}
+
+std::string ColumnString(sqlite3_stmt* st, int column) {
+    auto text = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
+    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(st, column))) : std::string();
+}
+
+bool SameValue(const auto& a, const auto& b) {
+    if (a.index() != b.index()) return false;
+    // Bitwise for floats: -0 and 0 differ, and NaN equals itself here.
+    if (auto fa = std::get_if<float>(&a)) return std::bit_cast<uint32_t>(*fa) == std::bit_cast<uint32_t>(std::get<float>(b));
+    return a == b;
+}
+
+}  // namespace
+
+PreferenceStore::PreferenceStore(sqlite3* db, fs::path file) : db_(db), file_(std::move(file)) {}
+
+PreferenceStore::~PreferenceStore() {
+    for (sqlite3_stmt* st : {begin_, commit_, rollback_, upsert_, delete_, deleteAll_}) sqlite3_finalize(st);
+    // An open transaction is rolled back here: unsaved writes are dropped, as in a crash.
+    sqlite3_close(db_);
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::Open(const fs::path& dataFolder) {
+    std::error_code ec;
+    fs::create_directories(dataFolder, ec);
+    if (ec)
+        throw InvalidOperation(
+            fmt::format("PlayerPrefs: cannot create the data folder {}: {}", dataFolder.string(), ec.message()));
+    const fs::path file = dataFolder / kFileName;
+    if (fs::is_directory(file))
+        throw InvalidOperation(fmt::format("PlayerPrefs: {} is a directory, not a preference file", file.string()));
+    if (!fs::exists(file)) CreateFresh(file);
+
+    std::string reason;
+    bool busy = false;
+    if (auto store = TryOpen(file, reason, busy)) return store;
+    if (busy)
+        throw InvalidOperation(
+            fmt::format("PlayerPrefs: {} is locked by another process ({})", file.string(), reason));
+
+    // Keep the damaged file for whoever looks into it, then fall back to the backup.
+    fs::path aside = MoveAside(file);
+    std::string story =
+        fmt::format("PlayerPrefs: {} is damaged ({}); moved it to {}", file.string(), reason, aside.filename().string());
+    const fs::path backup = WithSuffix(file, ".bak");
+    if (fs::is_regular_file(backup)) {
+        fs::path staging = WithSuffix(file, ".restore");
+        RemoveDatabaseFiles(staging);
+        fs::copy_file(backup, staging, fs::copy_options::overwrite_existing, ec);
+        if (!ec) {
+            Install(staging, file);
+            std::string backupReason;
+            if (auto store = TryOpen(file, backupReason, busy)) {
+                Debug::LogError(story + "; restored from backup " + backup.filename().string());
+                return store;
+            }
+            story += fmt::format("; the backup {} is unusable too ({})", backup.filename().string(), backupReason);
+            RemoveDatabaseFiles(file);
+        } else {
+            story += fmt::format("; cannot copy the backup {} ({})", backup.filename().string(), ec.message());
+            RemoveDatabaseFiles(staging);
+        }
+    } else {
+        story += "; there is no backup";
+    }
+
+    CreateFresh(file);
+    auto store = TryOpen(file, reason, busy);
+    if (!store) throw InvalidOperation(fmt::format("PlayerPrefs: cannot open {}: {}", file.string(), reason));
+    Debug::LogError(story + "; starting from an empty store");
+    return store;
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::TryOpen(const fs::path& file, std::string& reason, bool& busy) {
+    busy = false;
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
+        reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        sqlite3_close(db);
+        return nullptr;
+    }
+    // Only while opening: a sqlite3 tool holding the file a moment must not pass for damage.
+    sqlite3_busy_timeout(db, 2000);
+    rc = CheckDatabase(db, reason);
+    if (rc == SQLITE_OK && !Exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", reason))
+        rc = sqlite3_errcode(db);
+    if (rc != SQLITE_OK) {
+        busy = rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
+        sqlite3_close(db);
+        return nullptr;
+    }
+    sqlite3_busy_timeout(db, 0);
+    std::unique_ptr<PreferenceStore> store(new PreferenceStore(db, file));
+    if (!store->Prepare(reason) || !store->Load(reason)) return nullptr;
+    return store;
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::OpenInMemory() {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::string error;
+    if (rc != SQLITE_OK || !Exec(db, kCreateTable, error)) {
+        if (error.empty()) error = sqlite3_errstr(rc);
+        sqlite3_close(db);
+        throw InvalidOperation("PlayerPrefs: cannot create an in-memory store: " + error);
+    }
+    std::unique_ptr<PreferenceStore> store(new PreferenceStore(db, {}));
+    if (!store->Prepare(error)) throw InvalidOperation("PlayerPrefs: cannot create an in-memory store: " + error);
+    return store;
+}
+
+bool PreferenceStore::Prepare(std::string& reason) {
+    struct Sql {
+        sqlite3_stmt** statement;
+        const char* text;
+    };
+    const Sql all[] = {
+        {&begin_, "BEGIN"},
+        {&commit_, "COMMIT"},
+        {&rollback_, "ROLLBACK"},
+        {&upsert_,
+         "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+         "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value"},
+        {&delete_, "DELETE FROM prefs WHERE key = ?1"},
+        {&deleteAll_, "DELETE FROM prefs"},
+    };
+    for (const Sql& sql : all) {
+        if (sqlite3_prepare_v3(db_, sql.text, -1, SQLITE_PREPARE_PERSISTENT, sql.statement, nullptr) != SQLITE_OK) {
+            reason = sqlite3_errmsg(db_);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool PreferenceStore::Load(std::string& reason) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &st, nullptr) != SQLITE_OK) {
+        reason = sqlite3_errmsg(db_);
+        return false;
+    }
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        std::string key = ColumnString(st, 0);
+        std::string kind = ColumnString(st, 1);
+        if (kind == "int") {
+            int64_t v = sqlite3_column_int64(st, 2);
+            values_.emplace(std::move(key), static_cast<int32_t>(std::clamp<int64_t>(
+                                                v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max())));
+        } else if (kind == "float") {
+            // SQLite stores NaN as NULL.
+            float v = sqlite3_column_type(st, 2) == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
+                                                                 : static_cast<float>(sqlite3_column_double(st, 2));
+            values_.emplace(std::move(key), v);
+        } else if (kind == "string") {
+            values_.emplace(std::move(key), ColumnString(st, 2));
+        } else {
+            Debug::LogWarning(fmt::format("PlayerPrefs: skipped key '{}' of unknown kind '{}'", key, kind));
+        }
+    }
+    if (rc != SQLITE_DONE) reason = sqlite3_errmsg(db_);
+    sqlite3_finalize(st);
+    return rc == SQLITE_DONE;
+}
+
+bool PreferenceStore::Step(sqlite3_stmt* statement, std::string_view what, std::string_view key) {
+    int rc = sqlite3_step(statement);
+    bool ok = rc == SQLITE_DONE || rc == SQLITE_ROW;
+    if (!ok) {
+        std::string where = file_.empty() ? std::string("the in-memory store") : file_.string();
+        std::string subject = key.data() ? fmt::format("{} '{}'", what, key) : std::string(what);
+        Debug::LogError(fmt::format("PlayerPrefs: {} failed in {}: {}", subject, where, sqlite3_errmsg(db_)));
+    }
+    sqlite3_reset(statement);
+    return ok;
+}
+
+bool PreferenceStore::EnsureTransaction() {
+    return !sqlite3_get_autocommit(db_) || Step(begin_, "starting a transaction");
+}
+
+void PreferenceStore::RollbackIfOpen() {
+    if (!sqlite3_get_autocommit(db_)) Step(rollback_, "rolling back");
+}
+
+bool PreferenceStore::BindAndStepUpsert(const std::string& key, const Value& value) {
+    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (auto i = std::get_if<int32_t>(&value)) {
+        sqlite3_bind_text(upsert_, 2, "int", 3, SQLITE_STATIC);
+        sqlite3_bind_int(upsert_, 3, *i);
+    } else if (auto f = std::get_if<float>(&value)) {
+        sqlite3_bind_text(upsert_, 2, "float", 5, SQLITE_STATIC);
+        sqlite3_bind_double(upsert_, 3, *f);
+    } else {
+        const auto& s = std::get<std::string>(value);
+        sqlite3_bind_text(upsert_, 2, "string", 6, SQLITE_STATIC);
+        sqlite3_bind_text64(upsert_, 3, s.data(), s.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+    return Step(upsert_, "writing key", key);
+}
+
+void PreferenceStore::Write(std::string_view key, Value value) {
+    auto it = values_.find(key);
+    if (it != values_.end()) {
+        if (SameValue(it->second, value)) return;
+        it->second = std::move(value);
+    } else {
+        it = values_.emplace(std::string(key), std::move(value)).first;
+    }
+    if (needsRewrite_) return;
+    if (!EnsureTransaction() || !BindAndStepUpsert(it->first, it->second)) needsRewrite_ = true;
+}
+
+int32_t PreferenceStore::GetInt(std::string_view key, int32_t defaultValue) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    auto v = std::get_if<int32_t>(&it->second);
+    return v ? *v : 0;
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    auto v = std::get_if<float>(&it->second);
+    return v ? *v : 0.0f;
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::string(defaultValue);
+    auto v = std::get_if<std::string>(&it->second);
+    return v ? *v : std::string();
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void PreferenceStore::SetInt(std::string_view key, int32_t value) { Write(key, value); }
+void PreferenceStore::SetFloat(std::string_view key, float value) { Write(key, value); }
+void PreferenceStore::SetString(std::string_view key, std::string_view value) { Write(key, std::string(value)); }
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+    auto it = values_.find(key);
+    if (it == values_.end()) return;
+    values_.erase(it);
+    if (needsRewrite_) return;
+    bool ok = EnsureTransaction();
+    if (ok) {
+        sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        ok = Step(delete_, "deleting key", key);
+    }
+    if (!ok) needsRewrite_ = true;
+}
+
+void PreferenceStore::DeleteAll() {
+    if (values_.empty()) return;
+    values_.clear();
+    if (needsRewrite_) return;
+    if (!EnsureTransaction() || !Step(deleteAll_, "deleting all keys")) needsRewrite_ = true;
+}
+
+bool PreferenceStore::Save() {
+    if (needsRewrite_) return Rewrite();
+    if (sqlite3_get_autocommit(db_)) return true;  // nothing pending
+    if (Step(commit_, "saving")) return true;
+    // The transaction may be gone with the failed commit; rebuild it on the next try.
+    needsRewrite_ = true;
+    return false;
+}
+
+bool PreferenceStore::Rewrite() {
+    RollbackIfOpen();
+    bool ok = Step(begin_, "starting a transaction") && Step(deleteAll_, "rewriting all keys");
+    for (auto it = values_.begin(); ok && it != values_.end(); ++it) ok = BindAndStepUpsert(it->first, it->second);
+    ok = ok && Step(commit_, "saving");
+    if (!ok) {
+        RollbackIfOpen();
+        return false;
+    }
+    needsRewrite_ = false;
+    Debug::Log("PlayerPrefs: saved after an earlier write error");
+    return true;
+}
+
+fs::path PreferenceStore::BackupPath() const { return file_.empty() ? fs::path() : WithSuffix(file_, ".bak"); }
+
+bool PreferenceStore::Backup() {
+    if (file_.empty()) {
+        Save();
+        return false;
+    }
+    const fs::path backup = BackupPath();
+    if (!Save()) {
+        Debug::LogError(fmt::format("PlayerPrefs: backup {} not written: the pending changes could not be saved",
+                                    backup.string()));
+        return false;
+    }
+    // Written beside and renamed over, so a crash mid-backup leaves the previous one intact.
+    const fs::path staging = WithSuffix(backup, ".tmp");
+    RemoveDatabaseFiles(staging);
+    sqlite3* dest = nullptr;
+    std::string error;
+    int rc = sqlite3_open_v2(staging.c_str(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_backup* copy = sqlite3_backup_init(dest, "main", db_, "main");
+        if (copy) {
+            rc = sqlite3_backup_step(copy, -1);
+            sqlite3_backup_finish(copy);
+            if (rc != SQLITE_DONE) error = sqlite3_errstr(rc);
+        } else {
+            error = sqlite3_errmsg(dest);
+        }
+        // The copy carries the WAL flag; a plain rollback-journal file stands alone and copies cleanly.
+        if (error.empty()) Exec(dest, "PRAGMA journal_mode=DELETE", error);
+        if (error.empty()) CheckDatabase(dest, error);
+    } else {
+        error = dest ? sqlite3_errmsg(dest) : sqlite3_errstr(rc);
+    }
+    sqlite3_close(dest);
+    if (error.empty() && !SyncPath(staging, false)) error = "cannot flush the copy to disk";
+    std::error_code ec;
+    if (error.empty()) {
+        fs::rename(staging, backup, ec);
+        if (ec) error = ec.message();
+    }
+    if (!error.empty()) {
+        RemoveDatabaseFiles(staging);
+        Debug::LogError(fmt::format("PlayerPrefs: backup {} not written: {}", backup.string(), error));
+        return false;
+    }
+    SyncPath(backup.parent_path(), true);
+    return true;
+}
+
+std::vector<PreferenceStore::Entry> PreferenceStore::Entries() const {
+    std::vector<Entry> out;
+    out.reserve(values_.size());
+    for (const auto& [key, value] : values_) {
+        if (auto i = std::get_if<int32_t>(&value))
+            out.push_back({key, "int", std::to_string(*i)});
+        else if (auto f = std::get_if<float>(&value))
+            out.push_back({key, "float", fmt::format("{}", *f)});
+        else
+            out.push_back({key, "string", std::get<std::string>(value)});
+    }
+    return out;
+}
+
+}  // namespace engine

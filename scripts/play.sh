@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds the game host and starts it; every argument is passed on to `zelta`.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+bash "$root/scripts/deps.sh" >&2
+cmake -S "$root" --preset release >/dev/null
+cmake --build "$root/build/release" --target zelta -j "$(nproc)" >/dev/null
+exec "$root/build/release/app/zelta" "$@"
