@@ -21,6 +21,8 @@ GameObject::~GameObject() {
     while (!components_.empty()) components_.pop_back();
 }
 
+void GameObject::SetFrameCallbacks(Behaviour& behaviour, uint8_t mask) { behaviour.frameCallbacks_ = mask; }
+
 GameObject& GameObject::Create(std::string objectName) { return Runtime::Current().CreateRoot(std::move(objectName)); }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

@@ -60,6 +60,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a component type");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
+        if constexpr (std::is_base_of_v<Behaviour, T>) SetFrameCallbacks(ref, FrameCallbacksOf<T>());
         Attach(std::move(component));
         return ref;
     }
@@ -114,6 +115,18 @@ private:
     friend class Scene;
     friend class SceneManager;
     friend class SceneSystem;
+
+    // Which per-frame callbacks T (or a class between it and Behaviour) declares.
+    template <class T>
+    static constexpr uint8_t FrameCallbacksOf() {
+        using Plain = void (Behaviour::*)();
+        uint8_t mask = 0;
+        if constexpr (!std::is_same_v<decltype(&T::Update), Plain>) mask |= Behaviour::kUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Plain>) mask |= Behaviour::kLateUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), Plain>) mask |= Behaviour::kFixedUpdate;
+        return mask;
+    }
+    static void SetFrameCallbacks(Behaviour& behaviour, uint8_t mask);
 
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {

@@ -19,7 +19,7 @@ enum class WaitKind : uint8_t { None, NextFrame, ScaledSeconds, RealSeconds, Unt
 
 // Everything the scheduler knows of one routine. Shared between the Routine value, its handle and the
 // scheduler; the coroutine frame is destroyed with it, or earlier when the routine ends.
-struct RoutineState {
+struct RoutineState : std::enable_shared_from_this<RoutineState> {
     RoutineState() = default;
     RoutineState(const RoutineState&) = delete;
     RoutineState& operator=(const RoutineState&) = delete;
@@ -37,6 +37,8 @@ struct RoutineState {
     bool failed = false;
     bool stopRequested = false;
 
+    uint64_t sequence = 0;    // registration order: routines due in one frame resume in this order
+    uint32_t waitSerial = 0;  // tells a queued wait from a later one of the same routine
     WaitKind wait = WaitKind::None;
     bool waitBeganAtEndOfFrame = false;
     int64_t waitFrame = 0;

@@ -23,32 +23,48 @@ void BeginWait(RoutineHandle h, WaitKind kind) {
     s.wait = kind;
     s.waitFrame = Time::frameCount();
     s.waitBeganAtEndOfFrame = Runtime::Current().InEndOfFrame();
+    ++s.waitSerial;
 }
+
+bool Later(const auto& a, const auto& b) { return a.due > b.due || (a.due == b.due && a.sequence > b.sequence); }
 }  // namespace
 
 void WaitForSeconds::await_suspend(RoutineHandle h) const {
     BeginWait(h, WaitKind::ScaledSeconds);
-    h.promise().state->waitStart = Time::timeAsDouble();
-    h.promise().state->waitSeconds = seconds;
+    RoutineState& s = *h.promise().state;
+    s.waitStart = Time::timeAsDouble();
+    s.waitSeconds = seconds;
+    Scheduler().Enqueue(s);
 }
 
 void WaitForSecondsRealtime::await_suspend(RoutineHandle h) const {
     BeginWait(h, WaitKind::RealSeconds);
-    h.promise().state->waitStart = Time::realtimeSinceStartup();
-    h.promise().state->waitSeconds = seconds;
+    RoutineState& s = *h.promise().state;
+    s.waitStart = Time::realtimeSinceStartup();
+    s.waitSeconds = seconds;
+    Scheduler().Enqueue(s);
 }
 
-void NextFrame::await_suspend(RoutineHandle h) const { BeginWait(h, WaitKind::NextFrame); }
-void WaitForEndOfFrame::await_suspend(RoutineHandle h) const { BeginWait(h, WaitKind::EndOfFrame); }
+void NextFrame::await_suspend(RoutineHandle h) const {
+    BeginWait(h, WaitKind::NextFrame);
+    Scheduler().Enqueue(*h.promise().state);
+}
+
+void WaitForEndOfFrame::await_suspend(RoutineHandle h) const {
+    BeginWait(h, WaitKind::EndOfFrame);
+    Scheduler().Enqueue(*h.promise().state);
+}
 
 void WaitUntil::await_suspend(RoutineHandle h) const {
     BeginWait(h, WaitKind::Until);
     h.promise().state->predicate = predicate;
+    Scheduler().Enqueue(*h.promise().state);
 }
 
 void WaitWhile::await_suspend(RoutineHandle h) const {
     BeginWait(h, WaitKind::While);
     h.promise().state->predicate = predicate;
+    Scheduler().Enqueue(*h.promise().state);
 }
 
 bool NestedRoutineAwaiter::await_suspend(RoutineHandle parent) {
@@ -58,16 +74,32 @@ bool NestedRoutineAwaiter::await_suspend(RoutineHandle parent) {
 
 RoutineScheduler::~RoutineScheduler() {
     // Frames are destroyed with their states; drop owner links first so nothing calls back.
-    for (auto& s : active_) {
-        s->owner = nullptr;
-        s->finished = true;
+    for (auto* list : {&frameWaits_, &endOfFrameWaits_})
+        for (auto& e : *list) e.state->owner = nullptr;
+    for (auto* heap : {&scaledHeap_, &realHeap_})
+        for (auto& e : *heap) e.state->owner = nullptr;
+}
+
+void RoutineScheduler::Enqueue(RoutineState& s) {
+    auto self = s.shared_from_this();
+    switch (s.wait) {
+        case WaitKind::ScaledSeconds:
+        case WaitKind::RealSeconds: {
+            auto& heap = s.wait == WaitKind::ScaledSeconds ? scaledHeap_ : realHeap_;
+            heap.push_back({s.waitStart + s.waitSeconds, s.sequence, s.waitSerial, std::move(self)});
+            std::push_heap(heap.begin(), heap.end(), [](const auto& a, const auto& b) { return Later(a, b); });
+            break;
+        }
+        case WaitKind::EndOfFrame: endOfFrameWaits_.push_back({s.waitSerial, std::move(self)}); break;
+        default: frameWaits_.push_back({s.waitSerial, std::move(self)}); break;
     }
 }
 
 void RoutineScheduler::Register(Behaviour& owner, const std::shared_ptr<RoutineState>& state) {
     state->started = true;
     state->owner = &owner;
-    active_.push_back(state);
+    state->sequence = nextSequence_++;
+    ++started_;
     owner.routines_.push_back(state);
 }
 
@@ -94,6 +126,7 @@ bool RoutineScheduler::StartNested(RoutineState& parent, const std::shared_ptr<R
     keep->parent = &parent;
     parent.child = keep;
     parent.wait = WaitKind::Nested;
+    ++parent.waitSerial;
     Resume(*keep);
     if (keep->failed) {
         parent.stopRequested = true;
@@ -121,23 +154,27 @@ void RoutineScheduler::Resume(RoutineState& state) {
 }
 
 void RoutineScheduler::Finish(RoutineState& state) {
-    std::shared_ptr<RoutineState> hold = state.parent ? state.parent->child : nullptr;  // keeps state alive
+    auto hold = state.shared_from_this();
     Behaviour* owner = state.owner;
     if (state.error) {
         state.failed = true;
-        std::string where = owner ? " (routine of " + DemangledTypeName(*owner) + " on '" + owner->gameObject().name + "')" : "";
+        std::string where =
+            owner ? " (routine of " + DemangledTypeName(*owner) + " on '" + owner->gameObject().name + "')" : "";
         Debug::LogError(DescribeExceptionPtr(state.error) + where, owner);
         state.error = nullptr;
     }
+    if (state.wait == WaitKind::ScaledSeconds || state.wait == WaitKind::RealSeconds) ++staleTimed_;
     state.finished = true;
     state.wait = WaitKind::None;
+    state.predicate = nullptr;
     if (state.frame) {
         state.frame.destroy();
         state.frame = {};
     }
     if (owner) {
         auto& list = owner->routines_;
-        list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &state; }), list.end());
+        list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &state; }),
+                   list.end());
     }
     state.owner = nullptr;
     ++ended_;
@@ -178,70 +215,124 @@ void RoutineScheduler::StopAll(Behaviour& owner) {
     for (auto& s : routines) Stop(*s);
 }
 
-void RoutineScheduler::ResumeFrameWaits() {
-    const int64_t frame = Time::frameCount();
-    const double now = Time::timeAsDouble();
-    const double realNow = Time::realtimeSinceStartup();
-    const size_t count = active_.size();
-    ++passDepth_;
-    for (size_t i = 0; i < count; ++i) {
-        RoutineState* s = active_[i].get();
-        if (s->finished || s->running || s->waitFrame >= frame) continue;
-        bool ready = false;
-        switch (s->wait) {
-            case WaitKind::NextFrame: ready = true; break;
-            case WaitKind::ScaledSeconds: ready = now - s->waitStart + kWaitEpsilon >= s->waitSeconds; break;
-            case WaitKind::RealSeconds: ready = realNow - s->waitStart + kWaitEpsilon >= s->waitSeconds; break;
-            case WaitKind::Until:
-            case WaitKind::While: {
-                auto keep = active_[i];
-                try {
-                    bool holds = s->predicate ? s->predicate() : true;
-                    ready = (s->wait == WaitKind::Until) == holds;
-                } catch (...) {
-                    s->error = std::current_exception();
-                    Finish(*s);
-                    continue;
-                }
-                if (s->finished) continue;  // the predicate stopped its own routine
-                break;
-            }
-            default: continue;
+void RoutineScheduler::PopDue(std::vector<TimedEntry>& heap, double now, int64_t frame) {
+    auto later = [](const auto& a, const auto& b) { return Later(a, b); };
+    while (!heap.empty() && heap.front().due <= now + kWaitEpsilon) {
+        std::pop_heap(heap.begin(), heap.end(), later);
+        TimedEntry entry = std::move(heap.back());
+        heap.pop_back();
+        if (!Current(*entry.state, entry.serial)) {
+            if (staleTimed_ > 0) --staleTimed_;
+            continue;
         }
-        if (!ready) continue;
+        // A wait of 0 or less begun in this very frame resumes next frame at the earliest.
+        if (entry.state->waitFrame >= frame) {
+            notYet_.push_back(std::move(entry));
+            continue;
+        }
+        ready_.push_back(std::move(entry.state));
+    }
+    for (auto& entry : notYet_) {
+        heap.push_back(std::move(entry));
+        std::push_heap(heap.begin(), heap.end(), later);
+    }
+    notYet_.clear();
+}
+
+void RoutineScheduler::ResumeReady() {
+    if (ready_.empty()) return;
+    std::sort(ready_.begin(), ready_.end(), [](const auto& a, const auto& b) { return a->sequence < b->sequence; });
+    auto batch = std::move(ready_);
+    ready_.clear();
+    for (auto& s : batch) {
+        // An earlier routine of this batch may have stopped this one, or the object may be gone.
+        if (s->finished || s->running) continue;
         Behaviour* owner = s->owner;
         if (!owner || owner->IsDestroyed() || !owner->gameObject().activeInHierarchy()) {
             Stop(*s);
             continue;
         }
-        auto keep = active_[i];
-        Resume(*keep);
+        Resume(*s);
     }
-    --passDepth_;
-    Compact();
+    if (ready_.capacity() < batch.capacity()) {
+        batch.clear();
+        ready_.swap(batch);
+    }
+}
+
+void RoutineScheduler::ResumeFrameWaits() {
+    const int64_t frame = Time::frameCount();
+    PopDue(scaledHeap_, Time::timeAsDouble(), frame);
+    PopDue(realHeap_, Time::realtimeSinceStartup(), frame);
+
+    // Condition and next-frame waits are tested once a frame, from the frame after they began.
+    const size_t count = frameWaits_.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        WaitEntry entry = std::move(frameWaits_[i]);
+        RoutineState& s = *entry.state;
+        if (!Current(s, entry.serial)) continue;
+        bool ready = false;
+        if (s.waitFrame < frame) {
+            if (s.wait == WaitKind::NextFrame) {
+                ready = true;
+            } else {
+                try {
+                    bool holds = s.predicate ? s.predicate() : true;
+                    ready = (s.wait == WaitKind::Until) == holds;
+                } catch (...) {
+                    s.error = std::current_exception();
+                    Finish(s);
+                    continue;
+                }
+                if (!Current(s, entry.serial)) continue;  // the predicate ended its own routine
+            }
+        }
+        if (ready) {
+            ready_.push_back(std::move(entry.state));
+        } else {
+            frameWaits_[kept++] = std::move(entry);
+        }
+    }
+    for (size_t i = count; i < frameWaits_.size(); ++i) frameWaits_[kept++] = std::move(frameWaits_[i]);
+    frameWaits_.resize(kept);
+
+    ResumeReady();
+    PruneHeaps();
 }
 
 void RoutineScheduler::ResumeEndOfFrameWaits() {
     const int64_t frame = Time::frameCount();
-    const size_t count = active_.size();
-    ++passDepth_;
+    const size_t count = endOfFrameWaits_.size();
+    size_t kept = 0;
     for (size_t i = 0; i < count; ++i) {
-        RoutineState* s = active_[i].get();
-        if (s->finished || s->running || s->wait != WaitKind::EndOfFrame) continue;
-        if (s->waitBeganAtEndOfFrame && s->waitFrame >= frame) continue;
-        auto keep = active_[i];
-        Resume(*keep);
+        WaitEntry entry = std::move(endOfFrameWaits_[i]);
+        RoutineState& s = *entry.state;
+        if (!Current(s, entry.serial)) continue;
+        // Begun before this stage: resumes at the end of this frame; begun in it: at the next one.
+        if (s.waitBeganAtEndOfFrame && s.waitFrame >= frame) {
+            endOfFrameWaits_[kept++] = std::move(entry);
+        } else {
+            ready_.push_back(std::move(entry.state));
+        }
     }
-    --passDepth_;
-    Compact();
+    for (size_t i = count; i < endOfFrameWaits_.size(); ++i) endOfFrameWaits_[kept++] = std::move(endOfFrameWaits_[i]);
+    endOfFrameWaits_.resize(kept);
+    ResumeReady();
 }
 
-size_t RoutineScheduler::PendingCount() const { return active_.size() - ended_; }
-
-void RoutineScheduler::Compact() {
-    if (passDepth_ > 0 || ended_ == 0) return;
-    active_.erase(std::remove_if(active_.begin(), active_.end(), [](const auto& s) { return s->finished; }), active_.end());
-    ended_ = 0;
+void RoutineScheduler::PruneHeaps() {
+    // Stopped routines leave their timed entries behind; rebuild once they are most of a heap.
+    const size_t total = scaledHeap_.size() + realHeap_.size();
+    if (total < 64 || staleTimed_ * 2 < total) return;
+    auto later = [](const auto& a, const auto& b) { return Later(a, b); };
+    for (auto* heap : {&scaledHeap_, &realHeap_}) {
+        heap->erase(std::remove_if(heap->begin(), heap->end(),
+                                   [](const TimedEntry& e) { return !Current(*e.state, e.serial); }),
+                    heap->end());
+        std::make_heap(heap->begin(), heap->end(), later);
+    }
+    staleTimed_ = 0;
 }
 
 }  // namespace engine

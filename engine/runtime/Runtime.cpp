@@ -98,13 +98,7 @@ void Runtime::Step(float unscaledDelta) {
     RunSystems(SystemStage::Input);
     // 3
     RunStarts();
-    {
-        const size_t count = behaviours_.size();
-        for (size_t i = 0; i < count; ++i) {
-            Behaviour* b = behaviours_[i];
-            if (b && b->enabledState_ && b->started_ && !b->IsDestroyed()) Invoke(*b, &Behaviour::Update, "Update");
-        }
-    }
+    RunFrameList(kUpdateList, &Behaviour::Update, "Update");
     // 4
     routines_.ResumeFrameWaits();
     loop_.Run(PlayerLoopTiming::Update);
@@ -112,13 +106,7 @@ void Runtime::Step(float unscaledDelta) {
     RunSystems(SystemStage::Tweens);
     RunSystems(SystemStage::Animators);
     // 6
-    {
-        const size_t count = behaviours_.size();
-        for (size_t i = 0; i < count; ++i) {
-            Behaviour* b = behaviours_[i];
-            if (b && b->enabledState_ && b->started_ && !b->IsDestroyed()) Invoke(*b, &Behaviour::LateUpdate, "LateUpdate");
-        }
-    }
+    RunFrameList(kLateUpdateList, &Behaviour::LateUpdate, "LateUpdate");
     loop_.Run(PlayerLoopTiming::LateUpdate);
     RunSystems(SystemStage::Layout);
     // 7
@@ -139,11 +127,7 @@ void Runtime::RunFixedSteps() {
     while (fixedAccumulator_ + 1e-7 >= step && steps < maxFixedSteps_) {
         time_.inFixedStep = true;
         time_.fixedTime += step;
-        const size_t count = behaviours_.size();
-        for (size_t i = 0; i < count; ++i) {
-            Behaviour* b = behaviours_[i];
-            if (b && b->enabledState_ && b->started_ && !b->IsDestroyed()) Invoke(*b, &Behaviour::FixedUpdate, "FixedUpdate");
-        }
+        RunFrameList(kFixedUpdateList, &Behaviour::FixedUpdate, "FixedUpdate");
         loop_.Run(PlayerLoopTiming::FixedUpdate);
         RunSystems(SystemStage::Physics);
         time_.inFixedStep = false;
@@ -152,6 +136,36 @@ void Runtime::RunFixedSteps() {
     }
     // After a long stall, drop what the cap left over instead of spiralling.
     if (steps == maxFixedSteps_ && fixedAccumulator_ > step) fixedAccumulator_ = 0.0;
+}
+
+void Runtime::RunFrameList(FrameList list, void (Behaviour::*callback)(), const char* callbackName) {
+    auto& entries = frameLists_[list];
+    const size_t count = entries.size();
+    constexpr size_t kAhead = 4;
+    for (size_t i = 0; i < count; ++i) {
+        // Behaviours live apart on the heap; fetch the next ones while this one runs.
+        if (i + kAhead < count && entries[i + kAhead].behaviour) {
+            const char* next = reinterpret_cast<const char*>(entries[i + kAhead].behaviour);
+            __builtin_prefetch(next);
+            __builtin_prefetch(next + sizeof(Behaviour));  // where the derived class's own fields begin
+        }
+        // Index each time: a callback may add behaviours and reallocate the list.
+        if (!entries[i].live) continue;
+        Behaviour* b = entries[i].behaviour;
+        try {
+            (b->*callback)();
+        } catch (...) {
+            LogCallbackError(*b, callbackName);
+        }
+    }
+}
+
+void Runtime::RefreshFrameEntries(Behaviour& b) {
+    const bool live = b.enabledState_ && b.started_ && !b.IsDestroyed();
+    for (int list = 0; list < kFrameListCount; ++list) {
+        size_t index = b.frameListIndex_[list];
+        if (index < frameLists_[list].size() && frameLists_[list][index].behaviour == &b) frameLists_[list][index].live = live;
+    }
 }
 
 void Runtime::RunStarts() {
@@ -172,6 +186,7 @@ void Runtime::RunStarts() {
         }
         b->started_ = true;
         b->startQueued_ = false;
+        RefreshFrameEntries(*b);
         Invoke(*b, &Behaviour::Start, "Start");
     }
 }
@@ -204,6 +219,12 @@ void Runtime::RegisterComponent(Component& component) {
     if (auto* b = dynamic_cast<Behaviour*>(&component)) {
         b->behaviourIndex_ = behaviours_.size();
         behaviours_.push_back(b);
+        static constexpr uint8_t bits[kFrameListCount] = {Behaviour::kUpdate, Behaviour::kLateUpdate, Behaviour::kFixedUpdate};
+        for (int list = 0; list < kFrameListCount; ++list) {
+            if (!(b->frameCallbacks_ & bits[list])) continue;
+            b->frameListIndex_[list] = frameLists_[list].size();
+            frameLists_[list].push_back({b, false});
+        }
     }
 }
 
@@ -216,6 +237,13 @@ void Runtime::UnregisterComponent(Component& component) {
         if (b->behaviourIndex_ < behaviours_.size() && behaviours_[b->behaviourIndex_] == b) {
             behaviours_[b->behaviourIndex_] = nullptr;
             ++behaviourHoles_;
+        }
+        for (int list = 0; list < kFrameListCount; ++list) {
+            size_t index = b->frameListIndex_[list];
+            if (index < frameLists_[list].size() && frameLists_[list][index].behaviour == b) {
+                frameLists_[list][index] = {nullptr, false};
+                ++frameListHoles_[list];
+            }
         }
         routines_.StopAll(*b);
     }
@@ -242,6 +270,18 @@ void Runtime::CompactRegistries() {
         behaviours_.resize(n);
         behaviourHoles_ = 0;
     }
+    for (int list = 0; list < kFrameListCount; ++list) {
+        if (frameListHoles_[list] == 0) continue;
+        auto& entries = frameLists_[list];
+        size_t n = 0;
+        for (const FrameEntry& e : entries)
+            if (e.behaviour) {
+                e.behaviour->frameListIndex_[list] = n;
+                entries[n++] = e;
+            }
+        entries.resize(n);
+        frameListHoles_[list] = 0;
+    }
 }
 
 bool Runtime::Findable(const Component& c, bool includeInactive) {
@@ -258,6 +298,7 @@ void Runtime::SyncBehaviour(Behaviour& b) {
     if (!go.activeInHierarchy()) {
         if (b.enabledState_) {
             b.enabledState_ = false;
+            RefreshFrameEntries(b);
             Invoke(b, &Behaviour::OnDisable, "OnDisable");
         }
         return;
@@ -271,6 +312,7 @@ void Runtime::SyncBehaviour(Behaviour& b) {
     const bool wanted = b.enabled_;
     if (wanted && !b.enabledState_) {
         b.enabledState_ = true;
+        RefreshFrameEntries(b);
         if (!b.started_ && !b.startQueued_) {
             b.startQueued_ = true;
             pendingStarts_.push_back(self);
@@ -278,6 +320,7 @@ void Runtime::SyncBehaviour(Behaviour& b) {
         Invoke(b, &Behaviour::OnEnable, "OnEnable");
     } else if (!wanted && b.enabledState_) {
         b.enabledState_ = false;
+        RefreshFrameEntries(b);
         Invoke(b, &Behaviour::OnDisable, "OnDisable");
     }
 }
@@ -316,8 +359,11 @@ GameObject& Runtime::CreateRoot(std::string name) {
 
 void Runtime::MarkComponent(Component& component) {
     if (component.IsDestroyed()) return;
-    if (auto* b = dynamic_cast<Behaviour*>(&component)) routines_.StopAll(*b);
     component.MarkDestroyed();
+    if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+        routines_.StopAll(*b);
+        RefreshFrameEntries(*b);
+    }
 }
 
 void Runtime::MarkTree(GameObject& root) {

@@ -129,6 +129,12 @@ private:
         Ref<Object> object;
         double due;
     };
+    struct FrameEntry {
+        Behaviour* behaviour;
+        bool live;  // enabled, started and not destroyed: the loop reads only this compact list
+    };
+    enum FrameList { kUpdateList, kLateUpdateList, kFixedUpdateList, kFrameListCount };
+
     struct System {
         SystemId id;
         std::function<void()> run;
@@ -139,6 +145,8 @@ private:
     void InvokeBool(Behaviour& b, void (Behaviour::*callback)(bool), bool value, const char* callbackName);
     void LogCallbackError(Behaviour& b, const char* callbackName);
     void RunSystems(SystemStage stage);
+    void RunFrameList(FrameList list, void (Behaviour::*callback)(), const char* callbackName);
+    void RefreshFrameEntries(Behaviour& b);
     void RunFixedSteps();
     void RunStarts();
     void ForEachLiveBehaviour(void (Behaviour::*callback)(), const char* callbackName);
@@ -163,6 +171,8 @@ private:
     std::vector<Behaviour*> behaviours_;
     size_t componentHoles_ = 0;
     size_t behaviourHoles_ = 0;
+    std::vector<FrameEntry> frameLists_[kFrameListCount];
+    size_t frameListHoles_[kFrameListCount] = {0, 0, 0};
     std::vector<Ref<Behaviour>> pendingStarts_;
     std::vector<PendingDestroy> pendingDestroys_;
     std::vector<DelayedDestroy> delayedDestroys_;
