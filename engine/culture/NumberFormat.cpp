@@ -107,23 +107,23 @@ bool ParseInteger(std::string_view text, T& result) {
 // Checks the invariant grammar and rewrites the text with '.' as the decimal mark and no '+'
 // sign, the form std::from_chars reads.
 bool Normalise(std::string_view text, std::string_view decimalSeparator, std::string& out, bool& negative,
-               bool& special, double& specialValue) {
+               bool& named, double& namedValue) {
     text = Trim(text);
     negative = false;
-    special = false;
+    named = false;
     std::string_view body = text;
     if (!body.empty() && (body.front() == '+' || body.front() == '-')) {
         negative = body.front() == '-';
         body.remove_prefix(1);
     }
     if (EqualsIgnoreCase(body, "Infinity")) {
-        special = true;
-        specialValue = negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+        named = true;
+        namedValue = negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
         return true;
     }
     if (EqualsIgnoreCase(text, "NaN")) {
-        special = true;
-        specialValue = std::numeric_limits<double>::quiet_NaN();
+        named = true;
+        namedValue = std::numeric_limits<double>::quiet_NaN();
         return true;
     }
     out.clear();
@@ -177,11 +177,11 @@ bool Overflows(const std::string& text) {
 template <typename T>
 bool ParseFloating(std::string_view text, std::string_view decimalSeparator, T& result) {
     std::string normalised;
-    bool negative, special;
-    double specialValue = 0.0;
-    if (!Normalise(text, decimalSeparator, normalised, negative, special, specialValue)) return false;
-    if (special) {
-        result = static_cast<T>(specialValue);
+    bool negative, named;
+    double namedValue = 0.0;
+    if (!Normalise(text, decimalSeparator, normalised, negative, named, namedValue)) return false;
+    if (named) {
+        result = static_cast<T>(namedValue);
         return true;
     }
     T value{};

@@ -183,7 +183,7 @@ bool SameValue(const auto& a, const auto& b) {
 PreferenceStore::PreferenceStore(sqlite3* db, fs::path file) : db_(db), file_(std::move(file)) {}
 
 PreferenceStore::~PreferenceStore() {
-    for (sqlite3_stmt* st : {begin_, commit_, rollback_, upsert_, delete_, deleteAll_}) sqlite3_finalize(st);
+    for (sqlite3_stmt* st : {begin_, commit_, rollback_, insert_, update_, delete_, deleteAll_}) sqlite3_finalize(st);
     // An open transaction is rolled back here: unsaved writes are dropped, as in a crash.
     sqlite3_close(db_);
 }
@@ -287,9 +287,10 @@ bool PreferenceStore::Prepare(std::string& reason) {
         {&begin_, "BEGIN"},
         {&commit_, "COMMIT"},
         {&rollback_, "ROLLBACK"},
-        {&upsert_,
-         "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
-         "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value"},
+        // Separate statements instead of one upsert: an upsert needs a statement journal, a
+        // 64 KiB allocation on every write.
+        {&insert_, "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)"},
+        {&update_, "UPDATE prefs SET kind = ?2, value = ?3 WHERE key = ?1"},
         {&delete_, "DELETE FROM prefs WHERE key = ?1"},
         {&deleteAll_, "DELETE FROM prefs"},
     };
@@ -352,32 +353,41 @@ void PreferenceStore::RollbackIfOpen() {
     if (!sqlite3_get_autocommit(db_)) Step(rollback_, "rolling back");
 }
 
-bool PreferenceStore::BindAndStepUpsert(const std::string& key, const Value& value) {
-    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+bool PreferenceStore::StepRow(sqlite3_stmt* statement, const std::string& key, const Value& value) {
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     if (auto i = std::get_if<int32_t>(&value)) {
-        sqlite3_bind_text(upsert_, 2, "int", 3, SQLITE_STATIC);
-        sqlite3_bind_int(upsert_, 3, *i);
+        sqlite3_bind_text(statement, 2, "int", 3, SQLITE_STATIC);
+        sqlite3_bind_int(statement, 3, *i);
     } else if (auto f = std::get_if<float>(&value)) {
-        sqlite3_bind_text(upsert_, 2, "float", 5, SQLITE_STATIC);
-        sqlite3_bind_double(upsert_, 3, *f);
+        sqlite3_bind_text(statement, 2, "float", 5, SQLITE_STATIC);
+        sqlite3_bind_double(statement, 3, *f);
     } else {
         const auto& s = std::get<std::string>(value);
-        sqlite3_bind_text(upsert_, 2, "string", 6, SQLITE_STATIC);
-        sqlite3_bind_text64(upsert_, 3, s.data(), s.size(), SQLITE_STATIC, SQLITE_UTF8);
+        sqlite3_bind_text(statement, 2, "string", 6, SQLITE_STATIC);
+        sqlite3_bind_text64(statement, 3, s.data(), s.size(), SQLITE_STATIC, SQLITE_UTF8);
     }
-    return Step(upsert_, "writing key", key);
+    return Step(statement, "writing key", key);
 }
 
 void PreferenceStore::Write(std::string_view key, Value value) {
     auto it = values_.find(key);
-    if (it != values_.end()) {
+    const bool existed = it != values_.end();
+    if (existed) {
         if (SameValue(it->second, value)) return;
         it->second = std::move(value);
     } else {
         it = values_.emplace(std::string(key), std::move(value)).first;
     }
     if (needsRewrite_) return;
-    if (!EnsureTransaction() || !BindAndStepUpsert(it->first, it->second)) needsRewrite_ = true;
+    bool ok = EnsureTransaction();
+    if (ok && existed) {
+        ok = StepRow(update_, it->first, it->second);
+        // The mirror said the row is there; if it was not, insert it rather than lose the write.
+        if (ok && sqlite3_changes(db_) == 0) ok = StepRow(insert_, it->first, it->second);
+    } else if (ok) {
+        ok = StepRow(insert_, it->first, it->second);
+    }
+    if (!ok) needsRewrite_ = true;
 }
 
 int32_t PreferenceStore::GetInt(std::string_view key, int32_t defaultValue) const {
@@ -439,7 +449,7 @@ bool PreferenceStore::Save() {
 bool PreferenceStore::Rewrite() {
     RollbackIfOpen();
     bool ok = Step(begin_, "starting a transaction") && Step(deleteAll_, "rewriting all keys");
-    for (auto it = values_.begin(); ok && it != values_.end(); ++it) ok = BindAndStepUpsert(it->first, it->second);
+    for (auto it = values_.begin(); ok && it != values_.end(); ++it) ok = StepRow(insert_, it->first, it->second);
     ok = ok && Step(commit_, "saving");
     if (!ok) {
         RollbackIfOpen();

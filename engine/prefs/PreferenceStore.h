@@ -77,7 +77,7 @@ private:
     bool Prepare(std::string& reason);
     bool Load(std::string& reason);
     bool Step(sqlite3_stmt* statement, std::string_view what, std::string_view key = {});
-    bool BindAndStepUpsert(const std::string& key, const Value& value);
+    bool StepRow(sqlite3_stmt* statement, const std::string& key, const Value& value);
     bool EnsureTransaction();
     bool Rewrite();
     void RollbackIfOpen();
@@ -93,7 +93,8 @@ private:
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;
     sqlite3_stmt* rollback_ = nullptr;
-    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* insert_ = nullptr;
+    sqlite3_stmt* update_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
     sqlite3_stmt* deleteAll_ = nullptr;
 };

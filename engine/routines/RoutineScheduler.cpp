@@ -128,12 +128,12 @@ bool RoutineScheduler::StartNested(RoutineState& parent, const std::shared_ptr<R
     parent.wait = WaitKind::Nested;
     ++parent.waitSerial;
     Resume(*keep);
-    if (keep->failed) {
-        parent.stopRequested = true;
-        return true;
-    }
+    if (keep->failed) parent.stopRequested = true;
+    if (keep->finished) parent.child.reset();
+    // A stop that reached the parent during the child's first step (its object deactivated, say)
+    // must end the parent at this await, not after the rest of its step.
+    if (parent.stopRequested) return true;
     if (keep->finished) {
-        parent.child.reset();
         parent.wait = WaitKind::None;
         return false;
     }

@@ -27,7 +27,7 @@ void CollectPreOrder(GameObject& root, std::vector<GameObject*>& out) {
 Runtime::Runtime() : Runtime(Options{}) {}
 
 Runtime::Runtime(Options options) : clock_(std::move(options.clock)), maxFixedSteps_(std::max(1, options.maxFixedStepsPerFrame)) {
-    if (!clock_) clock_ = std::shared_ptr<Clock>(&Clock::Device(), [](Clock*) {});
+    if (!clock_) clock_ = Clock::SharedDevice();
     time_.fixedDeltaTime = options.fixedDeltaTime;
     realtimeOrigin_ = clock_->RealtimeSinceStartup();
     previous_ = CurrentRuntime();

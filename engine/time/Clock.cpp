@@ -40,12 +40,14 @@ DateTime Clock::Now() const {
     return DateTime(ClampTicks(UtcNow().Ticks() + UtcOffset().Ticks()), DateTimeKind::Local);
 }
 
-Clock& Clock::Device() {
+std::shared_ptr<Clock> Clock::SharedDevice() {
     std::lock_guard<std::mutex> lock(DeviceMutex());
     auto& slot = DeviceSlot();
     if (!slot) slot = std::make_shared<SystemClock>();
-    return *slot;
+    return slot;
 }
+
+Clock& Clock::Device() { return *SharedDevice(); }
 
 void Clock::SetDevice(std::shared_ptr<Clock> clock) {
     std::lock_guard<std::mutex> lock(DeviceMutex());
@@ -74,7 +76,10 @@ ManualClock::ManualClock(DateTime utcStart, TimeSpan offset) : utcTicks_(utcStar
 
 void ManualClock::Advance(double seconds) {
     realtime_ += seconds;
-    utcTicks_ = ClampTicks(utcTicks_ + static_cast<int64_t>(std::llround(seconds * TimeSpan::TicksPerSecond)));
+    double exact = seconds * static_cast<double>(TimeSpan::TicksPerSecond) + tickCarry_;
+    double whole = std::nearbyint(exact);
+    tickCarry_ = exact - whole;
+    utcTicks_ = ClampTicks(utcTicks_ + static_cast<int64_t>(whole));
 }
 
 }  // namespace engine

@@ -16,8 +16,10 @@ public:
     virtual TimeSpan UtcOffset() const = 0;           // device time-zone offset
     DateTime Now() const;                             // UtcNow + offset, kind Local
 
-    // The process-wide installed clock (a SystemClock until one is set).
+    // The process-wide installed clock (a SystemClock until one is set). The reference dies with
+    // the next SetDevice; hold SharedDevice() to keep the clock past that.
     static Clock& Device();
+    static std::shared_ptr<Clock> SharedDevice();
     // Installs a clock; null restores a SystemClock.
     static void SetDevice(std::shared_ptr<Clock> clock);
 };
@@ -44,15 +46,17 @@ public:
     DateTime UtcNow() const override { return DateTime(utcTicks_, DateTimeKind::Utc); }
     TimeSpan UtcOffset() const override { return offset_; }
 
-    // Moves both the real-time clock and now (negative values move back).
+    // Moves both the real-time clock and now (negative values move back). Parts of a tick carry
+    // over to the next call, so sixty steps of 1/60 s move now by exactly one second.
     void Advance(double seconds);
     void SetRealtime(double seconds) { realtime_ = seconds; }
-    void SetUtcNow(DateTime utc) { utcTicks_ = utc.Ticks(); }
+    void SetUtcNow(DateTime utc) { utcTicks_ = utc.Ticks(); tickCarry_ = 0.0; }
     void SetOffset(TimeSpan offset) { offset_ = offset; }
 
 private:
     double realtime_ = 0.0;
     int64_t utcTicks_;
+    double tickCarry_ = 0.0;
     TimeSpan offset_;
 };
 

@@ -98,6 +98,14 @@ bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
+// "t" shows the designator's first character, which may take several bytes.
+std::string FirstCodePoint(const std::string& text) {
+    if (text.empty()) return text;
+    size_t length = 1;
+    while (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) ++length;
+    return text.substr(0, length);
+}
+
 void AppendPadded(std::string& out, int64_t value, int width) {
     std::string digits = std::to_string(value);
     if (static_cast<int>(digits.size()) < width) out.append(width - digits.size(), '0');
@@ -215,8 +223,7 @@ std::string FormatCustom(const DateTime& value, std::string_view format, const C
             }
             case 't': {
                 const std::string& designator = hour < 12 ? culture.AMDesignator : culture.PMDesignator;
-                if (n == 1) { if (!designator.empty()) out += designator[0]; }
-                else out += designator;
+                out += n == 1 ? FirstCodePoint(designator) : designator;
                 i += n;
                 break;
             }
@@ -312,7 +319,7 @@ enum class Designator { None, Am, Pm };
 Designator ReadDesignator(Reader& in, const CultureInfo& culture, bool firstLetterOnly) {
     auto match = [&](const std::string& name) {
         if (name.empty()) return false;
-        return firstLetterOnly ? in.LiteralIgnoreCase(name.substr(0, 1)) : in.LiteralIgnoreCase(name);
+        return in.LiteralIgnoreCase(firstLetterOnly ? FirstCodePoint(name) : name);
     };
     // The longer designator first, so one that starts the other cannot shadow it.
     bool amFirst = culture.AMDesignator.size() >= culture.PMDesignator.size();

@@ -81,7 +81,7 @@ public:
     std::string ToString(std::string_view format) const;
     // Standard formats d D f F g G m M o O r R s t T u U y Y, or a custom pattern of d dd ddd dddd
     // M MM MMM MMMM y yy yyy yyyy h hh H HH m mm s ss f..fffffff F..FFFFFFF t tt K z zz zzz, with
-    // '...' / "..." literals, \ escapes and % before a lone specifier; ':' and '/' are the culture's
+    // '...' / "..." literals, \ escapes and % before a lone pattern letter; ':' and '/' are the culture's
     // separators. Bad patterns throw FormatError.
     std::string ToString(std::string_view format, const CultureInfo& culture) const;
 

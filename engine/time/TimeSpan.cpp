@@ -116,7 +116,7 @@ std::string FormatCustom(int64_t ticks, std::string_view format) {
                 i += 2;
                 break;
             case '%':
-                // "%h": a lone specifier that would otherwise read as a standard format.
+                // "%h": a lone pattern letter that would otherwise read as a standard format.
                 if (i + 1 >= format.size() || format[i + 1] == '%')
                     throw FormatError("Input string was not in a correct format.");
                 ++i;

@@ -56,6 +56,7 @@ protected:
     pid_t Spawn(Body body) {
         pid_t pid = fork();
         if (pid == 0) {
+            alarm(10);  // a wedged child must not hang the suite
             Debug::ClearSinks();
             body();
             _exit(0);
@@ -111,7 +112,12 @@ TEST_F(PreferenceStoreCrashTest, KilledWhileSavingKeepsEveryFlushedChange) {
         while (read(fds[0], &value, sizeof value) == sizeof value) reported = value;
         close(fds[0]);
 
-        ASSERT_EQ(IntegrityCheck(file), "ok");
+        // Killed before the first store was renamed into place: then nothing was flushed either.
+        if (fs::exists(file)) {
+            ASSERT_EQ(IntegrityCheck(file), "ok");
+        } else {
+            ASSERT_EQ(reported, 0);
+        }
         auto store = PreferenceStore::Open(folder_);
         const int32_t counter = store->GetInt("counter");
         EXPECT_GE(counter, reported);

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "app/Host.h"
+#include "app/HostOptions.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/time/Clock.h"
+#include "support/Process.h"
+
+using namespace zelta::testsupport;
+
+namespace {
+
+std::filesystem::path DataDir(const char* name) {
+    auto dir = std::filesystem::temp_directory_path() / name;
+    std::filesystem::remove_all(dir);
+    return dir;
+}
+
+TEST(HostOptions, BadOptionsPrintAUsageLineAndExitWithTwo) {
+    for (std::vector<std::string> args : {std::vector<std::string>{"--no-such-option"},
+                                          {"--seed", "many"},
+                                          {"--now", "yesterday"},
+                                          {"--script", "/nonexistent/script.txt"}}) {
+        auto r = RunHost(args);
+        EXPECT_EQ(r.exitCode, 2) << args[0];
+        EXPECT_NE(r.err.find("usage: zelta"), std::string::npos) << r.err;
+    }
+}
+
+TEST(HostOptions, HelpListsTheOptionsAndExitsWithZero) {
+    auto r = RunHost({"--help"});
+    EXPECT_EQ(r.exitCode, 0);
+    for (const char* option : {"--data-dir", "--script", "--seed", "--fixed-step", "--now", "--log"})
+        EXPECT_NE(r.out.find(option), std::string::npos) << option;
+}
+
+TEST(Host, UnknownAndMalformedCommandsAreReportedAndChangeNothing) {
+    zelta::host::HostOptions options;
+    options.fixedStep = true;
+    options.dataDir = DataDir("zelta-host-unknown");
+    std::ostringstream out;
+    zelta::host::Host host(options, out);
+    EXPECT_EQ(host.Execute("dance"), zelta::host::Host::Outcome::Continue);
+    EXPECT_EQ(host.Execute("frames two"), zelta::host::Host::Outcome::Continue);
+    EXPECT_EQ(host.Execute("wait -1"), zelta::host::Host::Outcome::Continue);
+    EXPECT_EQ(host.runtime().TimeValues().frameCount, 0);
+    EXPECT_NE(out.str().find("unknown command 'dance'"), std::string::npos);
+    EXPECT_NE(out.str().find("usage: frames N"), std::string::npos);
+    EXPECT_NE(out.str().find("usage: wait SECONDS"), std::string::npos);
+    host.Execute("frames 3");
+    EXPECT_EQ(host.runtime().TimeValues().frameCount, 3);
+}
+
+TEST(Host, QuitRunsQuitCallbacksWhileCrashStopsWithoutThem) {
+    std::string script = "load TimelineDemo\nframes 3\n";
+    auto quit = RunHost({"--fixed-step", "--data-dir", DataDir("zelta-host-quit").string()}, script + "quit\n");
+    EXPECT_EQ(quit.exitCode, 0);
+    EXPECT_NE(quit.out.find("timeline quits"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(DataDir("zelta-host-quit-check").parent_path() / "zelta-host-quit/prefs.sqlite"));
+
+    auto crash = RunHost({"--fixed-step", "--data-dir", DataDir("zelta-host-crash").string()}, script + "crash\n");
+    EXPECT_EQ(crash.exitCode, zelta::host::Host::kCrashExitCode);
+    EXPECT_NE(crash.out.find("timeline starts"), std::string::npos);
+    EXPECT_EQ(crash.out.find("timeline quits"), std::string::npos);
+}
+
+TEST(Host, NowStartsTheDeviceClockAndItAdvancesWithSimulatedTime) {
+    zelta::host::HostOptions options;
+    options.fixedStep = true;
+    options.now = "2026-03-01T10:00:00Z";
+    options.dataDir = DataDir("zelta-host-now");
+    std::ostringstream out;
+    zelta::host::Host host(options, out);
+    host.Execute("wait 2");
+    engine::DateTime now = engine::Clock::Device().UtcNow();
+    EXPECT_EQ(now.ToString("o"), "2026-03-01T10:00:02.0000000Z");
+}
+
+}  // namespace

@@ -1,0 +1,24 @@
+#pragma once
+// Runs the game host as a child process and captures what it prints.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace zelta::testsupport {
+
+struct ProcessResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// The built `zelta` and the source tree, as the build configured them.
+std::filesystem::path HostExecutable();
+std::filesystem::path SourceDir();
+
+ProcessResult RunHost(const std::vector<std::string>& args, const std::string& stdinText = {});
+
+std::string ReadFile(const std::filesystem::path& path);
+
+}  // namespace zelta::testsupport
