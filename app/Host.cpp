@@ -190,11 +190,7 @@ void Host::PrintHelp() {
             "  crash             stop at once, as a crash would\n";
 }
 
-void Host::QuitCleanly() {
-    runtime_->Quit();
-    engine::PlayerPrefs::Save();
-    engine::PlayerPrefs::Backup();
-}
+void Host::QuitCleanly() { runtime_->Quit(); }
 
 Host::Outcome Host::Execute(std::string_view line) {
     auto words = Words(line);

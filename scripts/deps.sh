@@ -6,6 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev sqlite3 libfmt-dev libcli11-dev nlohmann-json3-dev
+  libcurl4-openssl-dev libfribidi-dev libcpp-httplib-dev libssl-dev openssl
 )
 
 missing=()

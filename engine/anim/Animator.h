@@ -36,7 +36,6 @@ private:
         AnimationClip clip;
     };
     class Registry;
-    friend class Registry;
 
     int FindState(std::string_view stateName, const char* caller) const;
     void Advance(float deltaTime);

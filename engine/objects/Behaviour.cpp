@@ -24,8 +24,8 @@ void Behaviour::StopCoroutine(const Coroutine& handle) {
 void Behaviour::StopAllCoroutines() { Runtime::Current().Routines().StopAll(*this); }
 
 Behaviour::~Behaviour() {
-    // The component base unregisters; routines must not outlive their owner even on teardown.
-    if (Runtime* r = Runtime::TryCurrent()) r->Routines().StopAll(*this);
+    // Routines and frame-list entries must not outlive their owner, teardown included.
+    if (Runtime* r = Runtime::TryCurrent()) r->UnregisterBehaviour(*this);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/objects/Transform.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/TypeName.h"
 #include "engine/tasks/MainThread.h"
@@ -233,20 +234,23 @@ void Runtime::UnregisterComponent(Component& component) {
         components_[component.registryIndex_] = nullptr;
         ++componentHoles_;
     }
-    if (auto* b = dynamic_cast<Behaviour*>(&component)) {
-        if (b->behaviourIndex_ < behaviours_.size() && behaviours_[b->behaviourIndex_] == b) {
-            behaviours_[b->behaviourIndex_] = nullptr;
-            ++behaviourHoles_;
-        }
-        for (int list = 0; list < kFrameListCount; ++list) {
-            size_t index = b->frameListIndex_[list];
-            if (index < frameLists_[list].size() && frameLists_[list][index].behaviour == b) {
-                frameLists_[list][index] = {nullptr, false};
-                ++frameListHoles_[list];
-            }
-        }
-        routines_.StopAll(*b);
+}
+
+// Called from ~Behaviour, while the object is still a Behaviour (the component base's destructor
+// would be too late to tell).
+void Runtime::UnregisterBehaviour(Behaviour& b) {
+    if (b.behaviourIndex_ < behaviours_.size() && behaviours_[b.behaviourIndex_] == &b) {
+        behaviours_[b.behaviourIndex_] = nullptr;
+        ++behaviourHoles_;
     }
+    for (int list = 0; list < kFrameListCount; ++list) {
+        size_t index = b.frameListIndex_[list];
+        if (index < frameLists_[list].size() && frameLists_[list][index].behaviour == &b) {
+            frameLists_[list][index] = {nullptr, false};
+            ++frameListHoles_[list];
+        }
+    }
+    routines_.StopAll(b);
 }
 
 void Runtime::CompactRegistries() {
@@ -480,7 +484,11 @@ void Runtime::Pause(bool paused) {
         if (b && !b->IsDestroyed() && b->awoken_) live.emplace_back(b);
     for (auto& ref : live)
         if (Behaviour* b = ref.Get()) InvokeBool(*b, &Behaviour::OnApplicationPause, paused, "OnApplicationPause");
-    for (auto& hook : pauseListeners_) if (hook) hook(paused);
+    auto listeners = pauseListeners_;
+    for (auto& hook : listeners)
+        if (hook) hook(paused);
+    // The last good copy of the save is taken whenever the game may be killed in the background.
+    if (paused) PlayerPrefs::Backup();
 }
 
 void Runtime::Focus(bool focused) {
@@ -501,6 +509,8 @@ void Runtime::Quit() {
             Debug::LogError(DescribeCurrentException());
         }
     }
+    PlayerPrefs::Save();
+    PlayerPrefs::Backup();
 }
 
 }  // namespace engine

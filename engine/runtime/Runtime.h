@@ -108,6 +108,7 @@ public:
     // Used by the object model.
     void RegisterComponent(Component& component);
     void UnregisterComponent(Component& component);
+    void UnregisterBehaviour(Behaviour& behaviour);
     void SyncBehaviour(Behaviour& behaviour);
     void OnActiveChanged(GameObject& root, const std::vector<GameObject*>& changed);
     void RequestDestroy(Object* object, float delaySeconds);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/math/Random.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/runtime/Errors.h"
 
 namespace engine::testing {
@@ -28,6 +29,7 @@ World::World(Options options) : options_(options) {
     crash_ = std::make_shared<RecordingCrashReportSink>();
     CrashReport::SetSink(crash_);
     Random::InitState(options_.seed);
+    PlayerPrefs::OpenInMemory();
     Runtime::Options ro;
     ro.clock = clock_;
     ro.fixedDeltaTime = options_.fixedDeltaTime;
@@ -36,6 +38,7 @@ World::World(Options options) : options_(options) {
 
 World::~World() {
     runtime_.reset();
+    PlayerPrefs::Close();
     Debug::RemoveSink(logs_);
     CrashReport::SetSink(nullptr);
     Clock::SetDevice(nullptr);
