@@ -1,5 +1,7 @@
 #include "engine/culture/NumberFormat.h"
 
+#include "engine/culture/AsciiText.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -11,26 +13,13 @@
 namespace engine {
 
 namespace {
+using ascii::IsDigit;
+using ascii::Trim;
+using ascii::EqualsIgnoreCase;
 
-bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsWhite(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsWhite(text.back())) text.remove_suffix(1);
-    return text;
-}
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
+
 
 // Lays out the shortest digits the way .NET's round-trip "R"/"G" does: plain up to a decimal
 // exponent of 14, exponent form from 15 (or beyond the digit count) and below -4.

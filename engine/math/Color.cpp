@@ -1,5 +1,7 @@
 #include "engine/math/Color.h"
 
+#include "engine/culture/AsciiText.h"
+
 #include <cmath>
 
 #include "engine/math/Mathf.h"
@@ -8,6 +10,8 @@
 namespace engine {
 
 namespace {
+using ascii::EqualsIgnoreCase;
+
 
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::nearbyint(Mathf::Clamp01(v) * 255.0f)); }
 
@@ -39,16 +43,6 @@ constexpr NamedColor kNamedColors[] = {
     {"teal", 0x008080},    {"aqua", 0x00FFFF},    {"magenta", 0xFF00FF},
 };
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "engine/time/DateTime.h"
 
+#include "engine/culture/AsciiText.h"
+
 #include <cmath>
 #include <optional>
 
@@ -10,6 +12,11 @@
 namespace engine {
 
 namespace {
+using ascii::IsWhite;
+using ascii::IsDigit;
+using ascii::Trim;
+constexpr char Lower(char c) { return ascii::ToLower(c); }
+
 
 constexpr int32_t kDaysToMonth365[13] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
 constexpr int32_t kDaysToMonth366[13] = {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366};
@@ -79,16 +86,8 @@ TimeSpan DeviceOffset() { return Clock::Device().UtcOffset(); }
 
 // ---- text helpers --------------------------------------------------------------------------
 
-bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsWhite(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsWhite(text.back())) text.remove_suffix(1);
-    return text;
-}
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // ASCII letters compare without case; other bytes must match exactly.
 bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix) {

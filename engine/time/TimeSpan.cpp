@@ -1,5 +1,7 @@
 #include "engine/time/TimeSpan.h"
 
+#include "engine/culture/AsciiText.h"
+
 #include <cmath>
 
 #include "engine/culture/CultureInfo.h"
@@ -8,6 +10,8 @@
 namespace engine {
 
 namespace {
+using ascii::Trim;
+
 
 constexpr int64_t kMaxDays = 10'675'199;  // whole days in TimeSpan::MaxValue
 
@@ -25,13 +29,7 @@ TimeSpan FromUnits(double value, int64_t ticksPerUnit) {
     return TimeSpan(static_cast<int64_t>(ticks));
 }
 
-bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsWhite(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsWhite(text.back())) text.remove_suffix(1);
-    return text;
-}
 
 void AppendPadded(std::string& out, uint64_t value, int width) {
     std::string digits = std::to_string(value);
