@@ -1,0 +1,10 @@
+#pragma once
+#include <cstdint>
+
+#include "persistence/FenceRewardType.h"
+
+// One milestone reward of a fence-push level.
+struct FenceRewardData {
+    FenceRewardType rewardType = FenceRewardType::Dia;
+    int32_t amount = 0;
+};

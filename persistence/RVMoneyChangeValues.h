@@ -1,0 +1,9 @@
+#pragma once
+// The gold price of one in-level tool button that otherwise needs a rewarded ad.
+#include <cstdint>
+#include <string>
+
+struct RVMoneyChangeValues {
+    std::string buttonID;  // the tool button's lower-case name
+    int32_t amount = 0;
+};
