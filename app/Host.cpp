@@ -25,6 +25,7 @@
 #include "engine/scene/SceneRegistry.h"
 #include "engine/tasks/MainThread.h"
 #include "engine/time/Clock.h"
+#include "flow/CoreHooks.h"
 #include "persistence/DataModel.h"
 
 namespace zelta::host {
@@ -113,6 +114,7 @@ Host::Host(HostOptions options, std::ostream& out) : options_(std::move(options)
     ro.clock = clock_;
     runtime_ = std::make_unique<engine::Runtime>(ro);
     ZeltaSDK::DataModel::EnsureCreated();  // the first start leaves a complete save
+    CoreHooks::Install();
     RegisterHostScenes();
     if (const char* boot = BootSceneName()) {
         engine::SceneManager::LoadSceneAsync(boot);

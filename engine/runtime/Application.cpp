@@ -12,6 +12,7 @@ struct AppState {
     std::filesystem::path dataPath;
     std::function<void(const std::string&)> urlHandler;
     bool quitRequested = false;
+    bool playing = true;
 };
 AppState& State() {
     static AppState state;
@@ -38,6 +39,9 @@ void Application::SetUrlHandler(std::function<void(const std::string&)> handler)
 void Application::Quit() { State().quitRequested = true; }
 bool Application::quitRequested() { return State().quitRequested; }
 void Application::ClearQuitRequest() { State().quitRequested = false; }
+
+bool Application::isPlaying() { return State().playing; }
+void Application::SetIsPlaying(bool playing) { State().playing = playing; }
 
 void Application::AddQuittingListener(std::function<void()> listener) {
     Runtime::Current().QuittingListeners().push_back(std::move(listener));

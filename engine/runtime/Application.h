@@ -27,6 +27,11 @@ public:
     static bool quitRequested();
     static void ClearQuitRequest();
 
+    // True while the game plays; false stands for the editor's edit mode, where editor tools run and
+    // localised texts show their fallbacks. The host and test worlds play.
+    static bool isPlaying();
+    static void SetIsPlaying(bool playing);
+
     // Called once when the application quits, after the components' own quit callbacks.
     static void AddQuittingListener(std::function<void()> listener);
 };

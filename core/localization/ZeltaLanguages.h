@@ -1,0 +1,33 @@
+#pragma once
+// The 28 languages by index. Code passes plain ints (the persisted Language, the selector's
+// position); these names are for reading.
+enum class ZeltaLanguages {
+    English = 0,
+    Turkish = 1,
+    French = 2,
+    Spanish = 3,
+    Portuguese = 4,
+    Korean = 5,
+    Japanese = 6,
+    Russian = 7,
+    German = 8,
+    Italian = 9,
+    Polish = 10,
+    Dutch = 11,
+    Hungarian = 12,
+    Czech = 13,
+    Arabic = 14,
+    Romanian = 15,
+    Vietnamese = 16,
+    Swedish = 17,
+    Indonesian = 18,
+    Ukrainian = 19,
+    Thai = 20,
+    Indian = 21,
+    Kazakh = 22,
+    Filipino = 23,
+    Malaysian = 24,
+    Uzbek = 25,
+    Hebrew = 26,
+    Azerice = 27,
+};

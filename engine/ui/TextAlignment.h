@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+
+enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
+}  // namespace engine
