@@ -1,0 +1,40 @@
+#pragma once
+// Fetches the server's UTC time once, when the component is created, and syncs the server clock to
+// it. One attempt, 5 s; on any failure the clock keeps reading the device's UTC time and the
+// failure is logged once as an unhandled error.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/servertime/AsyncCallbackAwaiter.h"
+#include "engine/objects/Behaviour.h"
+#include "engine/tasks/Task.h"
+
+namespace Zelta::ServerTime {
+
+class ServerTimeService : public engine::Behaviour {
+public:
+    struct TimeDto {
+        std::optional<std::string> serverTime;
+        template <class F>
+        static void JsonFields(F& field) {
+            field("serverTime", &TimeDto::serverTime);
+        }
+    };
+
+    static constexpr double kRequestTimeoutSeconds = 5.0;
+
+    // The endpoint, from the content setting Settings/ServerTime.json "remoteURL"; absent is null.
+    std::optional<std::string> _remoteURL;
+    // The outcome of the fetch that is running or last ran.
+    std::shared_ptr<Zelta::Utils::AsyncCallbackAwaiter<>> _initAwaiter;
+
+    ServerTimeService();
+
+    // Runs the fetch; succeeds once the clock is synced, fails with the fetch's error.
+    engine::Task InitializeAsync();
+
+    void Awake() override;
+};
+
+}  // namespace Zelta::ServerTime
