@@ -1,15 +1,10 @@
 #pragma once
-// A clip as the animator sees it, and the clip-info records the animator hands out for a layer.
-#include <string>
+#include "engine/anim/AnimationClip.h"
 
 namespace engine {
 
-struct AnimationClip {
-    std::string name;
-    float length = 0.0f;  // seconds at speed 1
-};
-
-// `clip` points into the animator's own state list and stays valid while the animator lives.
+// A clip a layer is playing and its share of the blend. `clip` points into the animator's controller
+// and stays valid while the animator keeps that controller.
 struct AnimatorClipInfo {
     const AnimationClip* clip = nullptr;
     float weight = 0.0f;

@@ -1,0 +1,124 @@
+// Physics-lite: one raycast against 500 colliders, and the contacts of 200 moving colliders in one
+// fixed step, each beside a plain baseline measured in the same run (the same count of bare
+// sphere tests, and a brute-force overlap test of every pair of plain spheres).
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/time/Clock.h"
+
+namespace {
+
+using engine::Vector3;
+
+struct PlainSphere {
+    Vector3 c;
+    float r;
+};
+
+std::unique_ptr<engine::Runtime> MakeRuntime() {
+    engine::Runtime::Options options;
+    options.clock = std::make_shared<engine::ManualClock>();
+    return std::make_unique<engine::Runtime>(options);
+}
+
+// 500 colliders in a 25 x 20 wall ahead of the ray's origin; every other one a box.
+constexpr int kRayTargets = 500;
+Vector3 WallSpot(int i) { return {static_cast<float>(i % 25) * 2.0f - 24.0f, static_cast<float>(i / 25) * 2.0f - 19.0f, 50.0f + static_cast<float>(i % 7)}; }
+
+void BM_PlainSphereRays(benchmark::State& state) {
+    std::vector<PlainSphere> spheres;
+    for (int i = 0; i < kRayTargets; ++i) spheres.push_back({WallSpot(i), 0.5f});
+    const Vector3 o{0, 0, 0}, d = Vector3(0, 1, 53).normalized();
+    for (auto _ : state) {
+        float best = 1e30f;
+        for (const PlainSphere& s : spheres) {
+            Vector3 oc = o - s.c;
+            float b = Vector3::Dot(oc, d), c = oc.sqrMagnitude() - s.r * s.r, disc = b * b - c;
+            if (disc >= 0 && b < 0) best = std::fmin(best, -b - std::sqrt(disc));
+        }
+        benchmark::DoNotOptimize(best);
+    }
+}
+BENCHMARK(BM_PlainSphereRays);
+
+void BM_Raycast500Colliders(benchmark::State& state) {
+    auto runtime = MakeRuntime();
+    for (int i = 0; i < kRayTargets; ++i) {
+        auto& go = engine::GameObject::Create("Target");
+        go.transform().SetPosition(WallSpot(i));
+        if (i % 2) go.AddComponent<engine::BoxCollider>();
+        else go.AddComponent<engine::SphereCollider>();
+    }
+    // Through the wall to the sphere at (0, 1, 53), past the bounds of all the others.
+    const engine::Ray ray({0, 0, 0}, {0, 1, 53});
+    int hits = 0;
+    for (auto _ : state) {
+        engine::RaycastHit hit;
+        hits += engine::Physics::Raycast(ray, hit) ? 1 : 0;
+        benchmark::DoNotOptimize(hit);
+    }
+    state.counters["hit"] = hits > 0 ? 1 : 0;
+}
+BENCHMARK(BM_Raycast500Colliders);
+
+// 200 trigger spheres on a 20 x 10 grid one unit apart, each reaching into its four neighbours,
+// carried by kinematic bodies.
+constexpr int kMovers = 200;
+Vector3 GridSpot(int i) { return {static_cast<float>(i % 20), static_cast<float>(i / 20), 0}; }
+
+void BM_PlainPairs200(benchmark::State& state) {
+    std::vector<PlainSphere> spheres;
+    for (int i = 0; i < kMovers; ++i) spheres.push_back({GridSpot(i), 0.6f});
+    float wobble = 0;
+    for (auto _ : state) {
+        wobble = -wobble + 0.05f;
+        int pairs = 0;
+        for (auto& s : spheres) s.c.x += wobble;
+        for (size_t i = 0; i < spheres.size(); ++i)
+            for (size_t j = i + 1; j < spheres.size(); ++j) {
+                float reach = spheres[i].r + spheres[j].r;
+                if ((spheres[i].c - spheres[j].c).sqrMagnitude() <= reach * reach) ++pairs;
+            }
+        benchmark::DoNotOptimize(pairs);
+    }
+}
+BENCHMARK(BM_PlainPairs200);
+
+void BM_Contacts200MovingColliders(benchmark::State& state) {
+    auto runtime = MakeRuntime();
+    std::vector<engine::Transform*> movers;
+    for (int i = 0; i < kMovers; ++i) {
+        auto& go = engine::GameObject::Create("Mover");
+        go.transform().SetPosition(GridSpot(i));
+        auto& sphere = go.AddComponent<engine::SphereCollider>();
+        sphere.SetRadius(0.6f);
+        sphere.SetIsTrigger(true);
+        go.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
+        movers.push_back(&go.transform());
+    }
+    engine::PhysicsWorld& world = engine::PhysicsWorld::Obtain();
+    float wobble = 0;
+    for (auto _ : state) {
+        // Moved by setting their transforms, as the game's movers are.
+        wobble = -wobble + 0.05f;
+        for (auto* t : movers) t->SetPosition(t->position() + Vector3(wobble, 0, 0));
+        world.Simulate(0.02f);
+    }
+    state.counters["pairs"] = static_cast<double>(world.contactPairCount());
+}
+BENCHMARK(BM_Contacts200MovingColliders);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,34 @@
+#pragma once
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+// A polyline through its positions (world space unless useWorldSpace is off).
+class LineRenderer final : public Renderer {
+public:
+    int positionCount() const { return static_cast<int>(positions_.size()); }
+    // Growing adds points at the origin; shrinking drops the last ones.
+    void SetPositionCount(int count) { positions_.resize(count < 0 ? 0 : static_cast<size_t>(count)); }
+    // An index outside 0..positionCount-1 logs an error and changes nothing (reads the origin).
+    void SetPosition(int index, Vector3 position);
+    Vector3 GetPosition(int index) const;
+    void SetPositions(std::vector<Vector3> positions) { positions_ = std::move(positions); }
+    const std::vector<Vector3>& GetPositions() const { return positions_; }
+
+    float startWidth = 1.0f;
+    float endWidth = 1.0f;
+    float widthMultiplier = 1.0f;
+    Color startColor = Color::white;
+    Color endColor = Color::white;
+    bool useWorldSpace = true;
+    bool loop = false;
+
+private:
+    std::vector<Vector3> positions_;
+};
+
+}  // namespace engine
