@@ -62,10 +62,7 @@ Transform* Transform::Find(std::string_view path) const {
     return go ? &go->transform() : nullptr;
 }
 
-Vector3 Transform::TransformPoint(Vector3 localPoint) const {
-    TransformPose pose = WorldPose();
-    return pose.rotation * Vector3::Scale(pose.scale, localPoint) + pose.position;
-}
+Vector3 Transform::TransformPoint(Vector3 localPoint) const { return WorldPose().TransformPoint(localPoint); }
 
 Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
     TransformPose pose = WorldPose();

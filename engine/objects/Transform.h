@@ -14,6 +14,9 @@ struct TransformPose {
     Vector3 position;
     Quaternion rotation = Quaternion::identity;
     Vector3 scale = Vector3::one;
+
+    // A point of the local space in world space.
+    Vector3 TransformPoint(Vector3 local) const { return rotation * Vector3::Scale(scale, local) + position; }
 };
 
 class Transform : public Component {

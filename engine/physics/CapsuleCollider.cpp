@@ -6,23 +6,16 @@
 
 namespace engine {
 
-namespace {
-Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
-Vector3 WorldPoint(const TransformPose& pose, Vector3 local) {
-    return pose.rotation * Vector3::Scale(pose.scale, local) + pose.position;
-}
-}  // namespace
-
 ColliderShape CapsuleCollider::WorldShape() const {
     TransformPose pose = transform().WorldPose();
-    Vector3 scale = Abs(pose.scale);
+    Vector3 scale = AbsComponents(pose.scale);
     Vector3 axis;
     axis[direction_] = 1.0f;
     const float axisScale = scale[direction_];
     const float sideScale = std::max(scale[(direction_ + 1) % 3], scale[(direction_ + 2) % 3]);
     ColliderShape s;
     s.kind = ShapeKind::Capsule;
-    s.center = WorldPoint(pose, center_);
+    s.center = pose.TransformPoint(center_);
     s.rotation = pose.rotation;
     s.radius = std::fabs(radius_) * sideScale;
     const float half = std::max(0.0f, std::fabs(height_) * axisScale * 0.5f - s.radius);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 // A collider's shape in world space, computed from its transform once per query or step. All the
 // geometry of the physics lives here: closest points, distances, ray and sphere casts, overlaps.
 #include "engine/math/Quaternion.h"
@@ -17,6 +18,9 @@ struct ShapeHit {
     Vector3 normal;
     Vector2 textureCoord;
 };
+
+// Scales may be negative (mirrored objects); extents and radii use their magnitudes.
+inline Vector3 AbsComponents(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 
 struct ColliderShape {
     ShapeKind kind = ShapeKind::Sphere;

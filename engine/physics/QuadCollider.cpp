@@ -6,17 +6,11 @@
 
 namespace engine {
 
-namespace {
-Vector3 WorldPoint(const TransformPose& pose, Vector3 local) {
-    return pose.rotation * Vector3::Scale(pose.scale, local) + pose.position;
-}
-}  // namespace
-
 ColliderShape QuadCollider::WorldShape() const {
     TransformPose pose = transform().WorldPose();
     ColliderShape s;
     s.kind = ShapeKind::Quad;
-    s.center = WorldPoint(pose, center_);
+    s.center = pose.TransformPoint(center_);
     s.rotation = pose.rotation;
     s.halfExtents = Vector3(std::fabs(size_.x * pose.scale.x) * 0.5f, std::fabs(size_.y * pose.scale.y) * 0.5f, 0.0f);
     return s;

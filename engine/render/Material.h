@@ -2,6 +2,7 @@
 // A material as recorded state: a shader name and named float, colour, vector and texture
 // properties. A property exists once it has been set; reading one that does not gives zero (clear
 // for colours, null for textures). A new material has "_Color" white.
+#include "engine/render/PropertyMap.h"
 #include <map>
 #include <memory>
 #include <set>
@@ -45,10 +46,10 @@ public:
     bool IsKeywordEnabled(std::string_view keyword) const { return keywords_.find(keyword) != keywords_.end(); }
 
 private:
-    std::map<std::string, float, std::less<>> floats_;
-    std::map<std::string, Color, std::less<>> colors_;
-    std::map<std::string, Vector4, std::less<>> vectors_;
-    std::map<std::string, std::shared_ptr<Texture2D>, std::less<>> textures_;
+    PropertyMap<float> floats_;
+    PropertyMap<Color> colors_;
+    PropertyMap<Vector4> vectors_;
+    PropertyMap<std::shared_ptr<Texture2D>> textures_;
     std::set<std::string, std::less<>> keywords_;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // Per-renderer overrides of material properties. A renderer keeps its own copy of the block it was
 // given; changing the block afterwards changes nothing until it is set again.
+#include "engine/render/PropertyMap.h"
 #include <map>
 #include <memory>
 #include <optional>
@@ -33,10 +34,10 @@ public:
     bool isEmpty() const { return floats_.empty() && colors_.empty() && vectors_.empty() && textures_.empty(); }
 
 private:
-    std::map<std::string, float, std::less<>> floats_;
-    std::map<std::string, Color, std::less<>> colors_;
-    std::map<std::string, Vector4, std::less<>> vectors_;
-    std::map<std::string, std::shared_ptr<Texture2D>, std::less<>> textures_;
+    PropertyMap<float> floats_;
+    PropertyMap<Color> colors_;
+    PropertyMap<Vector4> vectors_;
+    PropertyMap<std::shared_ptr<Texture2D>> textures_;
 };
 
 }  // namespace engine
