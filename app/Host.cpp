@@ -27,6 +27,10 @@
 #include "engine/time/Clock.h"
 #include "flow/CoreHooks.h"
 #include "persistence/DataModel.h"
+#include "sdk/analytics/AnalyticsClient.h"
+#include "sdk/analytics/LocalAnalyticsClient.h"
+#include "sdk/remoteconfig/LocalCrashReports.h"
+#include "sdk/remoteconfig/LocalRemoteConfigService.h"
 
 namespace zelta::host {
 
@@ -109,6 +113,11 @@ Host::Host(HostOptions options, std::ostream& out) : options_(std::move(options)
     engine::Application::SetPersistentDataPath(options_.dataDir);
     engine::Application::SetUrlHandler([this](const std::string& url) { out_ << "open URL " << url << "\n"; });
     engine::PlayerPrefs::Open(options_.dataDir);
+    // The vendor stand-ins: remote configuration (with its crash reports) and product analytics.
+    sdk::remoteconfig::RemoteConfigService::SetInstance(std::make_shared<sdk::remoteconfig::LocalRemoteConfigService>(
+        sdk::remoteconfig::LocalRemoteConfigService::Options{options_.remoteConfigFile, options_.remoteConfigFail}));
+    engine::CrashReport::SetSink(std::make_shared<sdk::remoteconfig::LocalCrashReports>());
+    sdk::analytics::AnalyticsClient::SetInstance(std::make_shared<sdk::analytics::LocalAnalyticsClient>());
 
     engine::Runtime::Options ro;
     ro.clock = clock_;
@@ -130,6 +139,9 @@ Host::~Host() {
     engine::Debug::RemoveSink(printer_);
     if (fileLog_) engine::Debug::RemoveSink(fileLog_);
     engine::Application::SetUrlHandler(nullptr);
+    engine::CrashReport::SetSink(nullptr);
+    sdk::remoteconfig::RemoteConfigService::SetInstance(nullptr);
+    sdk::analytics::AnalyticsClient::SetInstance(nullptr);
     engine::Clock::SetDevice(nullptr);
 }
 

@@ -21,12 +21,15 @@ std::optional<int> ParseHostOptions(int argc, const char* const* argv, HostOptio
     std::string script;
     std::string now;
     std::string logFile;
+    std::string remoteConfig;
     app.add_option("--data-dir", dataDir, "Folder of the save and other player files");
     app.add_option("--script", script, "Read commands from FILE instead of the terminal")->check(CLI::ExistingFile);
     app.add_option("--seed", options.seed, "Seed of the random source");
     app.add_flag("--fixed-step", options.fixedStep, "Run 1/60 s frames in simulated time (deterministic)");
     app.add_option("--now", now, "Start the device clock at this ISO 8601 time");
     app.add_option("--log", logFile, "Also write every log line to FILE");
+    app.add_option("--remote-config", remoteConfig, "Serve FILE as the remote configuration")->check(CLI::ExistingFile);
+    app.add_flag("--remote-config-fail", options.remoteConfigFail, "Make every remote-configuration fetch fail");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -34,7 +37,7 @@ std::optional<int> ParseHostOptions(int argc, const char* const* argv, HostOptio
         return 0;
     } catch (const CLI::ParseError& e) {
         err << "zelta: " << e.what() << "\n"
-            << "usage: zelta [--data-dir DIR] [--script FILE] [--seed N] [--fixed-step] [--now ISO8601] [--log FILE] [--help]\n";
+            << "usage: zelta [--data-dir DIR] [--script FILE] [--seed N] [--fixed-step] [--now ISO8601] [--log FILE] [--remote-config FILE] [--remote-config-fail] [--help]\n";
         return 2;
     }
     options.dataDir = dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);
@@ -43,12 +46,13 @@ std::optional<int> ParseHostOptions(int argc, const char* const* argv, HostOptio
         engine::DateTime parsed;
         if (!engine::DateTime::TryParseIso8601(now, parsed, engine::TimeSpan::Zero())) {
             err << "zelta: --now: '" << now << "' is not an ISO 8601 date and time\n"
-                << "usage: zelta [--data-dir DIR] [--script FILE] [--seed N] [--fixed-step] [--now ISO8601] [--log FILE] [--help]\n";
+                << "usage: zelta [--data-dir DIR] [--script FILE] [--seed N] [--fixed-step] [--now ISO8601] [--log FILE] [--remote-config FILE] [--remote-config-fail] [--help]\n";
             return 2;
         }
         options.now = now;
     }
     if (!logFile.empty()) options.logFile = logFile;
+    if (!remoteConfig.empty()) options.remoteConfigFile = remoteConfig;
     return std::nullopt;
 }
 

@@ -14,6 +14,8 @@ struct HostOptions {
     bool fixedStep = false;
     std::optional<std::string> now;  // ISO 8601
     std::optional<std::filesystem::path> logFile;
+    std::optional<std::filesystem::path> remoteConfigFile;  // served instead of content/remote-config.json
+    bool remoteConfigFail = false;                         // every remote-configuration fetch fails
 };
 
 // Parses the command line. Returns the exit code to stop with (0 after --help, 2 for bad options,

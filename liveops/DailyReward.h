@@ -1,0 +1,35 @@
+#pragma once
+// One day of the login calendar: what it grants and how much. The reward types also name the
+// in-level tools whose daily free use the calendar can grant (Detector to Spike).
+#include <cstdint>
+#include <string>
+
+class DailyReward {
+public:
+    enum class RewardType : int32_t {
+        Gold = 0,
+        Diamond = 1,
+        Detector = 2,
+        Tazer = 3,
+        PepperGas = 4,
+        Heli = 5,
+        Tank = 6,
+        DogSearch = 7,
+        TowCar = 8,
+        Ram = 9,
+        Spike = 10,
+        Robocop = 11,
+    };
+
+    RewardType rewardType = RewardType::Gold;
+    int32_t rewardAmount = 0;
+
+    // The enumerator's name ("Robocop"); the decimal value for a number outside the enumeration.
+    static std::string RewardTypeName(RewardType type);
+
+    template <class F>
+    static void JsonFields(F& field) {
+        field("rewardType", &DailyReward::rewardType);
+        field("rewardAmount", &DailyReward::rewardAmount);
+    }
+};
