@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "app/ConsoleInput.h"
+#include "app/ConsoleScreen.h"
 #include "app/HostScenes.h"
 #include "engine/device/Device.h"
 #include "engine/log/Log.h"
@@ -191,6 +193,7 @@ void Host::PrintScreen() {
         for (engine::GameObject* root : scene->GetRootGameObjects())
             out_ << "  " << root->name << (root->activeSelf() ? "" : " (inactive)") << "\n";
     }
+    ConsoleScreen::Print(out_);
 }
 
 void Host::PrintHelp() {
@@ -204,6 +207,7 @@ void Host::PrintHelp() {
             "  network on|off    switch the device's network\n"
             "  quit              quit cleanly (quit callbacks, save)\n"
             "  crash             stop at once, as a crash would\n";
+    ConsoleInput::PrintHelp(out_);
 }
 
 void Host::QuitCleanly() { runtime_->Quit(); }
@@ -241,6 +245,8 @@ Host::Outcome Host::Execute(std::string_view line) {
     } else if (cmd == "network") {
         if (words.size() != 2 || (words[1] != "on" && words[1] != "off")) return usage("network on|off");
         engine::Device::SetInternetReachable(words[1] == "on");
+    } else if (ConsoleInput::Handles(cmd)) {
+        ConsoleInput::Execute(words, out_, [this](int frames) { RunFrames(frames); });
     } else if (cmd == "help") {
         PrintHelp();
     } else if (cmd == "quit") {

@@ -1,10 +1,14 @@
 #include "app/HostScenes.h"
 
+#include "app/demo/PanelsDemo.h"
 #include "app/demo/TimelineDemo.h"
 
 namespace zelta::host {
 
-void RegisterHostScenes() { demo::RegisterTimelineDemo(); }
+void RegisterHostScenes() {
+    demo::RegisterTimelineDemo();
+    demo::RegisterPanelsDemo();
+}
 
 const char* BootSceneName() { return nullptr; }
 

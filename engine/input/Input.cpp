@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/runtime/Errors.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/time/Time.h"
 
@@ -31,11 +32,24 @@ struct PointerState {
     Vector2 position;
     Vector2 lastSnapshotPosition;
     Vector2 delta;
+    std::deque<std::string> pendingKeys;
+    std::string keyDown;  // the key pressed in this frame
+    std::string keyUp;    // the key released in this frame
+
+    void SnapshotKeys() {
+        keyUp = keyDown;
+        keyDown.clear();
+        if (!pendingKeys.empty()) {
+            keyDown = pendingKeys.front();
+            pendingKeys.pop_front();
+        }
+    }
 
     void Snapshot() {
         const int64_t frame = Time::frameCount();
         if (snapshotFrame == frame) return;
         snapshotFrame = frame;
+        SnapshotKeys();
         down = false;
         up = false;
         // At most one press and one release per frame, in feed order; the rest waits for later frames.
@@ -105,5 +119,42 @@ void Input::MovePointer(Vector2 pixels) { Obtain().pending.push_back({FeedKind::
 void Input::ReleasePointer() { Obtain().pending.push_back({FeedKind::Release, {}}); }
 
 void Input::EnsureSnapshot() { Obtain().Snapshot(); }
+
+float Input::GetAxis(std::string_view axisName) {
+    if (axisName == "Mouse X") return Read().delta.x * kMouseAxisPerPixel;
+    if (axisName == "Mouse Y") return Read().delta.y * kMouseAxisPerPixel;
+    return 0.0f;
+}
+
+int Input::touchCount() {
+    const PointerState& s = Read();
+    return s.down || s.held || s.up ? 1 : 0;
+}
+
+Touch Input::GetTouch(int index) {
+    if (index < 0 || index >= touchCount()) throw IndexOutOfRange("Index out of bounds.");
+    const PointerState& s = Read();
+    Touch t;
+    t.position = s.position;
+    t.deltaPosition = s.delta;
+    t.phase = s.down ? TouchPhase::Began : s.up ? TouchPhase::Ended : s.delta == Vector2::zero ? TouchPhase::Stationary : TouchPhase::Moved;
+    return t;
+}
+
+bool Input::GetKeyDown(std::string_view key) { return !key.empty() && Read().keyDown == key; }
+bool Input::GetKey(std::string_view key) { return GetKeyDown(key); }
+bool Input::GetKeyUp(std::string_view key) { return !key.empty() && Read().keyUp == key; }
+void Input::TapKey(std::string key) { Obtain().pendingKeys.push_back(std::move(key)); }
+
+bool Input::PointerHeldAfterFeed() {
+    const PointerState* s = Find();
+    if (!s) return false;
+    bool held = s->held;
+    for (const FeedEvent& e : s->pending) {
+        if (e.kind == FeedKind::Press) held = true;
+        if (e.kind == FeedKind::Release) held = false;
+    }
+    return held;
+}
 
 }  // namespace engine

@@ -35,6 +35,18 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     if (auto* b = dynamic_cast<Behaviour*>(&c); b && !runtime.CallbacksSuspended()) runtime.SyncBehaviour(*b);
 }
 
+void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
+    replacement->SetLocalPosition(transform_->localPosition());
+    replacement->SetLocalRotation(transform_->localRotation());
+    replacement->SetLocalScale(transform_->localScale());
+    auto it = std::find_if(components_.begin(), components_.end(), [&](const auto& c) { return c.get() == transform_; });
+    replacement->gameObject_ = this;
+    replacement->name = name;
+    transform_ = replacement.get();
+    Runtime::Current().RegisterComponent(*replacement);
+    *it = std::move(replacement);  // the old transform unregisters as it goes
+}
+
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value || IsDestroyed()) return;
     activeSelf_ = value;

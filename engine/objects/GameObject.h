@@ -33,6 +33,16 @@ public:
     void SetActive(bool value);
 
     Transform& transform() const { return *transform_; }
+    // Swaps the plain transform for a subclass (a RectTransform for UI elements), keeping the local
+    // pose. Call it right after creating the object, before anything holds its transform.
+    template <class T>
+    T& UseTransform() {
+        static_assert(std::is_base_of_v<Transform, T>, "UseTransform needs a transform type");
+        auto replacement = std::make_unique<T>();
+        T& ref = *replacement;
+        ReplaceTransform(std::move(replacement));
+        return ref;
+    }
     Scene* scene() const { return scene_; }
     GameObject* parent() const { return parent_; }
 
@@ -136,6 +146,7 @@ private:
     }
 
     void Attach(std::unique_ptr<Component> component);
+    void ReplaceTransform(std::unique_ptr<Transform> replacement);
     // Recomputes activeInHierarchy below this object; collects the objects whose value changed.
     void RefreshHierarchy(bool parentActive, std::vector<GameObject*>& changed);
     void SetSceneRecursive(Scene* scene);

@@ -1,0 +1,137 @@
+#include "app/ConsoleInput.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <ostream>
+
+#include "app/ConsoleScreen.h"
+#include "engine/input/Input.h"
+#include "engine/objects/GameObject.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
+
+namespace zelta::host {
+
+namespace {
+
+bool Number(const std::string& text, double& value) {
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return end && *end == '\0' && std::isfinite(value);
+}
+
+std::string Rest(const std::vector<std::string>& words, size_t from) {
+    std::string out;
+    for (size_t i = from; i < words.size(); ++i) out += (i > from ? " " : "") + words[i];
+    return out;
+}
+
+void Tap(const std::vector<std::string>& words, std::ostream& out, const ConsoleInput::RunFrames& runFrames) {
+    const std::string target = Rest(words, 1);
+    engine::GameObject* element = ConsoleScreen::FindElement(target);
+    if (!element) {
+        out << "tap: nothing on the screen matches '" << target << "'\n";
+        return;
+    }
+    if (!engine::EventSystem::current()) out << "tap: no event system; the UI hears no finger\n";
+    const std::string reach = ConsoleScreen::Reach(*element);
+    if (reach != "reachable") out << "tap: " << element->Path() << " is " << reach << "\n";
+    // The finger lands anyway: whatever lies on top takes it.
+    float x = 0, y = 0;
+    ConsoleScreen::CentreOf(*element, x, y);
+    engine::Input::PressPointer({x, y});
+    runFrames(1);
+    engine::Input::ReleasePointer();
+    runFrames(1);
+}
+
+}  // namespace
+
+int ConsoleInput::FramesFor(double seconds) {
+    // The tolerance keeps 1 s at exactly 60 frames.
+    return std::max(1, static_cast<int>(std::ceil(seconds * 60.0 - 1e-9)));
+}
+
+bool ConsoleInput::Handles(const std::string& command) {
+    return command == "tap" || command == "press" || command == "release" || command == "drag" || command == "hold" ||
+           command == "type" || command == "select" || command == "key";
+}
+
+void ConsoleInput::Execute(const std::vector<std::string>& words, std::ostream& out, const RunFrames& runFrames) {
+    const std::string& cmd = words[0];
+    auto usage = [&](const char* text) { out << "usage: " << text << "\n"; };
+    double v[5] = {};
+    if (cmd == "tap") {
+        if (words.size() < 2) return usage("tap PATH|TEXT");
+        Tap(words, out, runFrames);
+    } else if (cmd == "press") {
+        if (words.size() != 3 || !Number(words[1], v[0]) || !Number(words[2], v[1])) return usage("press X Y");
+        engine::Input::PressPointer({static_cast<float>(v[0]), static_cast<float>(v[1])});
+        runFrames(1);
+    } else if (cmd == "release") {
+        if (words.size() != 1) return usage("release");
+        engine::Input::ReleasePointer();
+        runFrames(1);
+    } else if (cmd == "drag") {
+        bool ok = words.size() == 6;
+        for (size_t i = 0; ok && i < 5; ++i) ok = Number(words[i + 1], v[i]);
+        if (!ok || v[4] < 0) return usage("drag X1 Y1 X2 Y2 SECONDS");
+        const engine::Vector2 from(static_cast<float>(v[0]), static_cast<float>(v[1]));
+        const engine::Vector2 to(static_cast<float>(v[2]), static_cast<float>(v[3]));
+        engine::Input::PressPointer(from);
+        runFrames(1);
+        const int steps = FramesFor(v[4]);
+        for (int i = 1; i <= steps; ++i) {
+            engine::Input::MovePointer(engine::Vector2::LerpUnclamped(from, to, static_cast<float>(i) / static_cast<float>(steps)));
+            runFrames(1);
+        }
+        engine::Input::ReleasePointer();
+        runFrames(1);
+    } else if (cmd == "hold") {
+        if (words.size() != 2 || !Number(words[1], v[0]) || v[0] < 0) return usage("hold SECONDS");
+        if (!engine::Input::PointerHeldAfterFeed()) {
+            const engine::Vector3 at = engine::Input::mousePosition();
+            engine::Input::PressPointer({at.x, at.y});
+        }
+        runFrames(FramesFor(v[0]));
+        engine::Input::ReleasePointer();
+        runFrames(1);
+    } else if (cmd == "type") {
+        if (words.size() < 2) return usage("type PATH TEXT");
+        engine::GameObject* go = ConsoleScreen::FindElement(words[1]);
+        engine::InputField* field = go ? go->GetComponent<engine::InputField>() : nullptr;
+        if (!field) {
+            out << "type: no input field at '" << words[1] << "'\n";
+            return;
+        }
+        if (!field->Type(Rest(words, 2))) out << "type: " << go->Path() << " does not take input\n";
+        runFrames(1);
+    } else if (cmd == "select") {
+        if (words.size() != 3 || !Number(words[2], v[0]) || v[0] != std::floor(v[0])) return usage("select PATH N");
+        engine::GameObject* go = ConsoleScreen::FindElement(words[1]);
+        engine::Dropdown* dropdown = go ? go->GetComponent<engine::Dropdown>() : nullptr;
+        if (!dropdown) {
+            out << "select: no drop-down at '" << words[1] << "'\n";
+            return;
+        }
+        if (!dropdown->PickOption(static_cast<int>(v[0]))) out << "select: " << go->Path() << " does not take input\n";
+        runFrames(1);
+    } else if (cmd == "key") {
+        if (words.size() != 2) return usage("key K");
+        engine::Input::TapKey(words[1]);
+        runFrames(2);
+    }
+}
+
+void ConsoleInput::PrintHelp(std::ostream& out) {
+    out << "  tap PATH|TEXT     tap a UI element at its centre, by path or by its text\n"
+           "  press X Y | release   put the finger down at a pixel (origin bottom-left), lift it\n"
+           "  drag X1 Y1 X2 Y2 SECONDS   drag the finger in a straight line\n"
+           "  hold SECONDS      keep the finger down where it is, then lift it\n"
+           "  type PATH TEXT    type into an input field\n"
+           "  select PATH N     pick option N of a drop-down\n"
+           "  key K             press a key (escape is the back button)\n";
+}
+
+}  // namespace zelta::host

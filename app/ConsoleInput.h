@@ -1,0 +1,31 @@
+#pragma once
+// The console's pointer and keyboard commands, played through the engine's input and the UI event
+// system exactly as a finger or a keyboard would:
+//   tap PATH|TEXT            press and release at the element's centre (one frame each)
+//   press X Y | release      put the finger down at a pixel, lift it (one frame each)
+//   drag X1 Y1 X2 Y2 SECONDS press, move in a straight line over that time, release
+//   hold SECONDS             keep the finger down where it is for that long, then lift it
+//   type PATH TEXT           type into an input field and end the edit
+//   select PATH N            pick option N of a drop-down
+//   key K                    press and release a key ("escape" is the phone's back button)
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace zelta::host {
+
+class ConsoleInput {
+public:
+    using RunFrames = std::function<void(int)>;
+
+    static bool Handles(const std::string& command);
+    // Plays one command; prints a usage line or a clear message when it cannot.
+    static void Execute(const std::vector<std::string>& words, std::ostream& out, const RunFrames& runFrames);
+    static void PrintHelp(std::ostream& out);
+
+    // Frames of the host's 1/60 s step that make up `seconds` (at least one).
+    static int FramesFor(double seconds);
+};
+
+}  // namespace zelta::host

@@ -1,0 +1,59 @@
+#pragma once
+// The pointer events a component can take. The event system sends each to the nearest object up the
+// parents, from the element under the pointer, that has an enabled component implementing it; enter,
+// exit and move go to every object of the hovered chain.
+#include "engine/ui/PointerEventData.h"
+
+namespace engine {
+
+class IEventSystemHandler {
+public:
+    virtual ~IEventSystemHandler() = default;
+};
+
+class IPointerDownHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnPointerDown(PointerEventData& eventData) = 0;
+};
+
+class IPointerUpHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnPointerUp(PointerEventData& eventData) = 0;
+};
+
+class IPointerClickHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnPointerClick(PointerEventData& eventData) = 0;
+};
+
+class IPointerEnterHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnPointerEnter(PointerEventData& eventData) = 0;
+};
+
+class IPointerExitHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnPointerExit(PointerEventData& eventData) = 0;
+};
+
+class IPointerMoveHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnPointerMove(PointerEventData& eventData) = 0;
+};
+
+class IBeginDragHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnBeginDrag(PointerEventData& eventData) = 0;
+};
+
+class IDragHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnDrag(PointerEventData& eventData) = 0;
+};
+
+class IEndDragHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnEndDrag(PointerEventData& eventData) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#pragma once
+// Children in a column, top to bottom.
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+
+namespace engine {
+
+class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+public:
+    VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
+};
+
+}  // namespace engine

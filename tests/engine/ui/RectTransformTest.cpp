@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/CanvasScaler.h"
+#include "tests/engine/ui/UiFixture.h"
+
+using namespace engine;
+using namespace uitest;
+
+namespace {
+
+void ExpectNear(Vector3 actual, Vector2 expected, float tolerance = 1e-3f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+}
+
+// Values worked out from the anchor rules on a 1080 x 1920 screen (scale factor 1, canvas centre
+// at (540, 960)).
+TEST(RectTransform, AnchorsPivotAndOffsetsPlaceElementsInScreenPixels) {
+    ScreenSize screen(1080, 1920);
+    engine::testing::World world;
+    Canvas& canvas = UIBuilder::CreateCanvas("Canvas");
+
+    GameObject& a = UIBuilder::CreateElement(canvas.gameObject(), "A", {200, 100}, {100, -50});
+    ExpectNear(RT(a).position(), {640, 910});
+    EXPECT_EQ(RT(a).rect().min(), Vector2(-100, -50));
+
+    GameObject& b = UIBuilder::CreateElement(canvas.gameObject(), "B");
+    RT(b).SetAnchorMin({0, 0});
+    RT(b).SetAnchorMax({1, 0});
+    RT(b).SetPivot({0.5f, 0});
+    RT(b).SetSizeDelta({-40, 150});
+    RT(b).SetAnchoredPosition({0, 20});
+    ExpectNear(RT(b).position(), {540, 20});
+    EXPECT_EQ(RT(b).rect().size(), Vector2(1040, 150));
+    EXPECT_EQ(RT(b).offsetMin(), Vector2(20, 20));
+    EXPECT_EQ(RT(b).offsetMax(), Vector2(-20, 170));
+    RT(b).SetOffsetMin({30, 10});
+    EXPECT_EQ(RT(b).offsetMax(), Vector2(-20, 170));
+    EXPECT_EQ(RT(b).sizeDelta(), Vector2(-50, 160));
+    EXPECT_EQ(RT(b).anchoredPosition(), Vector2(5, 10));
+
+    GameObject& c = UIBuilder::CreateElement(a, "C", {50, 20}, {10, -5});
+    RT(c).SetAnchorMin({0, 1});
+    RT(c).SetAnchorMax({0, 1});
+    RT(c).SetPivot({0, 1});
+    Vector3 corners[4];
+    RT(c).GetWorldCorners(corners);
+    ExpectNear(corners[0], {550, 935});
+    ExpectNear(corners[2], {600, 955});
+    EXPECT_EQ(RT(c).ScreenPointToLocalPoint({560, 950}), Vector2(10, -5));
+    EXPECT_TRUE(RT(c).ContainsScreenPoint({599, 936}));
+    EXPECT_FALSE(RT(c).ContainsScreenPoint({601, 950}));
+
+    // Moving the parent moves the child's world position with it.
+    RT(a).SetAnchoredPosition({0, 0});
+    ExpectNear(RT(c).position(), {450, 1005});
+    EXPECT_EQ(a.Path(), "Canvas/A");
+    EXPECT_EQ(c.Path(), "Canvas/A/C");
+}
+
+// factor = 2^(0.5 log2(W/1080) + 0.5 log2(H/1920)) = sqrt(W/1080 * H/1920).
+TEST(CanvasScaler, ScalesWithTheScreenAndKeepsCornerAnchoredElementsInTheCorner) {
+    struct Case {
+        int width, height;
+        float factor;
+    };
+    for (Case k : {Case{1080, 1920, 1.0f}, Case{540, 960, 0.5f}, Case{2160, 3840, 2.0f}, Case{1080, 2340, 1.103970f},
+                   Case{1536, 2048, 1.231681f}}) {
+        SCOPED_TRACE(::testing::Message() << k.width << "x" << k.height);
+        ScreenSize screen(k.width, k.height);
+        engine::testing::World world;
+        Canvas& canvas = UIBuilder::CreateCanvas("Canvas");
+        world.Step();
+        EXPECT_NEAR(canvas.scaleFactor(), k.factor, 1e-4f);
+        EXPECT_NEAR(canvas.rectTransform()->rect().width, k.width / k.factor, 1e-2f);
+        GameObject& corner = UIBuilder::CreateElement(canvas.gameObject(), "Corner", {100, 100});
+        RT(corner).SetAnchorMin({1, 1});
+        RT(corner).SetAnchorMax({1, 1});
+        RT(corner).SetPivot({1, 1});
+        Vector3 corners[4];
+        RT(corner).GetWorldCorners(corners);
+        ExpectNear(corners[2], {static_cast<float>(k.width), static_cast<float>(k.height)}, 1e-2f);
+        ExpectNear(corners[0], {k.width - 100 * k.factor, k.height - 100 * k.factor}, 1e-2f);
+    }
+}
+
+}  // namespace
