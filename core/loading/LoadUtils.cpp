@@ -10,29 +10,12 @@
 #include "core/loading/FileErrors.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/text/Utf8.h"
 #include "engine/tasks/MainThread.h"
 
 namespace Zelta::Utils {
 
 namespace {
-
-void AppendUtf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 std::string FromUtf16(const std::string& bytes, bool bigEndian) {
     std::string out;
@@ -50,7 +33,7 @@ std::string FromUtf16(const std::string& bytes, bool bigEndian) {
                 i += 2;
             }
         }
-        AppendUtf8(out, cp);
+        engine::Utf8::Append(out, cp);
     }
     return out;
 }
