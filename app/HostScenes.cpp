@@ -2,10 +2,12 @@
 
 #include "app/demo/PanelsDemo.h"
 #include "app/demo/TimelineDemo.h"
+#include "flow/scenes/MainSceneNew.h"
 
 namespace zelta::host {
 
 void RegisterHostScenes() {
+    MainSceneNew::Register();
     demo::RegisterTimelineDemo();
     demo::RegisterPanelsDemo();
 }

@@ -21,3 +21,5 @@ void MainPageManager::SetPlayButtonLvlTxt() {
         caption.replace(at, 2, level);
     if (auto* text = playButtonLvlTxt.Get()) text->SetText(caption);
 }
+
+void MainPageManager::EnableSceneButtons(bool) {}

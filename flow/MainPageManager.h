@@ -1,5 +1,5 @@
 #pragma once
-// The main page. For now only the play button's level caption.
+// The main page. For now the play button's level caption and the scene buttons' switch.
 #include "core/runtime/Singleton.h"
 #include "engine/objects/Ref.h"
 #include "engine/ui/UIText.h"
@@ -11,4 +11,7 @@ public:
     // The caption from text 947 ("LEVEL XX" when that is blank) with XX as the level number shown
     // to the player, CurrentLevel + 1.
     void SetPlayButtonLvlTxt();
+
+    // Makes the main page's scene buttons usable or not.
+    void EnableSceneButtons(bool state);
 };

@@ -1,0 +1,3 @@
+#include "flow/CaptainController.h"
+
+void CaptainController::LoadCaptainCaptainFromLevel(int32_t) {}

@@ -1,0 +1,5 @@
+#include "flow/MainPageOrganizator.h"
+
+void MainPageOrganizator::CloseAll() {}
+
+void MainPageOrganizator::OnActivePopupEnded() {}

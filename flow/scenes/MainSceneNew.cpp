@@ -1,0 +1,179 @@
+#include "flow/scenes/MainSceneNew.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/objects/GameObject.h"
+#include "engine/resources/ContentPath.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIBuilder.h"
+#include "engine/ui/UIText.h"
+#include "flow/EndGameSelection.h"
+#include "flow/FailPanelManager.h"
+#include "flow/GameManager.h"
+#include "flow/GameSceneLoader.h"
+#include "flow/HomeLayoutCheck.h"
+#include "flow/LevelManager.h"
+#include "flow/LevelSceneLoader.h"
+#include "flow/MainPageManager.h"
+#include "flow/MainPageOrganizator.h"
+#include "flow/PoliceRadioFeedback.h"
+#include "flow/SuccessPanelManager.h"
+#include "flow/Transition.h"
+
+namespace MainSceneNew {
+
+namespace {
+
+using engine::GameObject;
+using engine::UIBuilder;
+
+// The level types of the level order, by number; each is a level scene of the same name.
+const std::vector<std::string> kLevelNames = {
+    "Level_StreetPeople", "Level_Pullover",       "Level_BorderCheck", "Level_AirportAlcohol", "Level_StreetCar",
+    "Level_XrayBody",     "Level_XrayBaggage",    "Level_ReadPlate",   "Level_BorderCarShoot", "Level_CarCops",
+    "Level_Pasaport",     "Level_CatchImmigrant", "Level_Fence",       "Level_Field_Runner",
+};
+
+std::shared_ptr<engine::AnimatorController> Controller(const char* name) {
+    return engine::AnimatorController::LoadFile((engine::ContentRoot() / "Animators" / name).string());
+}
+
+engine::Animator& AddAnimator(GameObject& go, const char* controller) {
+    auto& animator = go.AddComponent<engine::Animator>();
+    if (auto loaded = Controller(controller)) animator.SetRuntimeAnimatorController(loaded);
+    return animator;
+}
+
+engine::Button& AddButton(GameObject& parent, const std::string& name, engine::Vector2 size, engine::Vector2 at) {
+    GameObject& go = UIBuilder::CreateElement(parent, name, size, at);
+    go.AddComponent<engine::Image>().sprite = "button";
+    UIBuilder::CreateStretched(go, "Label").AddComponent<engine::UIText>().raycastTarget = false;
+    return go.AddComponent<engine::Button>();
+}
+
+void BuildRadio(GameObject& canvas, LevelManager& levels, GameManager& game) {
+    GameObject& panel = UIBuilder::CreateElement(canvas, "RadioPanel", {900, 220}, {0, 760});
+    auto& radio = panel.AddComponent<PoliceRadioFeedback>();
+    GameObject& bubble = UIBuilder::CreateStretched(panel, "Bubble");
+    auto& back = bubble.AddComponent<engine::Image>();
+    back.sprite = "radio_bubble";
+    back.raycastTarget = false;
+    radio.bubbleTelsizBack = back;
+    radio.animator = AddAnimator(bubble, "RadioBubble.json");
+    auto& text = UIBuilder::CreateStretched(bubble, "Text").AddComponent<engine::UIText>();
+    text.raycastTarget = false;
+    radio.feedbackText = text;
+    GameObject& icon = UIBuilder::CreateElement(panel, "RadioIcon", {160, 160}, {-380, 0});
+    icon.AddComponent<engine::Image>().sprite = "radio_icon";
+    radio.radioIconAnimator = AddAnimator(icon, "RadioIcon.json");
+    // Line ids of the radio texts per tone.
+    radio.positiveLocalID = {2100, 2101, 2102};
+    radio.negativeLocalID = {2103, 2104, 2105};
+    radio.warningLocalID = {2106, 2107};
+    radio.positiveFeedback.assign(radio.positiveLocalID.size(), std::string());
+    radio.negativeFeedback.assign(radio.negativeLocalID.size(), std::string());
+    radio.warningFeedback.assign(radio.warningLocalID.size(), std::string());
+    panel.SetActive(false);
+    levels.radioPanel = panel;
+    game.policeRadio = radio;
+}
+
+void BuildChaseChoice(GameObject& canvas, GameManager& game) {
+    GameObject& root = UIBuilder::CreateStretched(canvas, "EndGameSelection");
+    auto& selection = root.AddComponent<EndGameSelection>();
+    engine::Ref<EndGameSelection> self(selection);
+    GameObject& panel = UIBuilder::CreateStretched(root, "Panel");
+    panel.AddComponent<engine::Image>().sprite = "chase_choice_bg";
+    selection.buttonSprites = {"chase_car", "chase_tank", "chase_helicopter"};
+    selection.buttonLocalID = {2110, 2111, 2112};
+    selection.runSprite = "chase_run";
+    selection.runLocalID = 2113;
+    for (int32_t i = 0; i < 3; ++i) {
+        auto& button = AddButton(panel, "ChaseButton" + std::to_string(i), {700, 260}, {0, 400.0f - 400.0f * i});
+        selection.buttonImages.push_back(button.gameObject().GetComponent<engine::Image>());
+        selection.buttonTextMesh.push_back(button.gameObject().GetComponentInChildren<engine::UIText>(true));
+        button.onClick.AddPersistentListener([self, i] {
+            if (self) self->GetEndGameButtonEVENT(i);
+        });
+    }
+    panel.SetActive(false);
+    selection.panel = panel;
+    game.endGameSelection = selection;
+}
+
+void BuildResultPanels(GameObject& canvas, GameManager& game) {
+    GameObject& success = UIBuilder::CreateStretched(canvas, "SuccessPanel");
+    game.successPanel = success.AddComponent<SuccessPanelManager>();
+    success.SetActive(false);
+
+    GameObject& fail = UIBuilder::CreateStretched(canvas, "FailPanel");
+    game.failPanel = fail.AddComponent<FailPanelManager>();
+    GameObject& replay = AddButton(fail, "ReplayButton", {500, 160}, {0, -500}).gameObject();
+    replay.SetActive(false);
+    game.replayButton = replay;
+    fail.SetActive(false);
+}
+
+void Build(engine::Scene& scene) {
+    scene.CreateGameObject("EventSystem").AddComponent<engine::EventSystem>();
+
+    GameObject& managers = scene.CreateGameObject("Managers");
+    auto& game = managers.AddComponent<GameManager>();
+    auto& levels = managers.AddComponent<LevelManager>();
+    managers.AddComponent<LevelSceneLoader>();
+    managers.AddComponent<GameSceneLoader>();
+    managers.AddComponent<MainPageOrganizator>();
+    levels.levelNames = kLevelNames;
+    for (int32_t type = 0; type < static_cast<int32_t>(kLevelNames.size()); ++type) levels.levelIds.push_back(1000 + type);
+    levels.catchLevelNames = {"Chase_CarRush", "Chase_Tank", "Chase_Helicopter"};
+    levels.catchLevelIds = {5000, 5001, 5002};
+    levels.operationLevelNames = {"bus_escape", "stadium_jam"};
+    levels.operationLevelIds = {3000, 4000};
+
+    engine::Canvas& main = UIBuilder::CreateCanvas("Canvas", 0, &scene);
+    GameObject& canvas = main.gameObject();
+    GameObject& home = UIBuilder::CreateStretched(canvas, "HomeLayout");
+    home.AddComponent<engine::Image>().sprite = "home_bg";
+    GameObject& mainPage = UIBuilder::CreateStretched(home, "MainPage");
+    mainPage.AddComponent<MainPageManager>();
+    levels.mainPageObjs = {home};
+    managers.AddComponent<HomeLayoutCheck>().homeLayout = home;
+
+    BuildRadio(canvas, levels, game);
+    engine::Ref<LevelManager> levelsRef(levels);
+    auto& close = AddButton(canvas, "CloseMiniEventButton", {140, 140}, {440, 860});
+    close.onClick.AddPersistentListener([levelsRef] {
+        if (levelsRef) levelsRef->OnCloseOperationButtonClicked();
+    });
+    close.gameObject().SetActive(false);
+    levels.closeMiniEventButton = close.gameObject();
+    BuildChaseChoice(canvas, game);
+    BuildResultPanels(canvas, game);
+
+    GameObject& charSelect = UIBuilder::CreateStretched(canvas, "CharacterSelection");
+    charSelect.SetActive(false);
+
+    engine::Canvas& cover = UIBuilder::CreateCanvas("TransitionCanvas", 100, &scene);
+    auto& transition = cover.gameObject().AddComponent<Transition>();
+    GameObject& anim = UIBuilder::CreateStretched(cover.gameObject(), "Cover");
+    anim.AddComponent<engine::Image>().sprite = "transition_cover";
+    transition.animator = AddAnimator(anim, "Transition.json");
+    transition.animObj = anim;
+    transition.levelManager = levels;
+    transition.charSelect = charSelect;
+    anim.SetActive(false);
+}
+
+}  // namespace
+
+void Register() { engine::SceneRegistry::Register(kSceneName, Build); }
+
+}  // namespace MainSceneNew

@@ -1,0 +1,5 @@
+#include "progression/RankUpManager.h"
+
+void RankUpManager::RankUp() {}
+
+void RankUpManager::StopRankup() { inRankUp = false; }

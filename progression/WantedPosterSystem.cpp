@@ -1,0 +1,3 @@
+#include "progression/WantedPosterSystem.h"
+
+void WantedPosterSystem::SetWantedArrested(WantedPersonEnum) {}

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/localization/Localizator.h"
+#include "engine/anim/Animator.h"
+#include "engine/objects/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneRegistry.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIText.h"
+#include "engine/ui/UiFixture.h"
+#include "flow/EndGameSelection.h"
+#include "flow/GameManager.h"
+#include "flow/ILevel.h"
+#include "flow/LevelManager.h"
+#include "flow/PoliceRadioFeedback.h"
+#include "flow/SuccessPanelManager.h"
+#include "flow/Transition.h"
+#include "flow/scenes/MainSceneNew.h"
+#include "services/ServicesFixture.h"
+
+namespace {
+
+// A stand-in for the first level type's scene: it wins on command.
+class TinyLevel : public engine::Behaviour, public ILevel {
+public:
+    engine::GameObject* levelObj() const override { return &gameObject(); }
+    void OnLevelInit() override { ++inits; }
+    void OnLevelRefresh() override {}
+    void OnLevelClose() override {}
+    engine::Camera* GetLevelCamera() override { return nullptr; }
+    int inits = 0;
+};
+
+class MainSceneNewTest : public services_test::ServicesTest {
+protected:
+    static constexpr const char* kFirstLevel = "Level_StreetPeople";
+
+    MainSceneNewTest() : screen(1080, 1920) {
+        LevelManager::ResetForTests();
+        SuccessPanelManager::IsOpen = false;
+        ZeltaSDK::DataModel::Language().SetValue(0);
+        Localizator::InitializeLocalizator();
+        MainSceneNew::Register();
+        world.LoadScene(MainSceneNew::kSceneName);
+        world.Step();
+        levels = LevelManager::instance();
+        transition = Transition::instance();
+    }
+    ~MainSceneNewTest() override {
+        world.runtime().Scenes().UnloadEverything();
+        engine::SceneRegistry::Unregister(kFirstLevel);
+        LevelManager::ResetForTests();
+        SuccessPanelManager::IsOpen = false;
+        Localizator::ResetForTesting();
+    }
+
+    engine::GameObject* Find(const std::string& path) const {
+        for (auto* root : engine::SceneManager::GetSceneByName(MainSceneNew::kSceneName)->GetRootGameObjects())
+            if (path == root->name) return root;
+            else if (path.rfind(root->name + "/", 0) == 0)
+                if (auto* found = root->Find(path.substr(root->name.size() + 1))) return found;
+        return nullptr;
+    }
+    void TapPath(const std::string& path) {
+        auto* target = Find(path);
+        ASSERT_NE(target, nullptr) << path;
+        const auto centre = engine::UIBuilder::Rect(*target).WorldCenter();
+        uitest::Tap(world, {centre.x, centre.y});
+    }
+    bool PlayFirstLevel() {
+        transition->Show(Transition::LoadType::Load, nullptr);
+        return world.StepUntil([this] { return !transition->IsCovering(); }, 600);
+    }
+
+    uitest::ScreenSize screen;
+    LevelManager* levels = nullptr;
+    Transition* transition = nullptr;
+};
+
+TEST_F(MainSceneNewTest, TheSceneWiresTheFlowTogether) {
+    ASSERT_NE(levels, nullptr);
+    ASSERT_NE(transition, nullptr);
+    auto* game = GameManager::instance();
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(game->successPanel && game->failPanel && game->policeRadio && game->endGameSelection);
+    EXPECT_TRUE(game->replayButton);
+    EXPECT_EQ(levels->levelNames.size(), 14u);
+    EXPECT_EQ(levels->levelIds.size(), 14u);
+    EXPECT_EQ(levels->levelOrder, LevelManager::DefaultLevelOrder());
+    EXPECT_EQ(levels->catchLevelNames.size(), 3u);
+    EXPECT_TRUE(transition->animator && transition->animator->runtimeAnimatorController());
+    EXPECT_TRUE(game->policeRadio->animator && game->policeRadio->animator->runtimeAnimatorController());
+    EXPECT_TRUE(Find("Canvas/HomeLayout")->activeSelf());
+    EXPECT_FALSE(Find("Canvas/SuccessPanel")->activeSelf());
+    EXPECT_FALSE(transition->IsCovering());
+}
+
+TEST_F(MainSceneNewTest, AMissingLevelSceneIsReportedAndThePlayerIsBackOnTheMainPage) {
+    ASSERT_TRUE(PlayFirstLevel());
+    EXPECT_TRUE(world.logs().Contains(kFirstLevel));
+    EXPECT_FALSE(levels->IsLevelPlaying());
+    EXPECT_EQ(levels->game_context, 0);
+    EXPECT_TRUE(Find("Canvas/HomeLayout")->activeSelf());
+}
+
+TEST_F(MainSceneNewTest, ALevelWonInTheShippedSceneOpensTheSuccessPanelAndTheChaseChoiceAnswersTaps) {
+    engine::SceneRegistry::Register(kFirstLevel, [](engine::Scene& scene) {
+        scene.CreateGameObject(kFirstLevel).AddComponent<TinyLevel>();
+    });
+    ASSERT_TRUE(PlayFirstLevel());
+    ASSERT_TRUE(levels->IsLevelPlaying());
+    EXPECT_FALSE(Find("Canvas/HomeLayout")->activeSelf());
+    EXPECT_TRUE(Find("Canvas/RadioPanel")->activeSelf());
+
+    auto* game = GameManager::instance();
+    game->ShowRadioFeedback(RadioFeedback::Positive);
+    EXPECT_FALSE(game->policeRadio->feedbackText->text().empty());
+
+    game->RequestEndGame(true);
+    ASSERT_TRUE(Find("Canvas/EndGameSelection/Panel")->activeSelf());
+    TapPath("Canvas/EndGameSelection/Panel/ChaseButton0");
+    EXPECT_FALSE(Find("Canvas/EndGameSelection/Panel")->activeSelf());
+    EXPECT_FALSE(transition->IsCovering()) << "a chase on foot goes on in the level";
+    EXPECT_EQ(ZeltaSDK::DataModel::ChaseLevelIndex().Value(), -1);
+
+    game->ShowSuccessPanel(1.0f, 1.0f);
+    world.StepSeconds(1.1);
+    EXPECT_TRUE(Find("Canvas/SuccessPanel")->activeSelf());
+    EXPECT_TRUE(Find("Canvas/HomeLayout")->activeSelf());
+    EXPECT_FALSE(Find("Canvas/RadioPanel")->activeSelf());
+    EXPECT_EQ(ZeltaSDK::DataModel::CurrentLevel().Value(), 1);
+}
+
+}  // namespace
