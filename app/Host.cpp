@@ -31,6 +31,7 @@
 #include "persistence/DataModel.h"
 #include "sdk/analytics/AnalyticsClient.h"
 #include "sdk/analytics/LocalAnalyticsClient.h"
+#include "sdk/mediation/LocalMediationService.h"
 #include "sdk/remoteconfig/LocalCrashReports.h"
 #include "sdk/remoteconfig/LocalRemoteConfigService.h"
 
@@ -120,6 +121,13 @@ Host::Host(HostOptions options, std::ostream& out) : options_(std::move(options)
         sdk::remoteconfig::LocalRemoteConfigService::Options{options_.remoteConfigFile, options_.remoteConfigFail}));
     engine::CrashReport::SetSink(std::make_shared<sdk::remoteconfig::LocalCrashReports>());
     sdk::analytics::AnalyticsClient::SetInstance(std::make_shared<sdk::analytics::LocalAnalyticsClient>());
+    // Ad mediation: an ad on screen is an overlay the player answers with `ad watch|close|fail`;
+    // simulated runs let an unanswered ad end by itself after its length, so scripts need not answer.
+    sdk::mediation::LocalMediationService::Options adOptions;
+    adOptions.completeUnanswered = options_.fixedStep;
+    mediation_ = std::make_shared<sdk::mediation::LocalMediationService>(adOptions);
+    mediation_->SetPresenter([this](const std::string& line) { out_ << line << "\n"; });
+    sdk::mediation::MediationService::SetInstance(mediation_);
 
     engine::Runtime::Options ro;
     ro.clock = clock_;
@@ -144,6 +152,8 @@ Host::~Host() {
     engine::CrashReport::SetSink(nullptr);
     sdk::remoteconfig::RemoteConfigService::SetInstance(nullptr);
     sdk::analytics::AnalyticsClient::SetInstance(nullptr);
+    mediation_->SetPresenter(nullptr);
+    sdk::mediation::MediationService::SetInstance(nullptr);
     engine::Clock::SetDevice(nullptr);
 }
 
@@ -194,6 +204,7 @@ void Host::PrintScreen() {
             out_ << "  " << root->name << (root->activeSelf() ? "" : " (inactive)") << "\n";
     }
     ConsoleScreen::Print(out_);
+    for (const std::string& line : mediation_->Presentation()) out_ << line << "\n";
 }
 
 void Host::PrintHelp() {
@@ -205,6 +216,7 @@ void Host::PrintHelp() {
             "  unload SCENE      unload a loaded scene\n"
             "  pause | resume    send the application to the background and back\n"
             "  network on|off    switch the device's network\n"
+            "  ad watch|close|fail   answer the ad on screen: watch it to the end, close it, or let it fail\n"
             "  quit              quit cleanly (quit callbacks, save)\n"
             "  crash             stop at once, as a crash would\n";
     ConsoleInput::PrintHelp(out_);
@@ -245,6 +257,19 @@ Host::Outcome Host::Execute(std::string_view line) {
     } else if (cmd == "network") {
         if (words.size() != 2 || (words[1] != "on" && words[1] != "off")) return usage("network on|off");
         engine::Device::SetInternetReachable(words[1] == "on");
+    } else if (cmd == "ad") {
+        using sdk::mediation::ShowOutcome;
+        if (words.size() != 2 || (words[1] != "watch" && words[1] != "close" && words[1] != "fail"))
+            return usage("ad watch|close|fail");
+        const ShowOutcome outcome = words[1] == "watch"   ? ShowOutcome::Watched
+                                    : words[1] == "close" ? ShowOutcome::ClosedEarly
+                                                          : ShowOutcome::DisplayFailed;
+        if (!mediation_->Answer(outcome)) {
+            out_ << "no ad is on screen\n";
+        } else {
+            // The ad's callbacks reach the game on the next frame.
+            RunFrames(1);
+        }
     } else if (ConsoleInput::Handles(cmd)) {
         ConsoleInput::Execute(words, out_, [this](int frames) { RunFrames(frames); });
     } else if (cmd == "help") {

@@ -8,6 +8,10 @@
 
 #include "app/HostOptions.h"
 
+namespace sdk::mediation {
+class LocalMediationService;
+}
+
 namespace engine {
 class ManualClock;
 class Runtime;
@@ -34,6 +38,7 @@ public:
     Outcome Execute(std::string_view line);
 
     engine::Runtime& runtime() { return *runtime_; }
+    sdk::mediation::LocalMediationService& mediation() { return *mediation_; }
 
 private:
     void Frame(double seconds);
@@ -49,6 +54,7 @@ private:
     std::shared_ptr<engine::ManualClock> clock_;
     std::shared_ptr<engine::LogSink> printer_;
     std::shared_ptr<engine::LogSink> fileLog_;
+    std::shared_ptr<sdk::mediation::LocalMediationService> mediation_;
     std::unique_ptr<engine::Runtime> runtime_;
     double lastFrameWall_ = 0.0;
     bool quit_ = false;

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/events/ZeltaBus.h"
 #include "core/timers/Timer.h"
 #include "core/utils/HelperHaptics.h"
 #include "core/utils/VibrationType.h"
@@ -74,6 +75,12 @@ void GameManager::StartPending(std::function<void()> afterDelay, float showDelay
     if (_delayForPanelCor.IsRunning()) StopCoroutine(_delayForPanelCor);
     _delayForPanelCor = StartCoroutine(ZeltaSDK::Timer::RunAfter(showDelay, std::move(afterDelay)));
 }
+
+bool GameManager::IsAdRemoveActive() {
+    return !DataModel::IsAdActive().Value() || DataModel::IsAdDeactiveActive().Value();
+}
+
+void GameManager::OnSkipAdsTicketChange() { Zelta::Events::ZeltaBus::Publish(OnSkipAdUpdatedEvent); }
 
 void GameManager::ShowSuccessPanel(float successPercentage, float showDelay) {
     SetGameContext(2);

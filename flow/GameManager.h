@@ -30,6 +30,15 @@ class GameManager : public Singleton<GameManager> {
 public:
     const std::string OnSkipAdUpdatedEvent = "OnSkipAdUpdated";
 
+    // Ads are switched off: by the developer switch, or for this build by the remote list.
+    static bool IsAdRemoveActive();
+    // Every ticket-count change: lets the ticket widgets refresh themselves.
+    void OnSkipAdsTicketChange();
+
+    // The icons of a button that costs a rewarded video: a skip-ad ticket, or the video.
+    std::string skipItSprite = "skip_ticket";
+    std::string rvSprite = "rewarded_video";
+
     // Editor-set.
     engine::Ref<SuccessPanelManager> successPanel;
     engine::Ref<FailPanelManager> failPanel;

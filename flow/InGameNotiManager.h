@@ -1,0 +1,53 @@
+#pragma once
+// Short toast messages from two rotating pools, general and quest progress. A burst is shown one
+// toast every 0.35 s in arrival order, each on the next object of its pool.
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "engine/objects/Behaviour.h"
+#include "engine/objects/Ref.h"
+#include "engine/routines/Routine.h"
+
+class InGameNotification;
+
+class InGameNotiManager : public engine::Behaviour {
+public:
+    static constexpr float kSpacing = 0.35f;
+
+    // The first toast manager created; null before one exists.
+    static InGameNotiManager* instance();
+
+    // Editor-set pools.
+    std::vector<engine::Ref<InGameNotification>> notifications;
+    std::vector<engine::Ref<InGameNotification>> questNotifications;
+
+    std::deque<std::string> _messageList;
+    std::deque<std::string> _questMessageList;
+    int32_t _sira = 0;
+    int32_t _questSira = 0;
+    engine::Coroutine _corForNextMessage;
+    engine::Coroutine _corForNextQuestMessage;
+    bool _readyForNext = true;
+    bool _readyForNextQuest = true;
+
+    void Awake() override;
+
+    void ShowMessage(const std::string& message);
+    void ShowQuestMessage(const std::string& message);
+
+private:
+    struct Pool {
+        std::vector<engine::Ref<InGameNotification>>& objects;
+        std::deque<std::string>& waiting;
+        int32_t& next;
+        engine::Coroutine& timer;
+        bool& ready;
+    };
+    Pool General() { return {notifications, _messageList, _sira, _corForNextMessage, _readyForNext}; }
+    Pool Quest() { return {questNotifications, _questMessageList, _questSira, _corForNextQuestMessage, _readyForNextQuest}; }
+
+    void Show(Pool pool, const std::string& message);
+    static engine::Routine NextAfterSpacing(engine::Ref<InGameNotiManager> self, bool quest);
+};

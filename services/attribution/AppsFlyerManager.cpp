@@ -1,0 +1,3 @@
+#include "services/attribution/AppsFlyerManager.h"
+
+void AppsFlyerManager::SendAdEvent(AdsEvents /*kind*/) {}
