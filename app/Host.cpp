@@ -251,9 +251,12 @@ Host::Outcome Host::Execute(std::string_view line) {
         if (words.size() != 2) return usage("unload SCENE");
         engine::SceneManager::UnloadSceneAsync(words[1]);
     } else if (cmd == "pause") {
+        // As a phone does: the game loses focus, then goes to the background; back in reverse.
+        runtime_->Focus(false);
         runtime_->Pause(true);
     } else if (cmd == "resume") {
         runtime_->Pause(false);
+        runtime_->Focus(true);
     } else if (cmd == "network") {
         if (words.size() != 2 || (words[1] != "on" && words[1] != "off")) return usage("network on|off");
         engine::Device::SetInternetReachable(words[1] == "on");
