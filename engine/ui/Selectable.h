@@ -3,6 +3,7 @@
 // interactable and every canvas group above it allows interaction.
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
+#include "engine/ui/ColorBlock.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -11,6 +12,8 @@ class Selectable : public Behaviour {
 public:
     bool interactable = true;
     Ref<Graphic> targetGraphic;
+    // How the target graphic is tinted per state.
+    ColorBlock colors;
 
     bool IsInteractable() const;
     // Makes this control the event system's selected object.

@@ -1,13 +1,28 @@
 #pragma once
-// The plain UI text element.
+// The plain UI text element: besides the text itself, the font (by name; the built-in default unless
+// set), its style, and what happens to lines that do not fit the rectangle.
+#include <string>
+
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextContent.h"
 
 namespace engine {
 
+enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+enum class HorizontalWrapMode { Wrap, Overflow };
+enum class VerticalWrapMode { Truncate, Overflow };
+
 class Text : public Graphic, public TextContent {
 public:
+    // The font every build carries, for UI made at run time.
+    static constexpr const char* kBuiltinFont = "LegacyRuntime";
+
     Text() = default;
+
+    std::string font = kBuiltinFont;
+    FontStyle fontStyle = FontStyle::Normal;
+    HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+    VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
 };
 
 }  // namespace engine
