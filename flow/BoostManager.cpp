@@ -26,6 +26,8 @@ bool BoostManager::IsCoinBoostActive() { return Running(ZeltaSDK::DataModel::Coi
 
 bool BoostManager::IsExpBoostActive() { return Running(ZeltaSDK::DataModel::ExpBoostEndUtc().Value()); }
 
+void BoostManager::OnLevelEnded(bool) {}
+
 void BoostManager::CancelPendingNotification(NotificationTrigger trigger) {
     try {
         sdk::notifications::NotificationService::Instance().CancelScheduledNotification(

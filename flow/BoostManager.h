@@ -20,6 +20,13 @@ public:
     // The persisted end time is set and later than the server time now.
     static bool IsCoinBoostActive();
     static bool IsExpBoostActive();
+    // What a claimed level reward's gold and XP are multiplied by: 2 while the boost runs, else 1.
+    static int32_t CoinMultiplier() { return IsCoinBoostActive() ? 2 : 1; }
+    static int32_t ExpMultiplier() { return IsExpBoostActive() ? 2 : 1; }
+
+    // Offers a boost after a level (the fail panel calls it with false on the way back to the
+    // main menu). The offer gates come with the boosts; for now it offers nothing.
+    void OnLevelEnded(bool isSuccess);
 
     // Cancels the warning of that trigger by its id; a failure is logged only under CanLogNoti.
     static void CancelPendingNotification(Zelta::SDK::Notification::NotificationTrigger trigger);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/events/ZeltaBus.h"
+#include "core/sound/SoundManager.h"
 #include "core/timers/Timer.h"
 #include "core/utils/HelperHaptics.h"
 #include "core/utils/VibrationType.h"
@@ -81,6 +82,13 @@ bool GameManager::IsAdRemoveActive() {
 }
 
 void GameManager::OnSkipAdsTicketChange() { Zelta::Events::ZeltaBus::Publish(OnSkipAdUpdatedEvent); }
+
+void GameManager::PlayButtonClick() {
+    if (auto* sound = ZeltaSDK::SoundManager::instance()) sound->PlaySeries(ZeltaSDK::WhichSound::Button, 0.0f, -1.0f);
+    ZeltaSDK::Helper::Vibrate(VibrationType::Light);
+}
+
+bool GameManager::CheckSkinsAvailable() { return false; }
 
 void GameManager::ShowSuccessPanel(float successPercentage, float showDelay) {
     SetGameContext(2);

@@ -34,6 +34,11 @@ public:
     static bool IsAdRemoveActive();
     // Every ticket-count change: lets the ticket widgets refresh themselves.
     void OnSkipAdsTicketChange();
+    // The click feedback of every menu button: the button sound and a light vibration.
+    static void PlayButtonClick();
+    // The affordability marks of the main page; true when some tab has an affordable item. The
+    // marks come with the inventory; for now there is nothing to mark.
+    bool CheckSkinsAvailable();
 
     // The icons of a button that costs a rewarded video: a skip-ad ticket, or the video.
     std::string skipItSprite = "skip_ticket";

@@ -1,8 +1,11 @@
 #include "flow/MainPageManager.h"
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "core/localization/Localizator.h"
+#include "engine/objects/GameObject.h"
 #include "persistence/DataModel.h"
 
 namespace {
@@ -11,7 +14,20 @@ bool IsBlank(const std::string& s) {
         if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\v' && c != '\f') return false;
     return true;
 }
+
+int32_t SaturatingAdd(int32_t a, int32_t b) {
+    const int64_t sum = static_cast<int64_t>(a) + b;
+    if (sum > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    if (sum < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(sum);
+}
 }  // namespace
+
+void MainPageManager::QueueUfoRewards(int32_t gold, int32_t dia, int32_t xp) {
+    _pendingUfoGold = SaturatingAdd(_pendingUfoGold, gold);
+    _pendingUfoDia = SaturatingAdd(_pendingUfoDia, dia);
+    _pendingUfoXP = SaturatingAdd(_pendingUfoXP, xp);
+}
 
 void MainPageManager::SetPlayButtonLvlTxt() {
     std::string caption = Localizator::Localize(947, "");
@@ -22,4 +38,8 @@ void MainPageManager::SetPlayButtonLvlTxt() {
     if (auto* text = playButtonLvlTxt.Get()) text->SetText(caption);
 }
 
-void MainPageManager::EnableSceneButtons(bool) {}
+void MainPageManager::EnableSceneButtons(bool state) {
+    HomeButtonsActive = state;
+    for (const auto& object : openAfterPlayButton)
+        if (engine::GameObject* go = object.Get()) go->SetActive(state);
+}

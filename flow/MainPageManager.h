@@ -1,12 +1,47 @@
 #pragma once
-// The main page. For now the play button's level caption and the scene buttons' switch.
+// The main page. For now the play button's level caption, the scene buttons' switch and what the
+// result panels hand over: the reward fly-ins, whether the next show flies them, and rewards that
+// wait for the next show. The page itself comes with the main menu.
+#include <cstdint>
+#include <vector>
+
 #include "core/runtime/Singleton.h"
 #include "engine/objects/Ref.h"
 #include "engine/ui/UIText.h"
+#include "flow/UFOItem.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 class MainPageManager : public Singleton<MainPageManager> {
 public:
     engine::Ref<engine::UIText> playButtonLvlTxt;  // the play button's caption, rich text
+    // The fly-ins of level rewards.
+    engine::Ref<UFOItem> goldUFO;
+    engine::Ref<UFOItem> xpUFO;
+    engine::Ref<UFOItem> diamondUFO;
+    // Shown together with the home buttons.
+    std::vector<engine::Ref<engine::GameObject>> openAfterPlayButton;
+
+    // The home buttons are usable.
+    bool HomeButtonsActive = false;
+
+    // Rewards waiting for the next show of the page (memory only).
+    static inline int32_t _pendingUfoGold = 0;
+    static inline int32_t _pendingUfoDia = 0;
+    static inline int32_t _pendingUfoXP = 0;
+
+    UFOItem* GoldUFO() const { return goldUFO.Get(); }
+    UFOItem* XPUFO() const { return xpUFO.Get(); }
+    UFOItem* DiamondUFO() const { return diamondUFO.Get(); }
+
+    // Set by the success panel when it shows rewards, cleared by the fail panel.
+    bool SendRewards() const { return _sendRewards; }
+    void SetSendRewards(bool value) { _sendRewards = value; }
+
+    // Adds to the rewards that fly at the next show of the page.
+    static void QueueUfoRewards(int32_t gold, int32_t dia, int32_t xp);
 
     // The caption from text 947 ("LEVEL XX" when that is blank) with XX as the level number shown
     // to the player, CurrentLevel + 1.
@@ -14,4 +49,7 @@ public:
 
     // Makes the main page's scene buttons usable or not.
     void EnableSceneButtons(bool state);
+
+private:
+    bool _sendRewards = false;
 };

@@ -1,7 +1,9 @@
 #pragma once
-// The rank table of the rank road. For now what the analytics read: the ranks with their names and
-// experience thresholds, and the current rank at the persisted RankIndex. The rank road itself
-// (gifts, demotion, the rank name text) comes with the progression features.
+// The rank table of the rank road. For now what the analytics and the fail panel read and do: the
+// ranks with their names, text ids, badges and experience thresholds, the current rank and the one
+// below it at the persisted RankIndex, and the demotion of a skipped failed level. The rank road
+// itself (gifts, the rank page, the rank name text, the rank analytics) comes with the progression
+// features.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,6 +16,8 @@ public:
     public:
         std::string name;  // "Officer I"
         int32_t xpToActivate = 0;
+        int32_t localID = 0;  // text id of the displayed name
+        std::string icon{};   // the rank's badge sprite
     };
 
     // Editor-set, lowest rank first.
@@ -21,4 +25,12 @@ public:
 
     // The rank at DataModel.RankIndex; engine::IndexOutOfRange when the table has no such rank.
     const RankData& CurrentRank() const;
+    // The rank below the current one; the first rank is its own old rank. IndexOutOfRange as above.
+    const RankData& OldRank() const;
+
+    // RankIndex = the highest rank whose threshold the experience reaches (0 when none does).
+    void SetRankIndex();
+    // Demotion: XP falls to the old rank's threshold, the left rank's gift flag is cleared (in the
+    // live array; the store gets it with the array's next write) and the rank is recomputed.
+    void ReduceRank();
 };

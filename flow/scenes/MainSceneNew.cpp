@@ -15,8 +15,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIText.h"
+#include "flow/BoostManager.h"
 #include "flow/EndGameSelection.h"
-#include "flow/FailPanelManager.h"
 #include "flow/GameManager.h"
 #include "flow/GameSceneLoader.h"
 #include "flow/HomeLayoutCheck.h"
@@ -25,8 +25,9 @@
 #include "flow/MainPageManager.h"
 #include "flow/MainPageOrganizator.h"
 #include "flow/PoliceRadioFeedback.h"
-#include "flow/SuccessPanelManager.h"
 #include "flow/Transition.h"
+#include "flow/UFOItem.h"
+#include "flow/scenes/ResultPanels.h"
 
 namespace MainSceneNew {
 
@@ -109,17 +110,26 @@ void BuildChaseChoice(GameObject& canvas, GameManager& game) {
     game.endGameSelection = selection;
 }
 
-void BuildResultPanels(GameObject& canvas, GameManager& game) {
+void AddResultPanels(GameObject& canvas, GameManager& game, MainPageManager& mainPage) {
     GameObject& success = UIBuilder::CreateStretched(canvas, "SuccessPanel");
-    game.successPanel = success.AddComponent<SuccessPanelManager>();
-    success.SetActive(false);
-
     GameObject& fail = UIBuilder::CreateStretched(canvas, "FailPanel");
-    game.failPanel = fail.AddComponent<FailPanelManager>();
-    GameObject& replay = AddButton(fail, "ReplayButton", {500, 160}, {0, -500}).gameObject();
-    replay.SetActive(false);
-    game.replayButton = replay;
+    BuildResultPanels(success, fail, game, mainPage);
+    success.SetActive(false);
     fail.SetActive(false);
+}
+
+// The fly-ins of level rewards; hidden until the page flies them.
+void AddRewardFlyIns(GameObject& page, MainPageManager& mainPage) {
+    struct FlyIn {
+        const char* name;
+        engine::Ref<UFOItem>& item;
+    };
+    for (const FlyIn& flyIn : {FlyIn{"GoldUFO", mainPage.goldUFO}, FlyIn{"XPUFO", mainPage.xpUFO},
+                               FlyIn{"DiamondUFO", mainPage.diamondUFO}}) {
+        GameObject& go = UIBuilder::CreateElement(page, flyIn.name, {200, 100});
+        flyIn.item = go.AddComponent<UFOItem>();
+        go.SetActive(false);
+    }
 }
 
 void Build(engine::Scene& scene) {
@@ -131,6 +141,7 @@ void Build(engine::Scene& scene) {
     managers.AddComponent<LevelSceneLoader>();
     managers.AddComponent<GameSceneLoader>();
     managers.AddComponent<MainPageOrganizator>();
+    managers.AddComponent<BoostManager>();
     levels.levelNames = kLevelNames;
     for (int32_t type = 0; type < static_cast<int32_t>(kLevelNames.size()); ++type) levels.levelIds.push_back(1000 + type);
     levels.catchLevelNames = {"Chase_CarRush", "Chase_Tank", "Chase_Helicopter"};
@@ -143,7 +154,8 @@ void Build(engine::Scene& scene) {
     GameObject& home = UIBuilder::CreateStretched(canvas, "HomeLayout");
     home.AddComponent<engine::Image>().sprite = "home_bg";
     GameObject& mainPage = UIBuilder::CreateStretched(home, "MainPage");
-    mainPage.AddComponent<MainPageManager>();
+    auto& page = mainPage.AddComponent<MainPageManager>();
+    AddRewardFlyIns(mainPage, page);
     levels.mainPageObjs = {home};
     managers.AddComponent<HomeLayoutCheck>().homeLayout = home;
 
@@ -156,7 +168,7 @@ void Build(engine::Scene& scene) {
     close.gameObject().SetActive(false);
     levels.closeMiniEventButton = close.gameObject();
     BuildChaseChoice(canvas, game);
-    BuildResultPanels(canvas, game);
+    AddResultPanels(canvas, game, page);
 
     GameObject& charSelect = UIBuilder::CreateStretched(canvas, "CharacterSelection");
     charSelect.SetActive(false);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/localization/Localizator.h"
+#include "engine/ui/UIText.h"
 #include "flow/LevelFlowFixture.h"
 
 using namespace level_flow_test;
@@ -36,6 +38,23 @@ protected:
     }
     SuccessPanelManager& SuccessPanel() { return *game->successPanel; }
     FailPanelManager& FailPanel() { return *game->failPanel; }
+
+    ~ResultFlowTest() override { Localizator::ResetForTesting(); }
+    // The fail panel's headline text, with one English line per cause the tests name.
+    engine::UIText& WireHeadline() {
+        DataModel::Language().SetValue(0);
+        Localizator::InitializeLocalizator();
+        auto& headline = failPanel->CreateChild("Headline").AddComponent<engine::UIText>();
+        FailPanel().newTitle = headline;
+        FailPanel().weaponsLocalID = {kWeaponLine};
+        FailPanel().drugLocalID = {kDrugLine};
+        FailPanel().parkingLocalID = {kParkingLine};
+        FailPanel().injuryLocalID = {kInjuryLine};
+        FailPanel().tankLocalID = {kTankLine};
+        return headline;
+    }
+    static std::string Line(int id) { return Localizator::Localize(id, "<missing>"); }
+    static constexpr int kWeaponLine = 2200, kDrugLine = 2206, kParkingLine = 2209, kInjuryLine = 2221, kTankLine = 2224;
 };
 
 TEST_F(ResultFlowTest, AWonLevelCountsAtOnceThenAdvancesUnloadsAndOpensThePanelAfterTheDelay) {
@@ -160,17 +179,17 @@ TEST_F(ResultFlowTest, OperationResultsSendNoLevelEventsAndLeaveTheLevelCounter)
     struct Case {
         Transition::LoadType load;
         bool shooting;
-        FailNewsTitle headline;
+        int headline;
     };
-    for (const Case c : {Case{Transition::LoadType::OperationShoot, true, FailNewsTitle::Weapon},
-                         Case{Transition::LoadType::OperationBomb, false, FailNewsTitle::Injury}}) {
+    engine::UIText& headline = WireHeadline();
+    for (const Case c : {Case{Transition::LoadType::OperationShoot, true, kWeaponLine},
+                         Case{Transition::LoadType::OperationBomb, false, kInjuryLine}}) {
         SCOPED_TRACE(c.shooting);
         ASSERT_TRUE(ShowAndWait(c.load));
         FailPanel().SetNewspaper(FailNewsTitle::Tank, "left over");
         bool called = false;
         game->ShowOperationFailPanel(c.shooting, 0.5f, [&](bool) { called = true; });
-        EXPECT_EQ(FailPanel().newsTitle, c.headline);
-        EXPECT_EQ(FailPanel().specialTitle, "");
+        EXPECT_EQ(headline.text(), Line(c.headline));
         EXPECT_EQ(levels->game_context, 3);
         world.StepSeconds(0.6);
         EXPECT_TRUE(failPanel->activeSelf());
@@ -197,10 +216,13 @@ TEST_F(ResultFlowTest, OperationResultsSendNoLevelEventsAndLeaveTheLevelCounter)
 }
 
 TEST_F(ResultFlowTest, TheNewspaperTitleIsForwardedAndTheForcedCloseHidesTheSuccessPanel) {
+    engine::UIText& headline = WireHeadline();
     game->SetNewspaperTitle(FailNewsTitle::Parking, "");
-    EXPECT_EQ(FailPanel().newsTitle, FailNewsTitle::Parking);
+    EXPECT_EQ(headline.text(), Line(kParkingLine));
     game->SetNewspaperTitle(FailNewsTitle::Drug, "HEADLINE");
-    EXPECT_EQ(FailPanel().specialTitle, "HEADLINE");
+    EXPECT_EQ(headline.text(), "HEADLINE");
+    game->SetNewspaperTitle(FailNewsTitle::Drug, "");
+    EXPECT_EQ(headline.text(), Line(kDrugLine));
 
     EXPECT_FALSE(game->IsSuccessPanelOn());
     successPanel->SetActive(true);
@@ -208,6 +230,9 @@ TEST_F(ResultFlowTest, TheNewspaperTitleIsForwardedAndTheForcedCloseHidesTheSucc
     EXPECT_TRUE(game->IsSuccessPanelOn());
     game->CloseSuccessPanelForced();
     EXPECT_FALSE(game->IsSuccessPanelOn());
+    // Open until the end of its closing transition.
+    EXPECT_TRUE(SuccessPanelManager::IsOpen);
+    ASSERT_TRUE(StepUntilUncovered());
     EXPECT_FALSE(SuccessPanelManager::IsOpen);
 }
 

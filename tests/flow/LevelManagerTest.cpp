@@ -340,7 +340,8 @@ TEST_F(LevelManagerTest, TheCloseButtonLeavesTheOperationAndReportsItsPlayTime) 
 
         EXPECT_FALSE(closeButton->gameObject().activeSelf());
         EXPECT_FALSE(successPanel->activeSelf());
-        EXPECT_EQ(*trace, (Trace{"close " + c.scene, "show@off"}));
+        // A showing success panel closes through the transition, which is on its way in.
+        EXPECT_EQ(*trace, (Trace{"close " + c.scene, c.successShowing ? "show@Enter" : "show@off"}));
         EXPECT_FALSE(SuccessPanelManager::IsOpen);
         EXPECT_FALSE(FailPanelManager::IsOpen);
         EXPECT_FALSE(levels->IsLevelPlaying());

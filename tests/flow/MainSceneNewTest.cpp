@@ -10,7 +10,7 @@
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
-#include "engine/ui/UiFixture.h"
+#include "flow/ScenePaths.h"
 #include "flow/EndGameSelection.h"
 #include "flow/GameManager.h"
 #include "flow/ILevel.h"
@@ -58,18 +58,9 @@ protected:
     }
 
     engine::GameObject* Find(const std::string& path) const {
-        for (auto* root : engine::SceneManager::GetSceneByName(MainSceneNew::kSceneName)->GetRootGameObjects())
-            if (path == root->name) return root;
-            else if (path.rfind(root->name + "/", 0) == 0)
-                if (auto* found = root->Find(path.substr(root->name.size() + 1))) return found;
-        return nullptr;
+        return scene_paths::FindInScene(MainSceneNew::kSceneName, path);
     }
-    void TapPath(const std::string& path) {
-        auto* target = Find(path);
-        ASSERT_NE(target, nullptr) << path;
-        const auto centre = engine::UIBuilder::Rect(*target).WorldCenter();
-        uitest::Tap(world, {centre.x, centre.y});
-    }
+    void TapPath(const std::string& path) { scene_paths::TapAt(world, Find(path), path); }
     bool PlayFirstLevel() {
         transition->Show(Transition::LoadType::Load, nullptr);
         return world.StepUntil([this] { return !transition->IsCovering(); }, 600);

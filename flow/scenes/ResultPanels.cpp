@@ -1,0 +1,247 @@
+#include "flow/scenes/ResultPanels.h"
+
+#include <string>
+#include <vector>
+
+#include "core/localization/LocalizedText.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/math/Color.h"
+#include "engine/objects/GameObject.h"
+#include "engine/resources/ContentPath.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIBuilder.h"
+#include "engine/ui/UIText.h"
+#include "flow/FailPanelManager.h"
+#include "flow/GameManager.h"
+#include "flow/KarvoMultiplyManager.h"
+#include "flow/MainPageManager.h"
+#include "flow/MultiplyManager.h"
+#include "flow/SuccessPanelManager.h"
+
+namespace MainSceneNew {
+
+namespace {
+
+using engine::GameObject;
+using engine::UIBuilder;
+
+// Text ids of the panels' fixed captions.
+constexpr int32_t kSuccessTitle = 2233;
+constexpr int32_t kFailTitle = 2234;
+constexpr int32_t kClaimCaption = 2230;
+constexpr int32_t kNextLevelCaption = 2231;
+constexpr int32_t kContinueCaption = 2232;
+
+// The zones of the multiplier bar, left to right, as the needle's sweep reports them.
+const std::vector<int32_t> kZones = {2, 3, 5, 3, 2};
+
+engine::UIText& AddText(GameObject& parent, const std::string& name, engine::Vector2 size, engine::Vector2 at) {
+    auto& text = UIBuilder::CreateElement(parent, name, size, at).AddComponent<engine::UIText>();
+    text.raycastTarget = false;
+    return text;
+}
+
+engine::Image& AddImage(GameObject& parent, const std::string& name, const std::string& sprite, engine::Vector2 size,
+                        engine::Vector2 at) {
+    auto& image = UIBuilder::CreateElement(parent, name, size, at).AddComponent<engine::Image>();
+    image.sprite = sprite;
+    image.raycastTarget = false;
+    return image;
+}
+
+// A text that shows one text id (and follows the language).
+void ShowTextId(engine::UIText& text, int32_t id, const std::string& fallback) {
+    auto& localized = text.gameObject().AddComponent<LocalizedText>();
+    localized.tmpTarget = text;
+    localized.fallback = fallback;
+    localized.id = id;
+}
+
+engine::Button& AddButton(GameObject& parent, const std::string& name, engine::Vector2 size, engine::Vector2 at) {
+    GameObject& go = UIBuilder::CreateElement(parent, name, size, at);
+    go.AddComponent<engine::Image>().sprite = "button";
+    UIBuilder::CreateStretched(go, "Label").AddComponent<engine::UIText>().raycastTarget = false;
+    return go.AddComponent<engine::Button>();
+}
+
+engine::UIText& LabelOf(engine::Button& button) { return *button.gameObject().GetComponentInChildren<engine::UIText>(true); }
+
+// One reward row: icon, amount, and the reduced-amount marker with its own amount.
+struct RewardRow {
+    GameObject* section;
+    engine::UIText* amount;
+    GameObject* less;
+    engine::UIText* lessText;
+};
+
+RewardRow AddRewardRow(GameObject& parent, const std::string& name, const std::string& icon, float y) {
+    GameObject& row = UIBuilder::CreateElement(parent, name, {800, 140}, {0, y});
+    AddImage(row, "Icon", icon, {120, 120}, {-300, 0});
+    engine::UIText& amount = AddText(row, "Amount", {300, 120}, {0, 0});
+    GameObject& less = UIBuilder::CreateElement(row, "Less", {240, 120}, {270, 0});
+    less.AddComponent<engine::Image>().sprite = "less_marker";
+    less.GetComponent<engine::Image>()->raycastTarget = false;
+    engine::UIText& lessText = AddText(less, "LessText", {200, 100}, {0, 0});
+    less.SetActive(false);
+    return {&row, &amount, &less, &lessText};
+}
+
+void BuildSuccess(GameObject& root, GameManager& game, MainPageManager& mainPage) {
+    auto& success = root.AddComponent<SuccessPanelManager>();
+    engine::Ref<SuccessPanelManager> self(success);
+    success.mainPage = mainPage;
+    success.multiplyFactor = 3;
+    success.successGoldColor = engine::Color(1.0f, 0.84f, 0.0f);
+    success.successXPColor = engine::Color(0.35f, 0.8f, 1.0f);
+    success.successDiaColor = engine::Color(0.55f, 0.95f, 1.0f);
+    success.successRozetColor = engine::Color(1.0f, 0.6f, 0.2f);
+    success.failColor = engine::Color(0.9f, 0.2f, 0.2f);
+
+    GameObject& panel = UIBuilder::CreateStretched(root, "Panel");
+    panel.AddComponent<engine::Image>().sprite = "success_bg";
+    success.panel = panel;
+    ShowTextId(AddText(panel, "Title", {900, 160}, {0, 800}), kSuccessTitle, "LEVEL COMPLETE!");
+
+    GameObject& rewards = UIBuilder::CreateElement(panel, "Rewards", {900, 700}, {0, 330});
+    const RewardRow gold = AddRewardRow(rewards, "GoldSection", "icon_gold", 240);
+    const RewardRow xp = AddRewardRow(rewards, "XPSection", "icon_xp", 80);
+    const RewardRow diamond = AddRewardRow(rewards, "DiamondSection", "icon_diamond", -80);
+    const RewardRow rozet = AddRewardRow(rewards, "RozetSection", "icon_badge", -240);
+    success.goldSection = *gold.section;
+    success.goldTxt = *gold.amount;
+    success.lessSection1 = *gold.less;
+    success.goldLessTxt = *gold.lessText;
+    success.xpSection = *xp.section;
+    success.xpTxt = *xp.amount;
+    success.lessSection2 = *xp.less;
+    success.xpLessTxt = *xp.lessText;
+    success.diaSection = *diamond.section;
+    success.diaTxt = *diamond.amount;
+    success.lessSection3 = *diamond.less;
+    success.diaLessTxt = *diamond.lessText;
+    success.rozetSection = *rozet.section;
+    success.rozetTxt = *rozet.amount;
+    success.lessSection4 = *rozet.less;
+    success.rozetLessTxt = *rozet.lessText;
+
+    // The multiplier bar: five zones and the needle sweeping over them.
+    GameObject& multiplier = UIBuilder::CreateElement(panel, "Multiplier", {900, 360}, {0, -230});
+    GameObject& bar = UIBuilder::CreateElement(multiplier, "Bar", {900, 120}, {0, 80});
+    for (size_t i = 0; i < kZones.size(); ++i) {
+        GameObject& zone = UIBuilder::CreateElement(bar, "Zone" + std::to_string(i), {180, 120},
+                                                    {-360.0f + 180.0f * static_cast<float>(i), 0});
+        auto& marker = zone.AddComponent<MultiplyManager>();
+        marker.arrow = AddImage(zone, "Arrow", "multiply_arrow", {160, 60}, {0, 20});
+        marker.amountText = AddText(zone, "Amount", {170, 50}, {0, -35});
+        marker.ColorX2 = engine::Color(0.3f, 0.8f, 0.3f);
+        marker.ColorX3 = engine::Color(0.2f, 0.5f, 1.0f);
+        marker.ColorX5 = engine::Color(1.0f, 0.3f, 0.8f);
+        marker.endGameAmount = 150;
+        marker.SetToX(kZones[i]);
+    }
+    GameObject& needleObject = UIBuilder::CreateElement(multiplier, "Needle", {40, 160}, {0, 80});
+    auto& needleImage = needleObject.AddComponent<engine::Image>();
+    needleImage.sprite = "multiply_needle";
+    needleImage.raycastTarget = false;
+    auto& animator = needleObject.AddComponent<engine::Animator>();
+    if (auto controller = engine::AnimatorController::LoadFile(
+            (engine::ContentRoot() / "Animators" / "MultiplyNeedle.json").string()))
+        animator.SetRuntimeAnimatorController(controller);
+    auto& needle = needleObject.AddComponent<KarvoMultiplyManager>();
+    needle._myAnimator = animator;
+    needle.successPanel = success;
+    success.multiplyManager = needle;
+    GameObject& multiplied = UIBuilder::CreateElement(multiplier, "MultipliedRewards", {900, 120}, {0, -90});
+    success.multiplyGoldTxt = AddText(multiplied, "Gold", {200, 100}, {-330, 0});
+    success.multiplyXPTxt = AddText(multiplied, "XP", {200, 100}, {-110, 0});
+    success.multiplyDiamondTxt = AddText(multiplied, "Diamond", {200, 100}, {110, 0});
+    success.multiplyRozetTxt = AddText(multiplied, "Rozet", {200, 100}, {330, 0});
+
+    GameObject& buttons = UIBuilder::CreateElement(panel, "Buttons", {1000, 200}, {0, -650});
+    success.buttonContent = buttons;
+    auto& claim = AddButton(buttons, "ClaimButton", {300, 160}, {-340, 0});
+    ShowTextId(LabelOf(claim), kClaimCaption, "CLAIM");
+    claim.onClick.AddPersistentListener([self] {
+        if (self) self->OnNextButonClick();
+    });
+    auto& video = AddButton(buttons, "VideoButton", {300, 160}, {0, 0});
+    success.videoBtnTxt = LabelOf(video);
+    AddImage(video.gameObject(), "VideoIcon", game.rvSprite, {60, 60}, {-110, 0});
+    video.onClick.AddPersistentListener([self] {
+        if (self) self->OnVideoButonClick();
+    });
+    auto& next = AddButton(buttons, "NextLevelButton", {300, 160}, {340, 0});
+    ShowTextId(LabelOf(next), kNextLevelCaption, "NEXT LEVEL");
+    next.onClick.AddPersistentListener([self] {
+        if (self) self->OnNextLevelClicked();
+    });
+
+    game.successPanel = success;
+}
+
+// Headline ids per cause, three lines each from 2200 on, in the order of the causes.
+std::vector<int32_t> Headlines(FailNewsTitle cause) {
+    const int32_t first = 2200 + 3 * static_cast<int32_t>(cause);
+    return {first, first + 1, first + 2};
+}
+
+void BuildFail(GameObject& root, GameManager& game, MainPageManager& mainPage) {
+    root.AddComponent<engine::Image>().sprite = "fail_bg";
+    auto& fail = root.AddComponent<FailPanelManager>();
+    engine::Ref<FailPanelManager> self(fail);
+    fail.mainPage = mainPage;
+    fail.weaponsLocalID = Headlines(FailNewsTitle::Weapon);
+    fail.alcoholLocalID = Headlines(FailNewsTitle::Alcohol);
+    fail.drugLocalID = Headlines(FailNewsTitle::Drug);
+    fail.parkingLocalID = Headlines(FailNewsTitle::Parking);
+    fail.heliLocalID = Headlines(FailNewsTitle::Helicopter);
+    fail.motorLocalID = Headlines(FailNewsTitle::Motor);
+    fail.innocentLocalID = Headlines(FailNewsTitle::Innocent);
+    fail.injuryLocalID = Headlines(FailNewsTitle::Injury);
+    fail.tankLocalID = Headlines(FailNewsTitle::Tank);
+    fail.borderLocalID = Headlines(FailNewsTitle::Border);
+
+    ShowTextId(AddText(root, "Title", {900, 140}, {0, 840}), kFailTitle, "LEVEL FAILED");
+    GameObject& newspaper = UIBuilder::CreateElement(root, "Newspaper", {900, 420}, {0, 540});
+    newspaper.AddComponent<engine::Image>().sprite = "newspaper";
+    newspaper.GetComponent<engine::Image>()->raycastTarget = false;
+    fail.newTitle = AddText(newspaper, "Headline", {820, 300}, {0, 0});
+
+    GameObject& rankView = UIBuilder::CreateElement(root, "RankView", {900, 360}, {0, 120});
+    fail.demoteText = AddText(rankView, "DemoteText", {800, 80}, {0, 140});
+    fail.currentRank = AddImage(rankView, "CurrentRank", "", {160, 160}, {-250, 20});
+    fail.currentRankText = AddText(rankView, "CurrentRankText", {360, 80}, {-250, -120});
+    AddImage(rankView, "Arrow", "demote_arrow", {120, 80}, {0, 20});
+    fail.targetRank = AddImage(rankView, "TargetRank", "", {160, 160}, {250, 20});
+    fail.targetRankText = AddText(rankView, "TargetRankText", {360, 80}, {250, -120});
+    fail.infoText = AddText(root, "InfoText", {900, 140}, {0, -200});
+
+    auto& replay = AddButton(root, "ReplayButton", {500, 160}, {0, -500});
+    fail.replayText = LabelOf(replay);
+    GameObject& videoIcon = AddImage(replay.gameObject(), "VideoIcon", game.rvSprite, {60, 60}, {-190, 0}).gameObject();
+    fail.videoIcon = videoIcon;
+    replay.onClick.AddPersistentListener([self] {
+        if (self) self->OnReplayButtonClick();
+    });
+    replay.gameObject().SetActive(false);
+    game.replayButton = replay.gameObject();
+
+    auto& next = AddButton(root, "ContinueButton", {500, 120}, {0, -720});
+    ShowTextId(LabelOf(next), kContinueCaption, "CONTINUE");
+    next.onClick.AddPersistentListener([self] {
+        if (self) self->OnContinueButtonClick();
+    });
+
+    game.failPanel = fail;
+}
+
+}  // namespace
+
+void BuildResultPanels(GameObject& success, GameObject& fail, GameManager& game, MainPageManager& mainPage) {
+    BuildSuccess(success, game, mainPage);
+    BuildFail(fail, game, mainPage);
+}
+
+}  // namespace MainSceneNew
