@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/runtime/Singleton.h"
 #include "engine/objects/Ref.h"
@@ -13,8 +14,10 @@
 #include "flow/FailNewsTitle.h"
 #include "flow/ILevel.h"
 #include "flow/RadioFeedback.h"
+#include "flow/VideoButtonState.h"
 #include "liveops/DailyReward.h"
 #include "progression/WantedPersonEnum.h"
+#include "services/remoteconfig/RemoteConfigResponse.h"
 
 namespace engine {
 class GameObject;
@@ -23,8 +26,14 @@ class EndGameSelection;
 class FailPanelManager;
 class PoliceRadioFeedback;
 class RankManager;
+class RemoteConfigReader;
+class SplashScreen;
 class SuccessPanelManager;
 class WantedPosterSystem;
+struct GameEconomy;
+namespace Zelta::Game::Component::Roadmap {
+class RoadmapPresenter;
+}  // namespace Zelta::Game::Component::Roadmap
 
 class GameManager : public Singleton<GameManager> {
 public:
@@ -82,4 +91,52 @@ private:
 
     engine::Coroutine _delayForPanelCor;
     engine::Ref<ILevel> _reportedLevel;
+
+    // ---- Remote configuration at start-up (GameManagerRemoteConfig*.cpp) ----
+public:
+    // The tool ids of VideoButtonState::btnName.
+    static constexpr const char* VID_TAZER = "tazer";
+    static constexpr const char* VID_DETECTOR = "detector";
+    static constexpr const char* VID_PEPPER = "pepper";
+    static constexpr const char* VID_DOG = "dog";
+    static constexpr const char* VID_TANK = "tank";
+    static constexpr const char* VID_HELI = "heli";
+    static constexpr const char* VID_MOTO = "moto";
+
+    // Editor-set.
+    engine::Ref<SplashScreen> splash;
+    engine::Ref<engine::GameObject> homeLayout;
+    engine::Ref<Zelta::Game::Component::Roadmap::RoadmapPresenter> roadmapPresenter;
+
+    // The login calendar's days; the built-in table until the remote configuration replaces it.
+    std::vector<DailyReward> dailyRewards = DailyReward::DefaultTable();
+    const std::vector<DailyReward>& DailyRewards() const { return dailyRewards; }
+
+    // The remote-configuration callback of the start-up: applies every remote key in order, each
+    // on its own (a missing or unusable value keeps its target and never stops the later keys), then
+    // shows the home layout, initialises the level manager and lets the splash decide the first
+    // screen. A failed fetch applies nothing.
+    void SetFirebaseRemoteConfigDatas(ZeltaSDK::RemoteConfigResponse response);
+    // The first level lock of that tool, or none.
+    std::optional<VideoButtonState> GetVideoButtonState(const std::string& btnName) const;
+    // The rank table's thresholds from DataModel.RankXPs, as far as both reach.
+    void SetRankXPs();
+
+private:
+    void ApplyRemoteValues(const RemoteConfigReader& remote);
+    void ApplyAnalyticsStart(const RemoteConfigReader& remote);
+    void ApplyVideoButtonStates(const RemoteConfigReader& remote);
+    static void ApplyButtonGoldAmounts(const RemoteConfigReader& remote);
+    static std::optional<GameEconomy> ApplyGameEconomy(const RemoteConfigReader& remote);
+    void ApplyRankTargets(const GameEconomy& economy);
+    void ApplyDailyRewards(const RemoteConfigReader& remote);
+    static void ApplyCaptainShowplace(const RemoteConfigReader& remote);
+    static void ApplyTribuneRewards(const RemoteConfigReader& remote);
+    static void ApplyFenceLevelDatas(const RemoteConfigReader& remote);
+    static void ApplyFenceLevelRewards(const RemoteConfigReader& remote);
+    static void ApplyIslandBuildingDatas(const RemoteConfigReader& remote);
+    void RunRemoteConfigFinalStep();
+
+    std::vector<VideoButtonState> _videoButtonStates;
+    // ---- end of remote configuration ----
 };

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "core/localization/Localizator.h"
+#include "core/runtime/ZeltaLogger.h"
 #include "engine/objects/GameObject.h"
+#include "engine/runtime/Application.h"
 #include "persistence/DataModel.h"
 
 namespace {
@@ -42,4 +44,17 @@ void MainPageManager::EnableSceneButtons(bool state) {
     HomeButtonsActive = state;
     for (const auto& object : openAfterPlayButton)
         if (engine::GameObject* go = object.Get()) go->SetActive(state);
+}
+
+void MainPageManager::SetCrossPromo() {
+    const bool show = !_crossPromoLink.empty() && ZeltaSDK::DataModel::CurrentLevel().Value() >= _crossPromoShowLevel;
+    if (auto* button = crossPromoButton.Get()) button->SetActive(show);
+}
+
+void MainPageManager::OnCrossPromoBtnClick() {
+    if (_crossPromoLink.empty()) {
+        Zelta::Utils::ZeltaLogger::LogWarning("Cross-promotion: no link to open.");
+        return;
+    }
+    engine::Application::OpenURL(_crossPromoLink);
 }

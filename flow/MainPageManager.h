@@ -1,8 +1,10 @@
 #pragma once
-// The main page. For now the play button's level caption, the scene buttons' switch and what the
-// result panels hand over: the reward fly-ins, whether the next show flies them, and rewards that
-// wait for the next show. The page itself comes with the main menu.
+// The main page. For now the play button's level caption, the scene buttons' switch, what the
+// result panels hand over (the reward fly-ins, whether the next show flies them, rewards that wait
+// for the next show) and the cross-promotion button. The page itself comes with the main menu.
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/runtime/Singleton.h"
@@ -50,6 +52,19 @@ public:
     // Makes the main page's scene buttons usable or not.
     void EnableSceneButtons(bool state);
 
+    // The cross-promotion button: from the remote configuration for the run.
+    engine::Ref<engine::GameObject> crossPromoButton;  // editor-set
+    const std::string& CrossPromoLink() const { return _crossPromoLink; }
+    void SetCrossPromoLink(std::string link) { _crossPromoLink = std::move(link); }
+    int32_t CrossPromoShowLevel() const { return _crossPromoShowLevel; }
+    void SetCrossPromoShowLevel(int32_t level) { _crossPromoShowLevel = level; }
+    // Shown from CrossPromoShowLevel on, and only while there is a link to open.
+    void SetCrossPromo();
+    // Opens the link; an empty one is never opened.
+    void OnCrossPromoBtnClick();
+
 private:
     bool _sendRewards = false;
+    std::string _crossPromoLink;
+    int32_t _crossPromoShowLevel = 30;
 };

@@ -3,6 +3,7 @@
 // in-level tools whose daily free use the calendar can grant (Detector to Spike).
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class DailyReward {
 public:
@@ -26,6 +27,11 @@ public:
 
     // The enumerator's name ("Robocop"); the decimal value for a number outside the enumeration.
     static std::string RewardTypeName(RewardType type);
+    // One of the enumerators (a remote table may carry any number).
+    static bool IsKnownType(RewardType type);
+    // The login calendar's built-in table: Gold 50, Heli 1, Diamond 10, PepperGas 1, Tazer 1, Tank 1,
+    // Robocop 1.
+    static std::vector<DailyReward> DefaultTable();
 
     template <class F>
     static void JsonFields(F& field) {

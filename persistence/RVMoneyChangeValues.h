@@ -6,4 +6,10 @@
 struct RVMoneyChangeValues {
     std::string buttonID;  // the tool button's lower-case name
     int32_t amount = 0;
+
+    template <class F>
+    static void JsonFields(F& field) {
+        field("buttonID", &RVMoneyChangeValues::buttonID);
+        field("amount", &RVMoneyChangeValues::amount);
+    }
 };

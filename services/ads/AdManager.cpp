@@ -19,6 +19,7 @@
 #include "services/ads/IMediationStarter.h"
 #include "services/analytics/AmplitudeManager.h"
 #include "services/attribution/AppsFlyerManager.h"
+#include "services/consent/AdConsentFlags.h"
 
 namespace ZeltaSDK {
 
@@ -317,7 +318,9 @@ void AdManager::OnRewardedFailCallback(int32_t attempt) {
 
 void AdManager::OnRevokeAdConsent() {
     try {
-        sdk::mediation::MediationService::Instance().SetHasUserConsent(false);
+        const AdConsentFlags revoked = AdConsentFlags::Revoked();
+        sdk::mediation::MediationService::Instance().SetHasUserConsent(revoked.hasUserConsent);
+        sdk::mediation::MediationService::Instance().SetDoNotSell(revoked.doNotSell);
         State& s = S();
         if (!s.mediation) throw engine::InvalidOperation("the ad facade has no mediation back-end");
         s.mediation->HideBanner();

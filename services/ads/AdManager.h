@@ -22,6 +22,9 @@ namespace ZeltaSDK {
 
 class AdManager {
 public:
+    // The mediation back-ends the configuration asset can name.
+    enum class Mediation : int32_t { Ironsource = 0, ApplovinMAX = 1 };
+
     using RewardedCallback = std::function<void(RewardedResponse)>;
     // Makes the back-end for Init; the ad-mediation adapter installs it.
     using MediationFactory = std::function<std::shared_ptr<IMediation>(MediationSetup setup)>;

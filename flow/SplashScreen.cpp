@@ -1,0 +1,3 @@
+#include "flow/SplashScreen.h"
+
+void SplashScreen::OnAnimationComplete() {}

@@ -1,0 +1,3 @@
+#include "progression/InventoryManager.h"
+
+void InventoryManager::SetSkinPrices() {}
