@@ -129,6 +129,8 @@ Host::Host(HostOptions options, std::ostream& out) : options_(std::move(options)
     mediation_->SetPresenter([this](const std::string& line) { out_ << line << "\n"; });
     sdk::mediation::MediationService::SetInstance(mediation_);
 
+    engine::Device::SetInternetReachable(!options_.offline);
+
     engine::Runtime::Options ro;
     ro.clock = clock_;
     runtime_ = std::make_unique<engine::Runtime>(ro);

@@ -16,6 +16,7 @@ struct HostOptions {
     std::optional<std::filesystem::path> logFile;
     std::optional<std::filesystem::path> remoteConfigFile;  // served instead of content/remote-config.json
     bool remoteConfigFail = false;                         // every remote-configuration fetch fails
+    bool offline = false;                                  // the device starts without a network
 };
 
 // Parses the command line. Returns the exit code to stop with (0 after --help, 2 for bad options,

@@ -2,16 +2,18 @@
 
 #include "app/demo/PanelsDemo.h"
 #include "app/demo/TimelineDemo.h"
+#include "flow/scenes/LoadingSceneContent.h"
 #include "flow/scenes/MainSceneNew.h"
 
 namespace zelta::host {
 
 void RegisterHostScenes() {
+    LoadingSceneContent::Register();
     MainSceneNew::Register();
     demo::RegisterTimelineDemo();
     demo::RegisterPanelsDemo();
 }
 
-const char* BootSceneName() { return nullptr; }
+const char* BootSceneName() { return LoadingSceneContent::kSceneName; }
 
 }  // namespace zelta::host

@@ -5,7 +5,7 @@ namespace zelta::host {
 // Registers every scene builder with the engine's scene registry. Safe to call again.
 void RegisterHostScenes();
 
-// The scene the host boots, or null while the game has none (the host then starts in an empty scene).
+// The scene the host boots (the loading scene), or null for none (the host then starts in an empty scene).
 const char* BootSceneName();
 
 }  // namespace zelta::host

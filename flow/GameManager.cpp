@@ -81,14 +81,10 @@ bool GameManager::IsAdRemoveActive() {
     return !DataModel::IsAdActive().Value() || DataModel::IsAdDeactiveActive().Value();
 }
 
-void GameManager::OnSkipAdsTicketChange() { Zelta::Events::ZeltaBus::Publish(OnSkipAdUpdatedEvent); }
-
 void GameManager::PlayButtonClick() {
     if (auto* sound = ZeltaSDK::SoundManager::instance()) sound->PlaySeries(ZeltaSDK::WhichSound::Button, 0.0f, -1.0f);
     ZeltaSDK::Helper::Vibrate(VibrationType::Light);
 }
-
-bool GameManager::CheckSkinsAvailable() { return false; }
 
 void GameManager::ShowSuccessPanel(float successPercentage, float showDelay) {
     SetGameContext(2);

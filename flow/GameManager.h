@@ -2,15 +2,18 @@
 // The main scene's game manager. Here: the result flow that every mini-game reports to (end-of-level
 // analytics and play time at once; after the asked delay the level counter, an interstitial
 // opportunity, the unload and the success or fail panel) and the other calls a running level makes
-// on the game flow. Start-up and the manager's services come with the boot.
+// on the game flow. Also the main scene's start-up (GameManagerStartup.cpp) and the small services
+// many screens call (GameManagerServices.cpp).
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/runtime/Singleton.h"
 #include "engine/objects/Ref.h"
 #include "engine/routines/Routine.h"
+#include "engine/time/DateTime.h"
 #include "flow/FailNewsTitle.h"
 #include "flow/ILevel.h"
 #include "flow/RadioFeedback.h"
@@ -20,8 +23,15 @@
 #include "services/remoteconfig/RemoteConfigResponse.h"
 
 namespace engine {
+class Animator;
 class GameObject;
+class Image;
+class UIText;
 }  // namespace engine
+class InventoryItem;
+class LevelManager;
+class SkinChanger;
+class SplashScreen;
 class EndGameSelection;
 class FailPanelManager;
 class PoliceRadioFeedback;
@@ -41,13 +51,8 @@ public:
 
     // Ads are switched off: by the developer switch, or for this build by the remote list.
     static bool IsAdRemoveActive();
-    // Every ticket-count change: lets the ticket widgets refresh themselves.
-    void OnSkipAdsTicketChange();
     // The click feedback of every menu button: the button sound and a light vibration.
     static void PlayButtonClick();
-    // The affordability marks of the main page; true when some tab has an affordable item. The
-    // marks come with the inventory; for now there is nothing to mark.
-    bool CheckSkinsAvailable();
 
     // The icons of a button that costs a rewarded video: a skip-ad ticket, or the video.
     std::string skipItSprite = "skip_ticket";
@@ -83,7 +88,80 @@ public:
     bool IsSuccessPanelOn() const;
     void CloseSuccessPanelForced();
 
+    // ---- Start-up and the manager's services (GameManagerStartup.cpp, GameManagerServices.cpp) ----
+    using AirportEnv = std::pair<bool, int32_t>;
+
+    static constexpr const char* kSetAirport = "MainScene_SetAirport";
+    static constexpr const char* kSetAirportEnvNew = "MainScene_SetAirportEnvNew";
+
+    // Editor-set.
+    engine::Ref<SplashScreen> splash;
+    engine::Ref<LevelManager> levelManager;
+    engine::Ref<engine::GameObject> homeLayout;
+    engine::Ref<engine::GameObject> wantedPosterButton;
+    engine::Ref<engine::GameObject> mainSceneAirport;
+    std::vector<engine::Ref<engine::GameObject>> mainSceneAirportEnvNew;
+    std::vector<engine::Ref<SkinChanger>> changeableSkins;
+    engine::Ref<engine::GameObject> availableSkinMark;
+    std::vector<engine::Ref<engine::GameObject>> availableSkinTabMark;  // 0 characters, 1 dogs, 2 cars, 3 guns
+    std::vector<engine::Ref<InventoryItem>> availableInventoryItems;
+    std::vector<engine::Ref<engine::Animator>> policeAnimators;  // by selected character
+    std::vector<engine::Ref<engine::Image>> rvButtonImages;
+    std::vector<engine::Ref<engine::UIText>> rvSkipAmountTxts;
+    engine::Ref<engine::UIText> inventoryPageSkipItCountText;
+    engine::Ref<engine::UIText> mainPageSkipItCountText;
+    // The three premium item indexes per tab, which every player has (tab t at 3t .. 3t + 2).
+    std::vector<int32_t> vipPremiumSkinItems;
+
+    int32_t _currentMins = 0;
+    float _secCounter = 0.0f;
+    int32_t _debuggerTapCount = 0;
+    float _debuggerTapTimer = 0.0f;
+
+    // A later game manager (a second copy of the scene) removes itself at creation.
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // The wanted-poster button shows from ShowWantedButtonLevelIndex on.
+    void SetWantedPosterButton();
+    void OnSetAirport(bool active);
+    void OnSetAirportEnvNew(AirportEnv env);
+
+    static bool IsDoubleXPActive() { return true; }
+    // Every ticket-count change: lets the ticket widgets refresh themselves.
+    void OnSkipAdsTicketChange();
+    void UpdateSkipIUIShowers(int32_t value);
+    void CheckUnlocksAndAvailables();
+    // The affordability marks of the inventory tabs; true when some tab has an affordable item.
+    bool CheckSkinsAvailable();
+    // 1 when item `index` of tab `skinIndex` can be bought with `currency` now, else 0.
+    int32_t CheckAvailable(int32_t currency, int32_t skinIndex, int32_t index) const;
+    void CheckInventoryItemsAvailable();
+    void ChangeSkins();
+    void ResetPoliceAnimators();
+    void PlayUfoAppearSound();
+    void PlaySuccessSound();
+    void PlayLeaderSound();
+    void Button_Discord();
+    void Button_Instagram();
+    void Button_Tiktok();
+    // AccountID once made, else the local time now as "yyyyMMddHHmmssfff".
+    static std::string GetTimestamp();
+    // Opens a link only when it is an absolute https address.
+    static bool OpenLink(const std::string& url);
+    // ---- end of start-up and services ----
+
 private:
+    // The start-up steps that do not wait for the remote configuration.
+    void StartUpSteps();
+    void SendStartUserProperties();
+    void TrackActivePlay();
+    void CheckDebuggerGesture();
+    // The service layer's start: the moment its Init was called.
+    engine::DateTime _serviceStartTime;
+
     // The end-of-level analytics and play time, once per level scene.
     void RecordLevelEnd(const std::string& result);
     // Replaces the pending result routine.
@@ -103,9 +181,7 @@ public:
     static constexpr const char* VID_HELI = "heli";
     static constexpr const char* VID_MOTO = "moto";
 
-    // Editor-set.
-    engine::Ref<SplashScreen> splash;
-    engine::Ref<engine::GameObject> homeLayout;
+    // Editor-set (the splash and the home layout are declared with the start-up).
     engine::Ref<Zelta::Game::Component::Roadmap::RoadmapPresenter> roadmapPresenter;
 
     // The login calendar's days; the built-in table until the remote configuration replaces it.

@@ -27,6 +27,7 @@
 #include "flow/PoliceRadioFeedback.h"
 #include "flow/Transition.h"
 #include "flow/UFOItem.h"
+#include "flow/scenes/MainSceneStartup.h"
 #include "flow/scenes/ResultPanels.h"
 
 namespace MainSceneNew {
@@ -172,6 +173,7 @@ void Build(engine::Scene& scene) {
 
     GameObject& charSelect = UIBuilder::CreateStretched(canvas, "CharacterSelection");
     charSelect.SetActive(false);
+    BuildStartup(scene, managers, canvas, home, charSelect, game, levels);
 
     engine::Canvas& cover = UIBuilder::CreateCanvas("TransitionCanvas", 100, &scene);
     auto& transition = cover.gameObject().AddComponent<Transition>();

@@ -151,6 +151,8 @@ private:
         using engine::GameObject;
         GameObject& managers = world.CreateObject("Managers");
         auto& gm = managers.AddComponent<GameManager>();
+        // The tests hand the answer to the application themselves: no start-up of its own.
+        gm.SetEnabled(false);
         game = gm;
         auto& lm = managers.AddComponent<LevelManager>();
         for (int type = 0; type < 14; ++type) lm.levelNames.push_back("Level_" + std::to_string(type));
@@ -162,6 +164,8 @@ private:
         gm.rankManager = rankTable;
         gm.roadmapPresenter = managers.AddComponent<Zelta::Game::Component::Roadmap::RoadmapPresenter>();
         gm.splash = managers.AddComponent<SplashScreen>();
+        // The splash's own decision is tested with the start-up; here it only has to be reached.
+        gm.splash->firstOpen = true;
         managers.AddComponent<InventoryManager>();
         auto& sdk = managers.AddComponent<ZeltaSDKManager>();
         sdk.sessionID = "4242";
