@@ -10,6 +10,8 @@
 #include "engine/objects/GameObject.h"
 #include "engine/runtime/Application.h"
 #include "flow/GameManager.h"
+
+#include "engine/render/RenderSettings.h"
 #include "persistence/DataModel.h"
 #include "persistence/IslandDataModel.h"
 #include "progression/RankManager.h"
@@ -82,6 +84,8 @@ void GameManager::StartUpSteps() {
     CheckUnlocksAndAvailables();
     // The leaderboards start with the progression features.
     OnSkipAdsTicketChange();
+    // A level that switched the fog on must not leave it on in the menu of the next run.
+    engine::RenderSettings::SetFog(false);
 
     if (auto* localization = LocalizatorDataManager::Instance())
         DebugUtils::MonitorAction(ZELTA_METHOD(localization->InitUILocalization), "GameManager_LocalizatorDataManager_");

@@ -2,6 +2,8 @@
 // selection's writes and walks, and the game manager's services that start-up uses.
 #include <gtest/gtest.h>
 
+#include "engine/render/RenderSettings.h"
+
 #include <string>
 #include <vector>
 
@@ -230,8 +232,10 @@ TEST_F(StartUpFlowTest, PickingAFigureWalksItForwardAndSendsTheOtherBack) {
 
 TEST_F(StartUpFlowTest, TheMainSceneStartCountsTheSessionAndSendsTheStartUpSteps) {
     DataModel::TotalSessionCount().SetValue(4);
+    engine::RenderSettings::SetFog(true);
     Boot();
     world.Step();
+    EXPECT_FALSE(engine::RenderSettings::fog());
     EXPECT_EQ(DataModel::TotalSessionCount().Value(), 5);
     EXPECT_EQ(std::get<int32_t>(*analytics->LastUserProperty("total_sessions")), 5);
     EXPECT_TRUE(DataModel::IsFirstPropertySet().Value());
