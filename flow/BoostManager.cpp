@@ -2,10 +2,16 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
+#include "core/events/BoostEvents.h"
+#include "core/events/ZeltaBus.h"
 #include "core/localization/Localizator.h"
+#include "core/timers/TimerUtils.h"
 #include "core/runtime/ZeltaLogger.h"
 #include "core/servertime/ZeltaDateUtils.h"
+#include "flow/LevelGateBoostTrigger.h"
+#include "flow/MainPageOrganizator.h"
 #include "persistence/DataModel.h"
 #include "sdk/notifications/NotificationService.h"
 #include "services/notifications/LocalNotiCandidate.h"
@@ -16,8 +22,18 @@ namespace {
 
 using Zelta::SDK::Notification::NotificationTrigger;
 
+using ZeltaSDK::DataModel;
+
 bool Running(engine::DateTime endUtc) {
     return endUtc > engine::DateTime::MinValue() && endUtc > Zelta::Utils::ZeltaDateUtils::GetServerTime();
+}
+
+engine::TimeSpan Remaining(engine::DateTime endUtc) {
+    return Running(endUtc) ? endUtc - Zelta::Utils::ZeltaDateUtils::GetServerTime() : engine::TimeSpan::Zero();
+}
+
+NotificationTrigger WarningOf(BoostType type) {
+    return type == BoostType::Coin ? NotificationTrigger::BoostCoinExpiresIn10Min : NotificationTrigger::BoostExpExpiresIn10Min;
 }
 
 }  // namespace
@@ -26,7 +42,87 @@ bool BoostManager::IsCoinBoostActive() { return Running(ZeltaSDK::DataModel::Coi
 
 bool BoostManager::IsExpBoostActive() { return Running(ZeltaSDK::DataModel::ExpBoostEndUtc().Value()); }
 
-void BoostManager::OnLevelEnded(bool) {}
+bool BoostManager::IsActive(BoostType type) {
+    switch (type) {
+        case BoostType::Coin: return IsCoinBoostActive();
+        case BoostType::Exp: return IsExpBoostActive();
+        default: return false;
+    }
+}
+
+engine::TimeSpan BoostManager::CoinRemaining() { return Remaining(DataModel::CoinBoostEndUtc().Value()); }
+
+engine::TimeSpan BoostManager::ExpRemaining() { return Remaining(DataModel::ExpBoostEndUtc().Value()); }
+
+void BoostManager::Awake() {
+    Singleton<BoostManager>::Awake();
+    if (!triggerConfig) triggerConfig = BoostTriggerConfig::Load();
+    _trigger = std::make_unique<LevelGateBoostTrigger>(triggerConfig, [] { return IsCoinBoostActive() || IsExpBoostActive(); });
+    _coinBoostEndedNotified = !IsCoinBoostActive();
+    _expBoostEndedNotified = !IsExpBoostActive();
+
+    // A warning left from an earlier run may point at a boost that has since changed.
+    CancelPendingNotification(NotificationTrigger::BoostCoinExpiresIn10Min);
+    CancelPendingNotification(NotificationTrigger::BoostExpExpiresIn10Min);
+    if (IsCoinBoostActive()) ScheduleExpiryNotification(BoostType::Coin, DataModel::CoinBoostEndUtc().Value());
+    if (IsExpBoostActive()) ScheduleExpiryNotification(BoostType::Exp, DataModel::ExpBoostEndUtc().Value());
+}
+
+void BoostManager::Update() {
+    CheckEnded(BoostType::Coin, _coinBoostEndedNotified);
+    CheckEnded(BoostType::Exp, _expBoostEndedNotified);
+}
+
+void BoostManager::OnDestroy() {
+    for (const auto& offer : _pendingOffers) offer->Dispose();
+    _pendingOffers.clear();
+}
+
+void BoostManager::CheckEnded(BoostType type, bool& endedNotified) {
+    if (endedNotified || IsActive(type)) return;
+    endedNotified = true;
+    (type == BoostType::Coin ? DataModel::CoinBoostEndUtc() : DataModel::ExpBoostEndUtc()).SetValue(engine::DateTime::MinValue());
+    CancelPendingNotification(WarningOf(type));
+    Zelta::Events::ZeltaBus::Publish(BoostEvents::ON_BOOST_ENDED, type);
+}
+
+void BoostManager::StartBoost(BoostType type) {
+    // Only the two boosts exist; anything else would schedule a warning for a boost that never runs.
+    if (type != BoostType::Coin && type != BoostType::Exp) {
+        Zelta::Utils::ZeltaLogger::LogWarning("[Boost] StartBoost ignored for boost type " +
+                                              std::to_string(static_cast<int32_t>(type)) + ".");
+        return;
+    }
+    const engine::DateTime end =
+        Zelta::Utils::ZeltaDateUtils::GetServerTime().AddSeconds(static_cast<double>(boostDurationSeconds));
+    if (type == BoostType::Exp) {
+        DataModel::ExpBoostEndUtc().SetValue(end);
+        _expBoostEndedNotified = false;
+    } else {
+        DataModel::CoinBoostEndUtc().SetValue(end);
+        _coinBoostEndedNotified = false;
+    }
+    ScheduleExpiryNotification(type, end);
+    Zelta::Events::ZeltaBus::Publish(BoostEvents::ON_BOOST_STARTED, type);
+}
+
+void BoostManager::OnLevelEnded(bool isSuccess) {
+    if (!_trigger) return;
+    const BoostType type = _trigger->Evaluate(isSuccess, DataModel::CurrentLevel().Value());
+    if (type == BoostType::None || IsActive(type)) return;
+
+    std::erase_if(_pendingOffers, [](const auto& offer) { return offer->completionSource.GetTask().IsCompleted(); });
+    engine::Ref<BoostManager> self(this);
+    _pendingOffers.push_back(Zelta::Utils::TimerUtils::Delay(popupDelaySeconds)->OnComplete([self, type] {
+        if (!self || IsActive(type)) return;
+        MainPageOrganizator* queue = MainPageOrganizator::instance();
+        if (!queue) {
+            Zelta::Utils::ZeltaLogger::LogWarning("[Boost] no main page queue; the boost offer is dropped.");
+            return;
+        }
+        queue->SendPopupRequest(type == BoostType::Coin ? PopupType::BoostCoin : PopupType::BoostExp, false);
+    }));
+}
 
 void BoostManager::CancelPendingNotification(NotificationTrigger trigger) {
     try {

@@ -3,3 +3,5 @@
 void MainPageOrganizator::CloseAll() {}
 
 void MainPageOrganizator::OnActivePopupEnded() {}
+
+void MainPageOrganizator::SendPopupRequest(PopupType type, bool) { popupQueue.push_back(type); }

@@ -16,6 +16,9 @@
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIText.h"
 #include "flow/BoostManager.h"
+#include "flow/ZeltaRateMe.h"
+#include "flow/scenes/BoostPopupUI.h"
+#include "flow/scenes/SettingsScreen.h"
 #include "flow/EndGameSelection.h"
 #include "flow/GameManager.h"
 #include "flow/GameSceneLoader.h"
@@ -143,6 +146,7 @@ void Build(engine::Scene& scene) {
     managers.AddComponent<GameSceneLoader>();
     managers.AddComponent<MainPageOrganizator>();
     managers.AddComponent<BoostManager>();
+    managers.AddComponent<ZeltaRateMe>();
     levels.levelNames = kLevelNames;
     for (int32_t type = 0; type < static_cast<int32_t>(kLevelNames.size()); ++type) levels.levelIds.push_back(1000 + type);
     levels.catchLevelNames = {"Chase_CarRush", "Chase_Tank", "Chase_Helicopter"};
@@ -170,6 +174,11 @@ void Build(engine::Scene& scene) {
     levels.closeMiniEventButton = close.gameObject();
     BuildChaseChoice(canvas, game);
     AddResultPanels(canvas, game, page);
+    BuildSettingsScreen(UIBuilder::CreateStretched(canvas, "SettingsScreen"));
+    GameObject& boosts = UIBuilder::CreateStretched(canvas, "BoostPopups");
+    BuildBoostPopup(boosts, BoostType::Coin);
+    BuildBoostPopup(boosts, BoostType::Exp);
+    BuildBoostHud(mainPage);
 
     GameObject& charSelect = UIBuilder::CreateStretched(canvas, "CharacterSelection");
     charSelect.SetActive(false);

@@ -1,0 +1,136 @@
+#include "flow/scenes/SettingsScreen.h"
+
+#include <string>
+
+#include "core/localization/LocalizedText.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/objects/GameObject.h"
+#include "engine/resources/ContentPath.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIBuilder.h"
+#include "engine/ui/UIText.h"
+#include "flow/CheckboxButtonItem.h"
+#include "flow/SettingManager.h"
+
+namespace MainSceneNew {
+
+namespace {
+
+using engine::GameObject;
+using engine::UIBuilder;
+
+// Text ids of the screen's fixed captions.
+constexpr int32_t kTitle = 2300;
+constexpr int32_t kSound = 2301;
+constexpr int32_t kVibration = 2302;
+constexpr int32_t kSupport = 2303;
+constexpr int32_t kPrivacy = 2304;
+constexpr int32_t kTerms = 2305;
+constexpr int32_t kRemoveAdPreferences = 2306;
+
+engine::UIText& AddText(GameObject& parent, const std::string& name, engine::Vector2 size, engine::Vector2 at) {
+    auto& text = UIBuilder::CreateElement(parent, name, size, at).AddComponent<engine::UIText>();
+    text.raycastTarget = false;
+    return text;
+}
+
+void ShowTextId(engine::UIText& text, int32_t id, const std::string& fallback) {
+    auto& localized = text.gameObject().AddComponent<LocalizedText>();
+    localized.tmpTarget = text;
+    localized.fallback = fallback;
+    localized.id = id;
+}
+
+engine::Button& AddButton(GameObject& parent, const std::string& name, engine::Vector2 size, engine::Vector2 at,
+                          int32_t captionId, const std::string& fallback) {
+    GameObject& go = UIBuilder::CreateElement(parent, name, size, at);
+    go.AddComponent<engine::Image>().sprite = "button";
+    auto& label = UIBuilder::CreateStretched(go, "Label").AddComponent<engine::UIText>();
+    label.raycastTarget = false;
+    if (captionId > 0) ShowTextId(label, captionId, fallback);
+    return go.AddComponent<engine::Button>();
+}
+
+engine::Animator& AddCheckboxAnimator(GameObject& go) {
+    auto& animator = go.AddComponent<engine::Animator>();
+    if (auto controller =
+            engine::AnimatorController::LoadFile((engine::ContentRoot() / "Animators" / "Checkbox.json").string()))
+        animator.SetRuntimeAnimatorController(controller);
+    return animator;
+}
+
+// A captioned switch row: the caption, and a toggle button whose knob and mask each play "state".
+CheckboxButtonItem& AddCheckbox(GameObject& parent, const std::string& name, float y, int32_t captionId,
+                                const std::string& fallback) {
+    GameObject& row = UIBuilder::CreateElement(parent, name, {800, 140}, {0, y});
+    ShowTextId(AddText(row, "Caption", {450, 120}, {-150, 0}), captionId, fallback);
+    GameObject& toggle = UIBuilder::CreateElement(row, "Toggle", {200, 100}, {280, 0});
+    toggle.AddComponent<engine::Image>().sprite = "checkbox_back";
+    GameObject& mask = UIBuilder::CreateStretched(toggle, "Mask");
+    mask.AddComponent<engine::Image>().raycastTarget = false;
+    GameObject& knob = UIBuilder::CreateElement(toggle, "Knob", {90, 90});
+    knob.AddComponent<engine::Image>().raycastTarget = false;
+    auto& item = toggle.AddComponent<CheckboxButtonItem>();
+    item._animator = AddCheckboxAnimator(knob);
+    item._maskAnimator = AddCheckboxAnimator(mask);
+    engine::Ref<CheckboxButtonItem> self(item);
+    toggle.AddComponent<engine::Button>().onClick.AddPersistentListener([self] {
+        if (self) self->OnCheckButtonClick();
+    });
+    return item;
+}
+
+}  // namespace
+
+SettingManager& BuildSettingsScreen(GameObject& parent) {
+    GameObject& panel = UIBuilder::CreateStretched(parent, "SettingsPanel");
+    panel.AddComponent<engine::Image>().sprite = "panel_background";
+    auto& settings = panel.AddComponent<SettingManager>();
+    engine::Ref<SettingManager> self(settings);
+
+    ShowTextId(AddText(panel, "Title", {800, 140}, {0, 700}), kTitle, "SETTINGS");
+
+    auto& sound = AddCheckbox(panel, "Sound", 450, kSound, "SOUND");
+    sound.onCheck.AddPersistentListener([self](bool state) {
+        if (self) self->OnSoundButtonClick(state);
+    });
+    settings.soundButton = sound;
+    auto& vibration = AddCheckbox(panel, "Vibration", 280, kVibration, "VIBRATION");
+    vibration.onCheck.AddPersistentListener([self](bool state) {
+        if (self) self->OnVibrationButtonClick(state);
+    });
+    settings.vibrationButton = vibration;
+
+    // The language selector of the localisation sits here, at y = 110, once the main page adds it.
+
+    AddButton(panel, "SupportButton", {600, 130}, {0, -60}, kSupport, "SUPPORT").onClick.AddPersistentListener([self] {
+        if (self) self->OnEMailButtonClick();
+    });
+    AddButton(panel, "PrivacyPolicyButton", {600, 130}, {0, -210}, kPrivacy, "PRIVACY POLICY")
+        .onClick.AddPersistentListener([self] {
+            if (self) self->Button_OpenPrivacyPolicy();
+        });
+    AddButton(panel, "TermsOfUseButton", {600, 130}, {0, -360}, kTerms, "TERMS OF USE")
+        .onClick.AddPersistentListener([self] {
+            if (self) self->Button_OpenTermsOfUse();
+        });
+    auto& removeAds = AddButton(panel, "RemoveAdsPreferencesButton", {600, 130}, {0, -510}, kRemoveAdPreferences,
+                                "REMOVE AD PREFERENCES");
+    removeAds.onClick.AddPersistentListener([self] {
+        if (self) self->Button_RemoveAdPreferances();
+    });
+    settings.RemoveAdsPreferencesBtn = removeAds.gameObject();
+
+    settings.versionTxt = AddText(panel, "VersionText", {600, 80}, {0, -680});
+
+    AddButton(panel, "CloseButton", {120, 120}, {440, 820}, 0, "").onClick.AddPersistentListener([self] {
+        if (self) self->OnCloseButtonClick();
+    });
+
+    panel.SetActive(false);
+    return settings;
+}
+
+}  // namespace MainSceneNew
