@@ -92,9 +92,19 @@ public:
     void CloseAfterEnter();
     void OpenAfterExit();
 
-    // The main page's request queue after a level (built with the main menu).
+    // After a won main level: files the tutorials, the login calendar and the boost offer that are
+    // due, once per level number within a run.
     void CallPopups();
+    // Files the rank-up ceremony when the experience has reached the next rank.
     void CallRankupPopup();
+    // Asks for the notification permission at level 2, and again every ninth level while refused.
+    static void CallNotificationPopup();
+    // Files the login calendar when a new day has begun.
+    void CheckDailyReward();
+    // The main page's lucky-spinner and ad-ladder buttons.
+    void CallLuckySpinnerPopup(bool overrideIsHomePage);
+    void CallAdLadderPopup();
+    // Back from an operation level: its mission list opens again.
     void AfterLevelEndMiniEventPanelOpenCheck();
 
     // The current rank's name for analytics; "Officer I" without a rank manager or a rank table entry.

@@ -132,7 +132,10 @@ void Transition::OnCenterPointAnimationEvent() {
 }
 
 void Transition::OnEndPointAnimationEvent() {
-    ZeltaBus::Publish(MenuEvents::HIDE_MAINMENU);
+    // An Unload ends on the menu, unless a replay has already started the level again: hiding the
+    // menu there would leave it hidden after a fail-and-continue.
+    const LevelManager* levels = Levels();
+    if (_loadType != LoadType::Unload || (levels && levels->IsLevelPlaying())) ZeltaBus::Publish(MenuEvents::HIDE_MAINMENU);
     if (engine::GameObject* cover = animObj.Get()) cover->SetActive(false);
     if (_afterExit) {
         const std::function<void()> afterExit = std::move(_afterExit);

@@ -187,6 +187,8 @@ TEST(BoostTriggerConfig, TheShippedAssetHoldsTheGates) {
 
 TEST_F(BoostsTest, AnOfferReachesTheQueueAfterTheDelayOnlyWhileItsBoostIsStillOff) {
     auto& manager = CreateManager();
+    // The queue is busy with another element, so a filed offer stays in popupQueue to be read.
+    queue->mainpageInUse = true;
     DataModel::CurrentLevel().SetValue(2);
     manager.OnLevelEnded(true);
     EXPECT_TRUE(DataModel::BoostFirstGateFired().Value());

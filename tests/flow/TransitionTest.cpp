@@ -24,12 +24,14 @@ TEST_F(TransitionTest, EachKindDoesItsChangeAtTheCentreAndUncoversWhenItIsDone) 
         bool remembered;    // in lastLevelType
         bool loadsLevel;    // the current normal level
         int unloadEvents;   // onUnload invocations
+        bool hidesAtEnd;    // the end of the exit tells the menu to hide once more
     };
     const std::vector<Case> cases{
-        {LoadType::Load, true, true, 0},
-        {LoadType::ForcedLoad, false, true, 0},
-        {LoadType::Unload, false, false, 1},
-        {LoadType::Show, false, false, 0},
+        {LoadType::Load, true, true, 0, true},
+        {LoadType::ForcedLoad, false, true, 0, true},
+        // Back on the menu with no level playing: the menu must not end hidden.
+        {LoadType::Unload, false, false, 1, false},
+        {LoadType::Show, false, false, 0, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
@@ -50,15 +52,30 @@ TEST_F(TransitionTest, EachKindDoesItsChangeAtTheCentreAndUncoversWhenItIsDone) 
         EXPECT_EQ(Count("callback@Enter:end"), 1);
         EXPECT_EQ(levelDispatchedBeforeCallback, c.loadsLevel);
         EXPECT_EQ(IsLoaded("ProbeLevel_00"), c.loadsLevel);
-        // Covered at the centre; the end of the exit tells the menu once more, then the cover goes.
+        // Covered at the centre; the end of the exit tells the menu once more (unless it returns to
+        // the menu), then the cover goes.
         EXPECT_EQ(trace->front(), "hide@Enter:end");
-        EXPECT_EQ(trace->back(), "hide@Exit:end");
+        EXPECT_EQ(Count("hide@Exit:end"), c.hidesAtEnd ? 1 : 0);
         EXPECT_EQ(CoverState(), "off");
         if (c.loadsLevel) {
             levels->UnloadLevel();
             world.Step();
         }
     }
+}
+
+TEST_F(TransitionTest, AnUnloadOverALevelThatIsPlayingAgainKeepsTheMenuHiddenAtItsEnd) {
+    // The replay case: the fail panel granted a replay, the level is open again and the Unload
+    // that follows leaves it in place.
+    ASSERT_TRUE(ShowAndWait(LoadType::Load));
+    ASSERT_TRUE(levels->IsLevelPlaying());
+    transition->isFromReplay = true;
+    trace->clear();
+    ASSERT_TRUE(ShowAndWait(LoadType::Unload));
+    EXPECT_EQ(unloadEventCount, 0);
+    EXPECT_TRUE(levels->IsLevelPlaying());
+    EXPECT_EQ(Count("hide@Exit:end"), 1);
+    EXPECT_EQ(Count("show@Exit:end") + Count("show@off"), 0);
 }
 
 TEST_F(TransitionTest, AKindThatNeitherLoadsNorUnloadsKeepsTheScreenCovered) {

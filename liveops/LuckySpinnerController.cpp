@@ -1,0 +1,13 @@
+#include "liveops/LuckySpinnerController.h"
+
+#include "engine/objects/GameObject.h"
+#include "flow/PopupManager.h"
+
+void LuckySpinnerController::ShowPopup() {
+    if (engine::GameObject* shown = panel.Get()) shown->SetActive(true);
+}
+
+void LuckySpinnerController::OnCloseButtonEvent() {
+    if (engine::GameObject* shown = panel.Get()) shown->SetActive(false);
+    PopupManager::OnActivePopupEnded(*this);
+}
