@@ -50,6 +50,8 @@ protected:
         transition = Transition::instance();
     }
     ~MainSceneNewTest() override {
+        // The scene's start-up fetches the remote configuration; let it answer before the teardown.
+        world.StepSeconds(1.0);
         world.runtime().Scenes().UnloadEverything();
         engine::SceneRegistry::Unregister(kFirstLevel);
         LevelManager::ResetForTests();

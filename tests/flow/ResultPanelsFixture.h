@@ -102,6 +102,8 @@ protected:
     }
 
     ~ResultPanelsTest() override {
+        // The scene's start-up fetches the remote configuration; let it answer before the teardown.
+        world.StepSeconds(1.0);
         std::vector<std::string> levelNames;
         if (LevelManager* levels = LevelManager::instance()) levelNames = levels->levelNames;
         world.runtime().Scenes().UnloadEverything();
