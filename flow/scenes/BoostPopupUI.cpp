@@ -1,5 +1,7 @@
 #include "flow/scenes/BoostPopupUI.h"
 
+#include "flow/scenes/SceneWidgets.h"
+
 #include <string>
 
 #include "core/localization/LocalizedText.h"
@@ -17,29 +19,10 @@ namespace {
 
 using engine::GameObject;
 using engine::UIBuilder;
+using namespace Widgets;
 
 constexpr int32_t kTitle = 2307;
 constexpr int32_t kOkCaption = 2230;
-
-engine::UIText& AddText(GameObject& parent, const std::string& name, engine::Vector2 size, engine::Vector2 at) {
-    auto& text = UIBuilder::CreateElement(parent, name, size, at).AddComponent<engine::UIText>();
-    text.raycastTarget = false;
-    return text;
-}
-
-void ShowTextId(engine::UIText& text, int32_t id, const std::string& fallback) {
-    auto& localized = text.gameObject().AddComponent<LocalizedText>();
-    localized.tmpTarget = text;
-    localized.fallback = fallback;
-    localized.id = id;
-}
-
-engine::Button& AddButton(GameObject& parent, const std::string& name, engine::Vector2 size, engine::Vector2 at) {
-    GameObject& go = UIBuilder::CreateElement(parent, name, size, at);
-    go.AddComponent<engine::Image>().sprite = "button";
-    UIBuilder::CreateStretched(go, "Label").AddComponent<engine::UIText>().raycastTarget = false;
-    return go.AddComponent<engine::Button>();
-}
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "flow/scenes/MainSceneNew.h"
 
+#include "flow/scenes/SceneWidgets.h"
+
 #include <string>
 #include <vector>
 
@@ -39,6 +41,8 @@ namespace {
 
 using engine::GameObject;
 using engine::UIBuilder;
+using Widgets::AddAnimator;
+using Widgets::AddButton;
 
 // The level types of the level order, by number; each is a level scene of the same name.
 const std::vector<std::string> kLevelNames = {
@@ -46,23 +50,6 @@ const std::vector<std::string> kLevelNames = {
     "Level_XrayBody",     "Level_XrayBaggage",    "Level_ReadPlate",   "Level_BorderCarShoot", "Level_CarCops",
     "Level_Pasaport",     "Level_CatchImmigrant", "Level_Fence",       "Level_Field_Runner",
 };
-
-std::shared_ptr<engine::AnimatorController> Controller(const char* name) {
-    return engine::AnimatorController::LoadFile((engine::ContentRoot() / "Animators" / name).string());
-}
-
-engine::Animator& AddAnimator(GameObject& go, const char* controller) {
-    auto& animator = go.AddComponent<engine::Animator>();
-    if (auto loaded = Controller(controller)) animator.SetRuntimeAnimatorController(loaded);
-    return animator;
-}
-
-engine::Button& AddButton(GameObject& parent, const std::string& name, engine::Vector2 size, engine::Vector2 at) {
-    GameObject& go = UIBuilder::CreateElement(parent, name, size, at);
-    go.AddComponent<engine::Image>().sprite = "button";
-    UIBuilder::CreateStretched(go, "Label").AddComponent<engine::UIText>().raycastTarget = false;
-    return go.AddComponent<engine::Button>();
-}
 
 void BuildRadio(GameObject& canvas, LevelManager& levels, GameManager& game) {
     GameObject& panel = UIBuilder::CreateElement(canvas, "RadioPanel", {900, 220}, {0, 760});

@@ -1,5 +1,7 @@
 #include "flow/scenes/ResultPanels.h"
 
+#include "flow/scenes/SceneWidgets.h"
+
 #include <string>
 #include <vector>
 
@@ -26,6 +28,7 @@ namespace {
 
 using engine::GameObject;
 using engine::UIBuilder;
+using namespace Widgets;
 
 // Text ids of the panels' fixed captions.
 constexpr int32_t kSuccessTitle = 2233;
@@ -36,37 +39,6 @@ constexpr int32_t kContinueCaption = 2232;
 
 // The zones of the multiplier bar, left to right, as the needle's sweep reports them.
 const std::vector<int32_t> kZones = {2, 3, 5, 3, 2};
-
-engine::UIText& AddText(GameObject& parent, const std::string& name, engine::Vector2 size, engine::Vector2 at) {
-    auto& text = UIBuilder::CreateElement(parent, name, size, at).AddComponent<engine::UIText>();
-    text.raycastTarget = false;
-    return text;
-}
-
-engine::Image& AddImage(GameObject& parent, const std::string& name, const std::string& sprite, engine::Vector2 size,
-                        engine::Vector2 at) {
-    auto& image = UIBuilder::CreateElement(parent, name, size, at).AddComponent<engine::Image>();
-    image.sprite = sprite;
-    image.raycastTarget = false;
-    return image;
-}
-
-// A text that shows one text id (and follows the language).
-void ShowTextId(engine::UIText& text, int32_t id, const std::string& fallback) {
-    auto& localized = text.gameObject().AddComponent<LocalizedText>();
-    localized.tmpTarget = text;
-    localized.fallback = fallback;
-    localized.id = id;
-}
-
-engine::Button& AddButton(GameObject& parent, const std::string& name, engine::Vector2 size, engine::Vector2 at) {
-    GameObject& go = UIBuilder::CreateElement(parent, name, size, at);
-    go.AddComponent<engine::Image>().sprite = "button";
-    UIBuilder::CreateStretched(go, "Label").AddComponent<engine::UIText>().raycastTarget = false;
-    return go.AddComponent<engine::Button>();
-}
-
-engine::UIText& LabelOf(engine::Button& button) { return *button.gameObject().GetComponentInChildren<engine::UIText>(true); }
 
 // One reward row: icon, amount, and the reduced-amount marker with its own amount.
 struct RewardRow {

@@ -1,5 +1,7 @@
 #include "flow/scenes/SettingsScreen.h"
 
+#include "flow/scenes/SceneWidgets.h"
+
 #include <string>
 
 #include "core/localization/LocalizedText.h"
@@ -20,6 +22,10 @@ namespace {
 
 using engine::GameObject;
 using engine::UIBuilder;
+using Widgets::AddAnimator;
+using Widgets::AddText;
+using Widgets::LabelOf;
+using Widgets::ShowTextId;
 
 // Text ids of the screen's fixed captions.
 constexpr int32_t kTitle = 2300;
@@ -30,35 +36,11 @@ constexpr int32_t kPrivacy = 2304;
 constexpr int32_t kTerms = 2305;
 constexpr int32_t kRemoveAdPreferences = 2306;
 
-engine::UIText& AddText(GameObject& parent, const std::string& name, engine::Vector2 size, engine::Vector2 at) {
-    auto& text = UIBuilder::CreateElement(parent, name, size, at).AddComponent<engine::UIText>();
-    text.raycastTarget = false;
-    return text;
-}
-
-void ShowTextId(engine::UIText& text, int32_t id, const std::string& fallback) {
-    auto& localized = text.gameObject().AddComponent<LocalizedText>();
-    localized.tmpTarget = text;
-    localized.fallback = fallback;
-    localized.id = id;
-}
-
 engine::Button& AddButton(GameObject& parent, const std::string& name, engine::Vector2 size, engine::Vector2 at,
                           int32_t captionId, const std::string& fallback) {
-    GameObject& go = UIBuilder::CreateElement(parent, name, size, at);
-    go.AddComponent<engine::Image>().sprite = "button";
-    auto& label = UIBuilder::CreateStretched(go, "Label").AddComponent<engine::UIText>();
-    label.raycastTarget = false;
-    if (captionId > 0) ShowTextId(label, captionId, fallback);
-    return go.AddComponent<engine::Button>();
-}
-
-engine::Animator& AddCheckboxAnimator(GameObject& go) {
-    auto& animator = go.AddComponent<engine::Animator>();
-    if (auto controller =
-            engine::AnimatorController::LoadFile((engine::ContentRoot() / "Animators" / "Checkbox.json").string()))
-        animator.SetRuntimeAnimatorController(controller);
-    return animator;
+    engine::Button& button = Widgets::AddButton(parent, name, size, at);
+    if (captionId > 0) ShowTextId(LabelOf(button), captionId, fallback);
+    return button;
 }
 
 // A captioned switch row: the caption, and a toggle button whose knob and mask each play "state".
@@ -73,8 +55,8 @@ CheckboxButtonItem& AddCheckbox(GameObject& parent, const std::string& name, flo
     GameObject& knob = UIBuilder::CreateElement(toggle, "Knob", {90, 90});
     knob.AddComponent<engine::Image>().raycastTarget = false;
     auto& item = toggle.AddComponent<CheckboxButtonItem>();
-    item._animator = AddCheckboxAnimator(knob);
-    item._maskAnimator = AddCheckboxAnimator(mask);
+    item._animator = AddAnimator(knob, "Checkbox.json");
+    item._maskAnimator = AddAnimator(mask, "Checkbox.json");
     engine::Ref<CheckboxButtonItem> self(item);
     toggle.AddComponent<engine::Button>().onClick.AddPersistentListener([self] {
         if (self) self->OnCheckButtonClick();
