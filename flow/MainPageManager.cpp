@@ -31,6 +31,8 @@ void MainPageManager::QueueUfoRewards(int32_t gold, int32_t dia, int32_t xp) {
     _pendingUfoXP = SaturatingAdd(_pendingUfoXP, xp);
 }
 
+void MainPageManager::OnShow() { SetPlayButtonLvlTxt(); }
+
 void MainPageManager::SetPlayButtonLvlTxt() {
     std::string caption = Localizator::Localize(947, "");
     if (IsBlank(caption)) caption = "LEVEL XX";

@@ -42,6 +42,9 @@ public:
     bool SendRewards() const { return _sendRewards; }
     void SetSendRewards(bool value) { _sendRewards = value; }
 
+    // Shows and refreshes the page; the home tab's show action calls it.
+    void OnShow();
+
     // Adds to the rewards that fly at the next show of the page.
     static void QueueUfoRewards(int32_t gold, int32_t dia, int32_t xp);
 

@@ -31,7 +31,7 @@
 #include "flow/MainPageOrganizator.h"
 #include "flow/PoliceRadioFeedback.h"
 #include "flow/Transition.h"
-#include "flow/UFOItem.h"
+#include "flow/scenes/MainPageContent.h"
 #include "flow/scenes/MainSceneStartup.h"
 #include "flow/scenes/ResultPanels.h"
 
@@ -109,20 +109,6 @@ void AddResultPanels(GameObject& canvas, GameManager& game, MainPageManager& mai
     fail.SetActive(false);
 }
 
-// The fly-ins of level rewards; hidden until the page flies them.
-void AddRewardFlyIns(GameObject& page, MainPageManager& mainPage) {
-    struct FlyIn {
-        const char* name;
-        engine::Ref<UFOItem>& item;
-    };
-    for (const FlyIn& flyIn : {FlyIn{"GoldUFO", mainPage.goldUFO}, FlyIn{"XPUFO", mainPage.xpUFO},
-                               FlyIn{"DiamondUFO", mainPage.diamondUFO}}) {
-        GameObject& go = UIBuilder::CreateElement(page, flyIn.name, {200, 100});
-        flyIn.item = go.AddComponent<UFOItem>();
-        go.SetActive(false);
-    }
-}
-
 void Build(engine::Scene& scene) {
     scene.CreateGameObject("EventSystem").AddComponent<engine::EventSystem>();
 
@@ -147,7 +133,7 @@ void Build(engine::Scene& scene) {
     home.AddComponent<engine::Image>().sprite = "home_bg";
     GameObject& mainPage = UIBuilder::CreateStretched(home, "MainPage");
     auto& page = mainPage.AddComponent<MainPageManager>();
-    AddRewardFlyIns(mainPage, page);
+    BuildMainPage(mainPage, page);
     levels.mainPageObjs = {home};
     managers.AddComponent<HomeLayoutCheck>().homeLayout = home;
 
