@@ -20,4 +20,8 @@ Vector3 LineRenderer::GetPosition(int index) const {
     return positions_[static_cast<size_t>(index)];
 }
 
+void LineRenderer::SetEnds(Color start, Color end) {
+    colorGradient_.SetKeys({{start, 0.0f}, {end, 1.0f}}, {{start.a, 0.0f}, {end.a, 1.0f}});
+}
+
 }  // namespace engine

@@ -5,6 +5,10 @@
 // Materials are shared by default. Reading material() or materials() gives this renderer its own
 // copies (named "... (Instance)") the first time, and the same copies from then on, so a change
 // through them never reaches other renderers.
+//
+// Property blocks: one for the whole renderer, and one per material slot that overrides it for that
+// slot's material.
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,8 +37,13 @@ public:
     // Replaces the block's contents with this renderer's current overrides.
     void GetPropertyBlock(MaterialPropertyBlock& properties) const { properties = block_; }
     bool HasPropertyBlock() const { return !block_.isEmpty(); }
+    // The same for the material in slot `materialIndex`; an empty block removes the slot's overrides.
+    // A slot the renderer does not have logs an error and changes nothing (reads an empty block).
+    void SetPropertyBlock(const MaterialPropertyBlock& properties, int materialIndex);
+    void GetPropertyBlock(MaterialPropertyBlock& properties, int materialIndex) const;
+    bool HasPropertyBlock(int materialIndex) const { return slotBlocks_.count(materialIndex) > 0; }
 
-    // What a draw would use for a property: the block's value over the material's.
+    // What a draw would use for a property: the slot's block over the renderer's block over the material.
     float EffectiveFloat(std::string_view property, int materialIndex = 0) const;
     Color EffectiveColor(std::string_view property, int materialIndex = 0) const;
 
@@ -47,10 +56,15 @@ public:
 
 private:
     void Instantiate(size_t index);
+    bool IsSlot(int materialIndex) const {
+        return materialIndex >= 0 && static_cast<size_t>(materialIndex) < materials_.size();
+    }
+    const MaterialPropertyBlock* SlotBlock(int materialIndex) const;
 
     std::vector<std::shared_ptr<Material>> materials_;
     std::vector<bool> instanced_;
     MaterialPropertyBlock block_;
+    std::map<int, MaterialPropertyBlock> slotBlocks_;
     int sortingOrder_ = 0;
     std::string sortingLayerName_ = "Default";
 };

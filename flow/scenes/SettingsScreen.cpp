@@ -3,13 +3,16 @@
 #include "flow/scenes/SceneWidgets.h"
 
 #include <string>
+#include <vector>
 
+#include "core/localization/LanguageDropdown.h"
 #include "core/localization/LocalizedText.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/objects/GameObject.h"
 #include "engine/resources/ContentPath.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIText.h"
@@ -35,6 +38,18 @@ constexpr int32_t kSupport = 2303;
 constexpr int32_t kPrivacy = 2304;
 constexpr int32_t kTerms = 2305;
 constexpr int32_t kRemoveAdPreferences = 2306;
+constexpr int32_t kLanguage = 2550;
+
+// Each language in its own name, in language-index order (the selector's position is the index).
+const std::vector<std::string>& LanguageNames() {
+    static const std::vector<std::string> names = {
+        "English",  "Türkçe",  "Français",   "Español", "Português", "한국어",      "日本語",
+        "Русский",  "Deutsch", "Italiano",   "Polski",  "Nederlands", "Magyar",     "Čeština",
+        "العربية",  "Română",  "Tiếng Việt", "Svenska", "Bahasa Indonesia", "Українська", "ไทย",
+        "हिन्दी",    "Қазақша", "Filipino",   "Bahasa Melayu", "Oʻzbekcha", "עברית", "Azərbaycanca",
+    };
+    return names;
+}
 
 engine::Button& AddButton(GameObject& parent, const std::string& name, engine::Vector2 size, engine::Vector2 at,
                           int32_t captionId, const std::string& fallback) {
@@ -64,10 +79,33 @@ CheckboxButtonItem& AddCheckbox(GameObject& parent, const std::string& name, flo
     return item;
 }
 
+// The language selector: a captioned drop-down of the languages. Picking one stores it and re-localises
+// the texts in place (the main page stays; no level is loaded).
+LanguageDropdown& AddLanguageSelector(GameObject& parent, float y) {
+    GameObject& row = UIBuilder::CreateElement(parent, "Language", {800, 140}, {0, y});
+    ShowTextId(AddText(row, "Caption", {450, 120}, {-150, 0}), kLanguage, "LANGUAGE");
+    GameObject& field = UIBuilder::CreateElement(row, "LanguageDropdown", {330, 100}, {215, 0});
+    field.AddComponent<engine::Image>().sprite = "dropdown_back";
+    auto& dropdown = field.AddComponent<engine::Dropdown>();
+    dropdown.captionText = AddText(field, "Label", {300, 90}, {0, 0});
+    dropdown.AddOptions(LanguageNames());
+    auto& selector = field.AddComponent<LanguageDropdown>();
+    selector.settingLanguageDropDown = dropdown;
+    selector.dropDownOptions = LanguageNames();
+    engine::Ref<LanguageDropdown> self(selector);
+    dropdown.onValueChanged.AddPersistentListener([self](int) {
+        if (self) self->OnDropdownValueChanged();
+    });
+    return selector;
+}
+
 }  // namespace
 
 SettingManager& BuildSettingsScreen(GameObject& parent) {
     GameObject& panel = UIBuilder::CreateStretched(parent, "SettingsPanel");
+    // Hidden from the start, so its parts wake when it first opens: the language selector takes the
+    // stored language then, with its drop-down already wired.
+    panel.SetActive(false);
     panel.AddComponent<engine::Image>().sprite = "panel_background";
     auto& settings = panel.AddComponent<SettingManager>();
     engine::Ref<SettingManager> self(settings);
@@ -85,7 +123,7 @@ SettingManager& BuildSettingsScreen(GameObject& parent) {
     });
     settings.vibrationButton = vibration;
 
-    // The language selector of the localisation sits here, at y = 110, once the main page adds it.
+    AddLanguageSelector(panel, 110);
 
     AddButton(panel, "SupportButton", {600, 130}, {0, -60}, kSupport, "SUPPORT").onClick.AddPersistentListener([self] {
         if (self) self->OnEMailButtonClick();
@@ -111,7 +149,6 @@ SettingManager& BuildSettingsScreen(GameObject& parent) {
         if (self) self->OnCloseButtonClick();
     });
 
-    panel.SetActive(false);
     return settings;
 }
 

@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "core/events/ZeltaBus.h"
+#include "core/localization/Localizator.h"
+#include "core/localization/LocalizatorDataManager.h"
 #include "engine/device/Device.h"
 #include "engine/objects/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/runtime/Application.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/UIText.h"
 #include "flow/CheckboxButtonItem.h"
 #include "flow/SettingManager.h"
@@ -147,6 +150,42 @@ TEST_F(SettingsTest, TheLinkButtonsOpenOnlyHttpsAddresses) {
     settings->Button_OpenPrivacyPolicy();
     EXPECT_TRUE(opened.empty());
     EXPECT_TRUE(world.logs().Contains("[Settings] support link not opened"));
+}
+
+// The language as a player switches it: the screen's texts follow on the next frame, the choice is saved.
+TEST_F(SettingsTest, PickingALanguageReLocalisesTheScreenAndIsSaved) {
+    struct ForgetLanguage {
+        ~ForgetLanguage() {
+            Localizator::ResetForTesting();
+            LocalizatorDataManager::SetInstance(nullptr);
+        }
+    } forget;
+    DataModel::Language().SetValue(0);
+    world.CreateObject("Localization").AddComponent<LocalizatorDataManager>();
+    Open();
+    auto* title = settings->gameObject().Find("Title")->GetComponent<engine::UIText>();
+    auto* caption = settings->gameObject().Find("Language/Caption")->GetComponent<engine::UIText>();
+    auto* selector = settings->gameObject().Find("Language/LanguageDropdown")->GetComponent<engine::Dropdown>();
+    ASSERT_TRUE(title && caption && selector);
+    EXPECT_EQ(title->text(), "SETTINGS");
+    EXPECT_EQ(caption->text(), "LANGUAGE");
+    ASSERT_EQ(selector->options.size(), 28u);
+    EXPECT_EQ(selector->value(), 0);
+
+    ASSERT_TRUE(selector->PickOption(1));
+    EXPECT_EQ(DataModel::Language().Value(), 1);
+    world.Step();
+    EXPECT_EQ(title->text(), "AYARLAR");
+    EXPECT_EQ(caption->text(), "DİL");
+    auto* shown = settings->gameObject().Find("Language/LanguageDropdown/Label")->GetComponent<engine::UIText>();
+    EXPECT_EQ(shown->text(), "Türkçe");
+
+    Close();
+    ReopenStore();
+    EXPECT_EQ(DataModel::Language().Value(), 1);
+    // Opened again, the selector still shows the choice.
+    Open();
+    EXPECT_EQ(selector->value(), 1);
 }
 
 // ---- rate-me ----------------------------------------------------------------------------------------

@@ -51,6 +51,43 @@ TEST(Renderer, APropertyBlockIsCopiedWhenSetAndOverridesTheMaterial) {
     EXPECT_EQ(read.GetColor("_Color"), Color::blue);
 }
 
+TEST(Renderer, ASlotsBlockOverridesTheRenderersBlockForThatSlotOnly) {
+    World world;
+    auto& r = world.CreateObject("Flag").AddComponent<MeshRenderer>();
+    auto cloth = std::make_shared<Material>();
+    cloth->SetColor("_BaseColor", Color::white);
+    r.SetSharedMaterials({cloth, cloth, cloth});
+    MaterialPropertyBlock whole;
+    whole.SetColor("_BaseColor", Color::gray);
+    r.SetPropertyBlock(whole);
+    MaterialPropertyBlock slot;
+    slot.SetColor("_BaseColor", Color::red);
+    r.SetPropertyBlock(slot, 1);
+    EXPECT_EQ(r.EffectiveColor("_BaseColor", 0), Color::gray);
+    EXPECT_EQ(r.EffectiveColor("_BaseColor", 1), Color::red);
+    EXPECT_EQ(r.EffectiveColor("_BaseColor", 2), Color::gray);
+    EXPECT_TRUE(r.HasPropertyBlock(1));
+    EXPECT_FALSE(r.HasPropertyBlock(2));
+    MaterialPropertyBlock read;
+    r.GetPropertyBlock(read, 1);
+    EXPECT_EQ(read.GetColor("_BaseColor"), Color::red);
+    r.GetPropertyBlock(read, 0);
+    EXPECT_TRUE(read.isEmpty());
+
+    // A slot it does not have is refused; a shorter material list drops the overrides of lost slots.
+    r.SetPropertyBlock(slot, 3);
+    EXPECT_TRUE(world.logs().Contains("Renderer.SetPropertyBlock: no material slot 3"));
+    EXPECT_FALSE(r.HasPropertyBlock(3));
+    r.SetSharedMaterials({cloth});
+    r.SetSharedMaterials({cloth, cloth});
+    EXPECT_FALSE(r.HasPropertyBlock(1));
+    EXPECT_EQ(r.EffectiveColor("_BaseColor", 1), Color::gray);
+    // An empty block removes the slot's overrides.
+    r.SetPropertyBlock(slot, 0);
+    r.SetPropertyBlock(MaterialPropertyBlock(), 0);
+    EXPECT_FALSE(r.HasPropertyBlock(0));
+}
+
 TEST(Mesh, BuiltAtRunTimeWithCheckedTrianglesNormalsAndBlendShapes) {
     World world;
     auto& filter = world.CreateObject("Quad").AddComponent<MeshFilter>();
