@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ICanvasRaycastFilter.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
@@ -32,6 +33,21 @@ bool InsideMasks(const GameObject& object, Vector2 point) {
     return true;
 }
 
+// Raycast filters on the graphic's object or above it may let the pointer through.
+bool FiltersAllow(const GameObject& object, Vector2 point) {
+    for (const GameObject* go = &object; go; go = go->parent()) {
+        for (const auto& c : go->components()) {
+            if (c->IsDestroyed()) continue;
+            const auto* filter = dynamic_cast<const ICanvasRaycastFilter*>(c.get());
+            if (!filter) continue;
+            const auto* b = dynamic_cast<const Behaviour*>(c.get());
+            if (b && !b->enabled()) continue;
+            if (!filter->IsRaycastLocationValid(point)) return false;
+        }
+    }
+    return true;
+}
+
 // Pre-order over one root canvas's tree; the drawing order is the visiting order.
 void CollectHits(GameObject& go, Vector2 point, int& drawIndex, int canvasRank, std::vector<std::pair<long long, RaycastResult>>& hits) {
     if (!go.activeInHierarchy()) return;
@@ -41,7 +57,7 @@ void CollectHits(GameObject& go, Vector2 point, int& drawIndex, int canvasRank, 
         Canvas* canvas = g->canvas();
         RectTransform* rt = g->rectTransform();
         if (!canvas || !rt || !rt->ContainsScreenPoint(point)) continue;
-        if (!InsideMasks(go, point) || !CanvasGroup::AllowsRaycasts(go)) continue;
+        if (!InsideMasks(go, point) || !CanvasGroup::AllowsRaycasts(go) || !FiltersAllow(go, point)) continue;
         RaycastResult r;
         r.gameObject = Ref<GameObject>(&go);
         r.sortingOrder = canvas->renderOrder();

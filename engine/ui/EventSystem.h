@@ -3,7 +3,8 @@
 // once a frame at the input stage and sends pointer events to the UI:
 //  - raycast: every raycast target under the pointer, topmost first (higher canvas order, then later
 //    in the hierarchy); graphics on disabled canvases, under a canvas group that does not block
-//    raycasts, or outside an enclosing mask are not hit;
+//    raycasts, outside an enclosing mask, or refused by a raycast filter on them or above them
+//    (ICanvasRaycastFilter, e.g. the hole of an Unmask) are not hit;
 //  - enter/exit to the objects of the hovered chain that change, move to the hovered chain while the
 //    pointer moves; a finger hovers from its press to its release;
 //  - down to the nearest down handler up the parents of the top hit (the press selects the nearest

@@ -33,6 +33,7 @@
 #include "flow/Transition.h"
 #include "flow/scenes/MainPageContent.h"
 #include "flow/scenes/MainSceneStartup.h"
+#include "flow/scenes/NarratorContent.h"
 #include "flow/scenes/ResultPanels.h"
 
 namespace MainSceneNew {
@@ -166,6 +167,9 @@ void Build(engine::Scene& scene) {
     transition.levelManager = levels;
     transition.charSelect = charSelect;
     anim.SetActive(false);
+
+    // Last: the tutorials look their buttons up in the finished scene.
+    BuildNarratorAndTutorials(scene);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/localization/Localizator.h"
 #include "engine/anim/Animator.h"
@@ -43,6 +45,8 @@ protected:
         SuccessPanelManager::IsOpen = false;
         ZeltaSDK::DataModel::Language().SetValue(0);
         Localizator::InitializeLocalizator();
+        // The narrator's level introductions would cover the panels these tests tap.
+        ZeltaSDK::DataModel::IsCaptainShowedLevels().SetValue(std::make_shared<std::vector<bool>>(14, true));
         MainSceneNew::Register();
         world.LoadScene(MainSceneNew::kSceneName);
         world.Step();

@@ -83,6 +83,8 @@ protected:
         ForgetPanelState();
         DataModel::Language().SetValue(0);
         Localizator::InitializeLocalizator();
+        // The narrator's level introductions would cover the panels these tests tap.
+        DataModel::IsCaptainShowedLevels().SetValue(std::make_shared<std::vector<bool>>(14, true));
 
         MainSceneNew::Register();
         world.LoadScene(MainSceneNew::kSceneName);

@@ -162,6 +162,8 @@ TEST_F(StartUpFlowTest, ConfirmingAFigureRecordsTheChoiceAndStartsTheFirstLevel)
         DataModel::CharacterSelectionEnded().SetValue(false);
         DataModel::FtueCharacterSelectionScreen().SetValue(false);
         DataModel::FtueCharacterSelectionOkPressed().SetValue(false);
+        DataModel::FtueStreetCopCaptainStart().SetValue(false);
+        DataModel::IsCaptainShowedLevels().SetItem(0, false);
         DataModel::InventoryAmounts().SetItem(0, 0, 0);
         const size_t eventsBefore = analytics->Events().size();
         firstLoads = 0;
@@ -195,7 +197,9 @@ TEST_F(StartUpFlowTest, ConfirmingAFigureRecordsTheChoiceAndStartsTheFirstLevel)
                 skin = e.properties.Find("character_skin")->Text();
             }
         }
-        EXPECT_EQ(steps, (std::vector<std::string>{"character_select_screen", "character_select_ok_pressed"}));
+        // The first level's narrator introduction sends the next step.
+        EXPECT_EQ(steps, (std::vector<std::string>{"character_select_screen", "character_select_ok_pressed",
+                                                   "tutorial_captain_start"}));
         EXPECT_EQ(gender, c.gender);
         EXPECT_EQ(skin, c.skinName);
         ASSERT_NE(LoadedFirstLevel(), nullptr);
