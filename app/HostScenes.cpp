@@ -4,12 +4,14 @@
 #include "app/demo/TimelineDemo.h"
 #include "flow/scenes/LoadingSceneContent.h"
 #include "flow/scenes/MainSceneNew.h"
+#include "liveops/IslandScene.h"
 
 namespace zelta::host {
 
 void RegisterHostScenes() {
     LoadingSceneContent::Register();
     MainSceneNew::Register();
+    IslandScene::Register();
     demo::RegisterTimelineDemo();
     demo::RegisterPanelsDemo();
 }

@@ -89,6 +89,12 @@ float SecondsSinceServiceStart(const ZeltaSDKManager& sdk) {
     return static_cast<float>((engine::DateTime::Now() - sdk.GetStartTime()).TotalSeconds());
 }
 
+// The main page waits inside the home layout, which stays hidden (so never woken) until this step.
+MainPageManager* MainPage() {
+    if (MainPageManager* page = MainPageManager::instance()) return page;
+    return engine::FindObjectOfType<MainPageManager>(true);
+}
+
 }  // namespace
 
 void GameManager::SetFirebaseRemoteConfigDatas(ZeltaSDK::RemoteConfigResponse response) {
@@ -157,11 +163,11 @@ void GameManager::ApplyRemoteValues(const RemoteConfigReader& remote) {
     });
     row([&] {
         const auto level = remote.Int("crosspromo_showlevel", 0, kLevelMax);
-        if (auto* page = MainPageManager::instance(); page && level) page->SetCrossPromoShowLevel(*level);
+        if (auto* page = MainPage(); page && level) page->SetCrossPromoShowLevel(*level);
     });
     row([&] {
         const auto link = remote.Link("crosspromo_link");
-        auto* page = MainPageManager::instance();
+        auto* page = MainPage();
         if (!page) return;
         if (link) page->SetCrossPromoLink(*link);
         page->SetCrossPromo();

@@ -13,7 +13,7 @@ constexpr int32_t kHomeTab = 2;
 // Without a tab bar there is no other tab to wait out.
 bool HomeTabSelected() {
     HomeLayoutManager* tabs = HomeLayoutManager::instance();
-    return !tabs || tabs->SelectedButtonIndex == kHomeTab;
+    return !tabs || tabs->SelectedButtonIndex() == kHomeTab;
 }
 
 void ReportToQueue() {

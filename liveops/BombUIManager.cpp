@@ -9,3 +9,6 @@ bool BombUIManager::State() {
 
 // No list to show yet.
 void BombUIManager::OnBombBtnClick() {}
+
+// No main-menu button to refresh yet.
+void BombUIManager::ButtonCheck() {}

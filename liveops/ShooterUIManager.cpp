@@ -9,3 +9,6 @@ bool ShooterUIManager::State() {
 
 // No list to show yet.
 void ShooterUIManager::OnShooterBtnClick() {}
+
+// No main-menu button to refresh yet.
+void ShooterUIManager::ButtonCheck() {}

@@ -7,6 +7,8 @@ class ShooterUIManager : public Singleton<ShooterUIManager> {
 public:
     // The list is unlocked: CurrentLevel has reached its show level.
     static bool State();
+    // Refreshes the list's main-menu button (its locked look and unlock level label).
+    void ButtonCheck();
     // Opens the list while it is unlocked.
     void OnShooterBtnClick();
 };

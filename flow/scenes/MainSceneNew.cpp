@@ -35,6 +35,7 @@
 #include "flow/scenes/MainSceneStartup.h"
 #include "flow/scenes/NarratorContent.h"
 #include "flow/scenes/ResultPanels.h"
+#include "flow/scenes/TabBarContent.h"
 
 namespace MainSceneNew {
 
@@ -157,6 +158,7 @@ void Build(engine::Scene& scene) {
     GameObject& charSelect = UIBuilder::CreateStretched(canvas, "CharacterSelection");
     charSelect.SetActive(false);
     BuildStartup(scene, managers, canvas, home, charSelect, game, levels);
+    BuildTabBar(scene, managers, home, page);
 
     engine::Canvas& cover = UIBuilder::CreateCanvas("TransitionCanvas", 100, &scene);
     auto& transition = cover.gameObject().AddComponent<Transition>();

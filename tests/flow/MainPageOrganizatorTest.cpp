@@ -35,6 +35,9 @@ protected:
         registry = page.AddComponent<PopupManager>();
         mainPage = page.AddComponent<MainPageManager>();
         tabs = page.AddComponent<HomeLayoutManager>();
+        // No bar is built here: the tab bar counts as set up, on the home tab.
+        tabs->_initialized = true;
+        tabs->SetSelectedButtonIndex(2);
         tutorials = page.AddComponent<MainPageTutorials>();
         rankUp = page.AddComponent<RankUpManager>();
         page.AddComponent<DailyAttendanceController>();
@@ -188,16 +191,16 @@ TEST_F(MainPageQueueTest, ATutorialWaitsForTheResultPanelsAndThenForTheHomeButto
 }
 
 TEST_F(MainPageQueueTest, APopupWaitsForTheHomeTabUnlessTheRequestOverridesIt) {
-    tabs->SelectedButtonIndex = 0;
+    tabs->SetSelectedButtonIndex(0);
     queue->SendPopupRequest(PopupType::Discord, false);
     world.Step(3);
     EXPECT_TRUE(OnScreen().empty());
-    tabs->SelectedButtonIndex = 2;
+    tabs->SetSelectedButtonIndex(2);
     world.Step();
     EXPECT_EQ(OnScreen(), Popups{PopupType::Discord});
     Close(PopupType::Discord);
 
-    tabs->SelectedButtonIndex = 1;
+    tabs->SetSelectedButtonIndex(1);
     queue->SendPopupRequest(PopupType::Instagram, true);
     EXPECT_EQ(OnScreen(), Popups{PopupType::Instagram});
     Close(PopupType::Instagram);
@@ -208,7 +211,7 @@ TEST_F(MainPageQueueTest, APopupWaitsForTheHomeTabUnlessTheRequestOverridesIt) {
     Close(PopupType::Discord);
     world.Step(2);
     EXPECT_TRUE(OnScreen().empty());
-    tabs->SelectedButtonIndex = 2;
+    tabs->SetSelectedButtonIndex(2);
     world.Step();
     EXPECT_EQ(OnScreen(), Popups{PopupType::Instagram});
 }
@@ -253,10 +256,10 @@ TEST_F(MainPageQueueTest, CloseAllCancelsWaitingRunsSoNothingAppearsOnceALevelHa
     EXPECT_FALSE(queue->mainpageInUse);
 
     // A popup handed to the registry that waits for the home tab.
-    tabs->SelectedButtonIndex = 0;
+    tabs->SetSelectedButtonIndex(0);
     queue->SendPopupRequest(PopupType::Discord, false);
     queue->CloseAll();
-    tabs->SelectedButtonIndex = 2;
+    tabs->SetSelectedButtonIndex(2);
     world.Step(3);
     EXPECT_TRUE(OnScreen().empty());
 

@@ -305,11 +305,14 @@ TEST_F(TutorialsTest, TheOverlayOutlivesItsSceneAndALaterOneDestroysItself) {
 class ShippedTutorialsTest : public services_test::ServicesTest {
 protected:
     ShippedTutorialsTest() {
+        // A returning player: the home layout is shown once the start-up has answered.
         DataModel::Language().SetValue(0);
+        DataModel::CurrentLevel().SetValue(3);
+        DataModel::CharacterSelectionEnded().SetValue(true);
         Localizator::InitializeLocalizator();
         MainSceneNew::Register();
         world.LoadScene(MainSceneNew::kSceneName);
-        world.Step();
+        world.StepSeconds(1.0);
     }
     ~ShippedTutorialsTest() override {
         world.StepSeconds(1.0);

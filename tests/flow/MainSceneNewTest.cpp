@@ -90,7 +90,8 @@ TEST_F(MainSceneNewTest, TheSceneWiresTheFlowTogether) {
     EXPECT_EQ(levels->catchLevelNames.size(), 3u);
     EXPECT_TRUE(transition->animator && transition->animator->runtimeAnimatorController());
     EXPECT_TRUE(game->policeRadio->animator && game->policeRadio->animator->runtimeAnimatorController());
-    EXPECT_TRUE(Find("Canvas/HomeLayout")->activeSelf());
+    // A new player: hidden until the remote configuration, then the character selection keeps it so.
+    EXPECT_FALSE(Find("Canvas/HomeLayout")->activeSelf());
     EXPECT_FALSE(Find("Canvas/SuccessPanel")->activeSelf());
     EXPECT_FALSE(transition->IsCovering());
 }

@@ -97,7 +97,8 @@ protected:
         game = GameManager::instance();
         success = game->successPanel;
         fail = game->failPanel;
-        mainPage = MainPageManager::instance();
+        // Inside the home layout, which stays hidden until the remote configuration has been applied.
+        mainPage = engine::FindObjectOfType<MainPageManager>(true);
         transition = Transition::instance();
         AddToasts();
         AddRanks();
