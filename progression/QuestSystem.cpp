@@ -1,6 +1,8 @@
 #include "progression/QuestSystem.h"
 
+#include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
+#include "flow/GameManager.h"
 
 namespace ZeltaSDK {
 
@@ -15,5 +17,11 @@ void QuestSystem::Awake() {
 }
 
 void QuestSystem::LogQuest(QuestEnum) {}
+
+void QuestSystem::Button_OnQuestPanel(bool active) {
+    GameManager::PlayButtonClick();
+    isQuestPageOpen = active;
+    if (engine::GameObject* panel = newQuestPanel.Get()) panel->SetActive(active);
+}
 
 }  // namespace ZeltaSDK

@@ -46,3 +46,5 @@ void RankManager::ReduceRank() {
     if (given && left < static_cast<int32_t>(given->size())) (*given)[static_cast<size_t>(left)] = false;
     SetRankIndex();
 }
+
+void RankManager::GiveRankGifts(bool) {}

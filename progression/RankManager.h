@@ -33,4 +33,7 @@ public:
     // Demotion: XP falls to the old rank's threshold, the left rank's gift flag is cleared (in the
     // live array; the store gets it with the array's next write) and the rank is recomputed.
     void ReduceRank();
+    // Offers the gifts of every reached rank once, through the rank road (which may fly the main
+    // page's gift bars). The rank road comes with the progression features; until then no gift is due.
+    void GiveRankGifts(bool fromCheck);
 };

@@ -30,6 +30,7 @@
 #include "flow/MainPageManager.h"
 #include "flow/MainPageOrganizator.h"
 #include "flow/PoliceRadioFeedback.h"
+#include "flow/SettingManager.h"
 #include "flow/Transition.h"
 #include "flow/scenes/MainPageContent.h"
 #include "flow/scenes/MainSceneStartup.h"
@@ -149,7 +150,7 @@ void Build(engine::Scene& scene) {
     levels.closeMiniEventButton = close.gameObject();
     BuildChaseChoice(canvas, game);
     AddResultPanels(canvas, game, page);
-    BuildSettingsScreen(UIBuilder::CreateStretched(canvas, "SettingsScreen"));
+    page.settingsPanel = BuildSettingsScreen(UIBuilder::CreateStretched(canvas, "SettingsScreen"));
     GameObject& boosts = UIBuilder::CreateStretched(canvas, "BoostPopups");
     BuildBoostPopup(boosts, BoostType::Coin);
     BuildBoostPopup(boosts, BoostType::Exp);

@@ -80,11 +80,12 @@ TEST_F(SuccessPanelTest, TheRewardsAreScaledShownAndClaimedWithTheRunningBoosts)
         EXPECT_EQ(mainPage->SendRewards(), hasReward);
 
         TapPath(kClaim);
+        // What the panel hands the page to fly; the page's landings clear it again.
+        EXPECT_EQ(FlyIns(), c.flyIns);
         EXPECT_TRUE(StepUntilUncovered());
         EXPECT_FALSE(Shown(kSuccess));
         EXPECT_FALSE(SuccessPanelManager::IsOpen);
         EXPECT_EQ(Read(), c.claimed);
-        EXPECT_EQ(FlyIns(), c.flyIns);
         ReopenStore();
         EXPECT_EQ(Read(), c.claimed) << "as the next run finds it";
     }
