@@ -31,6 +31,7 @@ namespace {
 using engine::GameObject;
 using engine::UIBuilder;
 using Widgets::AddButton;
+using Widgets::ShowTextId;
 using Widgets::AddImage;
 using Widgets::AddText;
 using Widgets::LabelOf;
@@ -167,8 +168,16 @@ void AddPlayArea(GameObject& page, MainPageManager& mainPage) {
     });
 }
 
-engine::Button& AddPageButton(GameObject& page, const char* name, engine::Vector2 at, std::function<void()> onClick) {
+// The side buttons' captions (text id, English fallback), so the player can tell them apart.
+struct Caption {
+    int32_t id;
+    const char* fallback;
+};
+
+engine::Button& AddPageButton(GameObject& page, const char* name, engine::Vector2 at, std::function<void()> onClick,
+                              Caption caption = {0, ""}) {
     auto& button = AddButton(page, name, {150, 150}, at);
+    if (caption.id > 0) ShowTextId(LabelOf(button), caption.id, caption.fallback);
     if (onClick) button.onClick.AddPersistentListener(std::move(onClick));
     return button;
 }
@@ -180,9 +189,12 @@ void AddButtons(GameObject& page, MainPageManager& mainPage) {
             if (self) ((*self).*handler)();
         };
     };
-    auto& quest = AddPageButton(page, "QuestButton", {430, 480}, call(&MainPageManager::OnQuestButtonClick));
-    AddPageButton(page, "SettingsButton", {430, 700}, call(&MainPageManager::OnSettingsButtonClick));
-    AddPageButton(page, "NotifButton", {430, 300}, call(&MainPageManager::Button_OnShowNotifButtonPressed));
+    auto& quest = AddPageButton(page, "QuestButton", {430, 480}, call(&MainPageManager::OnQuestButtonClick),
+                                {2400, "QUESTS"});
+    AddPageButton(page, "SettingsButton", {430, 700}, call(&MainPageManager::OnSettingsButtonClick),
+                  {2401, "SETTINGS"});
+    AddPageButton(page, "NotifButton", {430, 300}, call(&MainPageManager::Button_OnShowNotifButtonPressed),
+                  {2402, "ALERTS"});
 
     auto& crossPromo = AddPageButton(page, "CrossPromoButton", {-430, 300}, call(&MainPageManager::OnCrossPromoBtnClick));
     mainPage.crossPromoTxt = LabelOf(crossPromo);
@@ -191,15 +203,21 @@ void AddButtons(GameObject& page, MainPageManager& mainPage) {
     crossPromo.gameObject().SetActive(false);
 
     // The features behind these arrive later; the mission lists are there already.
-    auto& crimeBoard = AddPageButton(page, "CrimeBoardButton", {-430, 480}, nullptr);
-    auto& roadmap = AddPageButton(page, "RoadmapButton", {-430, 120}, nullptr);
-    auto& race = AddPageButton(page, "RaceButton", {430, 120}, nullptr);
-    AddPageButton(page, "BombButton", {-430, -60}, [] {
-        if (auto* bomb = BombUIManager::instance()) bomb->OnBombBtnClick();
-    });
-    AddPageButton(page, "SwatButton", {430, -60}, [] {
-        if (auto* swat = ShooterUIManager::instance()) swat->OnShooterBtnClick();
-    });
+    auto& crimeBoard = AddPageButton(page, "CrimeBoardButton", {-430, 480}, nullptr, {2403, "WANTED"});
+    auto& roadmap = AddPageButton(page, "RoadmapButton", {-430, 120}, nullptr, {2404, "ROADMAP"});
+    auto& race = AddPageButton(page, "RaceButton", {430, 120}, nullptr, {2405, "RACE"});
+    AddPageButton(
+        page, "BombButton", {-430, -60},
+        [] {
+            if (auto* bomb = BombUIManager::instance()) bomb->OnBombBtnClick();
+        },
+        {2406, "BUS ESCAPE"});
+    AddPageButton(
+        page, "SwatButton", {430, -60},
+        [] {
+            if (auto* swat = ShooterUIManager::instance()) swat->OnShooterBtnClick();
+        },
+        {2407, "STADIUM"});
 
     mainPage.openAfterPlayButton = {quest.gameObject(), crimeBoard.gameObject(), roadmap.gameObject(), race.gameObject()};
 }
