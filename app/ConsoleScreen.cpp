@@ -19,6 +19,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextContent.h"
 #include "engine/ui/Toggle.h"
+#include "flow/ILevelStatus.h"
+#include "flow/LevelManager.h"
 
 namespace zelta::host {
 
@@ -104,6 +106,10 @@ void ConsoleScreen::Print(std::ostream& out) {
         out << fmt::format("canvas {} (order {})\n", root.name, canvas->sortingOrder());
         for (size_t i = 0; i < root.childCount(); ++i) PrintElement(out, *root.GetChild(i), 1);
     }
+    // The running level's own account of what the player needs (cars, speeds, targets).
+    if (LevelManager* levels = LevelManager::instance())
+        if (auto* status = dynamic_cast<ILevelStatus*>(levels->_currentILevel.Get()))
+            out << "level: " << status->LevelStatusLine() << "\n";
 }
 
 GameObject* ConsoleScreen::FindElement(std::string_view pathOrText) {

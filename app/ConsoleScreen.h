@@ -1,7 +1,8 @@
 #pragma once
 // The console's picture of the UI: the active canvases from the top one down, with their panels,
 // texts, images (sprite names), and the controls with their paths and whether a tap at their centre
-// would reach them. Elements under a fully transparent canvas group are not seen and not listed.
+// would reach them. Elements under a fully transparent canvas group are not seen and not listed. Last,
+// the running level's status line when the level gives one.
 #include <iosfwd>
 #include <string>
 #include <string_view>

@@ -5,6 +5,7 @@
 #include "flow/scenes/LoadingSceneContent.h"
 #include "flow/scenes/MainSceneNew.h"
 #include "liveops/IslandScene.h"
+#include "minigames/traffic/pullover/PullOverScene.h"
 
 namespace zelta::host {
 
@@ -12,6 +13,7 @@ void RegisterHostScenes() {
     LoadingSceneContent::Register();
     MainSceneNew::Register();
     IslandScene::Register();
+    Levels::PullOver::PullOverScene::Register();
     demo::RegisterTimelineDemo();
     demo::RegisterPanelsDemo();
 }
