@@ -1,7 +1,6 @@
 // The pull-over played through the real host from a script: a won visit of two turns with its claim
 // (and the balances after a restart), and a visit lost by fining an innocent driver.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <cmath>
 #include <filesystem>
@@ -11,42 +10,13 @@
 #include <vector>
 
 #include "support/Process.h"
+#include "support/SaveFile.h"
 
 using namespace zelta::testsupport;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path FreshDir(const std::string& name) {
-    const fs::path dir = fs::temp_directory_path() / name;
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
-
-void SetStored(const fs::path& data, const std::string& key, int value) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open((data / "prefs.sqlite").c_str(), &db), SQLITE_OK);
-    const std::string sql = "UPDATE prefs SET value = " + std::to_string(value) + " WHERE key = '" + key + "'";
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-    EXPECT_EQ(sqlite3_changes(db), 1) << key;
-    sqlite3_close(db);
-}
-
-int StoredInt(const fs::path& data, const std::string& key) {
-    sqlite3* db = nullptr;
-    int value = -1;
-    if (sqlite3_open_v2((data / "prefs.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* st = nullptr;
-        const std::string sql = "SELECT value FROM prefs WHERE key = '" + key + "'";
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-            value = sqlite3_column_int(st, 0);
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
-    return value;
-}
 
 // The shipped remote configuration with a level order whose first place is the pull-over (type 1).
 fs::path PullOverFirstConfig(const fs::path& dir) {

@@ -1,6 +1,5 @@
 // From the first scene to the first screen, through the real host.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/Process.h"
+#include "support/SaveFile.h"
 
 using namespace zelta::testsupport;
 
@@ -26,46 +26,10 @@ std::vector<std::string> ErrorLinesOtherThan(const std::string& out, const std::
     return lines;
 }
 
-fs::path FreshDir(const std::string& name) {
-    const fs::path dir = fs::temp_directory_path() / name;
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
-
 ProcessResult Play(const fs::path& data, const std::string& script, std::vector<std::string> extra = {}) {
     std::vector<std::string> args = {"--fixed-step", "--now", "2026-03-10T09:00:00Z", "--data-dir", data.string()};
     args.insert(args.end(), extra.begin(), extra.end());
     return RunHost(args, script);
-}
-
-// The screen printed by the last `screen` command.
-std::string LastScreen(const std::string& out) {
-    const size_t at = out.rfind("> screen\n");
-    return at == std::string::npos ? std::string() : out.substr(at);
-}
-
-void SetStored(const fs::path& data, const std::string& key, int value) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open((data / "prefs.sqlite").c_str(), &db), SQLITE_OK);
-    const std::string sql = "UPDATE prefs SET value = " + std::to_string(value) + " WHERE key = '" + key + "'";
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-    EXPECT_EQ(sqlite3_changes(db), 1) << key;
-    sqlite3_close(db);
-}
-
-int StoredInt(const fs::path& data, const std::string& key) {
-    sqlite3* db = nullptr;
-    int value = -1;
-    if (sqlite3_open_v2((data / "prefs.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* st = nullptr;
-        const std::string sql = "SELECT value FROM prefs WHERE key = '" + key + "'";
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-            value = sqlite3_column_int(st, 0);
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
-    return value;
 }
 
 // The analytics lines of each run (a run's numbering starts at 1).

@@ -1,0 +1,50 @@
+#include "support/SaveFile.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace zelta::testsupport {
+
+namespace fs = std::filesystem;
+
+fs::path FreshDir(const std::string& name) {
+    const fs::path dir = fs::temp_directory_path() / name;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+void SetStored(const fs::path& data, const std::string& key, int value) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((data / "prefs.sqlite").c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "UPDATE prefs SET value = ?1 WHERE key = ?2", -1, &st, nullptr), SQLITE_OK);
+    sqlite3_bind_int(st, 1, value);
+    sqlite3_bind_text(st, 2, key.c_str(), -1, SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
+    sqlite3_finalize(st);
+    EXPECT_EQ(sqlite3_changes(db), 1) << key;
+    sqlite3_close(db);
+}
+
+int StoredInt(const fs::path& data, const std::string& key) {
+    sqlite3* db = nullptr;
+    int value = -1;
+    if (sqlite3_open_v2((data / "prefs.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &st, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(st) == SQLITE_ROW) value = sqlite3_column_int(st, 0);
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
+std::string LastScreen(const std::string& out) {
+    const size_t at = out.rfind("> screen\n");
+    return at == std::string::npos ? std::string() : out.substr(at);
+}
+
+}  // namespace zelta::testsupport

@@ -1,0 +1,20 @@
+#pragma once
+// What host scenarios need around a run: a fresh folder, and the saved state read and edited in
+// the store the host leaves behind (prefs.sqlite in the data folder).
+#include <filesystem>
+#include <string>
+
+namespace zelta::testsupport {
+
+// An empty folder of that name under the temporary directory.
+std::filesystem::path FreshDir(const std::string& name);
+
+// Sets a stored integer (a key the save already holds) in data/prefs.sqlite.
+void SetStored(const std::filesystem::path& data, const std::string& key, int value);
+// The stored integer, or -1 when the key or the file is missing.
+int StoredInt(const std::filesystem::path& data, const std::string& key);
+
+// The console's answer to the last `screen` command of a run.
+std::string LastScreen(const std::string& out);
+
+}  // namespace zelta::testsupport
