@@ -38,6 +38,11 @@ public:
         static const std::optional<T> none;
         return value_ ? *value_ : none;
     }
+    // The value alone, for a continuation of this task to read: a continuation that kept the whole
+    // task would keep the task's own state alive through itself while it is pending.
+    std::shared_ptr<const std::optional<T>> ResultHandle() const {
+        return value_ ? value_ : std::make_shared<const std::optional<T>>();
+    }
 
 private:
     ResultTask(engine::Task task, std::shared_ptr<std::optional<T>> value) : task_(std::move(task)), value_(std::move(value)) {}

@@ -133,8 +133,8 @@ void FirebaseManager::Init() {
         Answer(attempt, FailureAnswer());
         return;
     }
-    check.Task().ContinueWith([attempt, check](const engine::Task& done) {
-        const auto& status = check.Result();
+    check.Task().ContinueWith([attempt, result = check.ResultHandle()](const engine::Task& done) {
+        const auto& status = *result;
         if (!done.IsCompletedSuccessfully() || !status || *status != sdk::remoteconfig::DependencyStatus::Available) {
             Answer(attempt, FailureAnswer());
             engine::Debug::LogError(std::string("Remote configuration: dependencies not available (") +

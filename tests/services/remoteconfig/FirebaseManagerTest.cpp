@@ -175,3 +175,9 @@ TEST_F(FirebaseManagerTest, VendorEventsAreSentOnlyOnceTheFetchHasSucceeded) {
 }
 
 }  // namespace
+
+// Closing the game while the fetch is still out leaves nothing behind (LeakSanitizer checks it).
+TEST_F(FirebaseManagerTest, AStartUpStillOutWhenTheGameClosesHoldsNothingBack) {
+    Init();  // the dependency check answers on the next frame, which never comes
+    EXPECT_TRUE(answers.empty());
+}
