@@ -6,6 +6,7 @@
 #include "flow/scenes/MainSceneNew.h"
 #include "liveops/IslandScene.h"
 #include "minigames/traffic/pullover/PullOverScene.h"
+#include "minigames/traffic/streetcop/StreetPeopleScene.h"
 
 namespace zelta::host {
 
@@ -14,6 +15,7 @@ void RegisterHostScenes() {
     MainSceneNew::Register();
     IslandScene::Register();
     Levels::PullOver::PullOverScene::Register();
+    StreetPeopleScene::Register();
     demo::RegisterTimelineDemo();
     demo::RegisterPanelsDemo();
 }
