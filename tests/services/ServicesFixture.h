@@ -56,6 +56,11 @@ protected:
         AmplitudeManager::ResetForTests();
         AmplitudeExperimentManager::ResetForTests();
         ServicesSettings::ResetForTests();
+        // No test waits on a name lookup (slow on a busy machine, and a request still out at the end
+        // of a test keeps itself alive): the experiment service's address refuses at once.
+        ServicesSettings settings = ServicesSettings::Current();
+        settings.experimentEndpoint = "http://127.0.0.1:9/vardata";
+        ServicesSettings::Set(settings);
     }
 
     // The next run of the game: fresh process state and vendors, the same save.
