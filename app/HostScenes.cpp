@@ -6,6 +6,7 @@
 #include "flow/scenes/MainSceneNew.h"
 #include "liveops/IslandScene.h"
 #include "minigames/traffic/pullover/PullOverScene.h"
+#include "minigames/traffic/carticket/StreetCarScene.h"
 #include "minigames/traffic/streetcop/StreetPeopleScene.h"
 
 namespace zelta::host {
@@ -16,6 +17,7 @@ void RegisterHostScenes() {
     IslandScene::Register();
     Levels::PullOver::PullOverScene::Register();
     StreetPeopleScene::Register();
+    StreetCarScene::Register();
     demo::RegisterTimelineDemo();
     demo::RegisterPanelsDemo();
 }

@@ -12,6 +12,7 @@
 #include "engine/math/Mathf.h"
 #include "flow/GameManager.h"
 #include "minigames/traffic/carticket/CarDefinition.h"
+#include "minigames/traffic/pullover/PullOverSlipController.h"
 #include "minigames/traffic/streetcop/CharController.h"
 #include "minigames/traffic/streetcop/CharFindCollider.h"
 #include "minigames/traffic/streetcop/ContrabandItemController.h"
@@ -419,35 +420,47 @@ void CamController::CameraShake() {
 // ---- car-ticket steps ----
 
 void CamController::Button_OnActiveSlip() {
+    // The decision is taken at the tap: the panel must not take a second one while the driver talks.
+    if (auto* ui = streetCop_UIManager.Get()) ui->SetSelections(false, false);
     auto* npc = selectedNpc.Get();
     if (!npc || !npc->isContainChar) {
         OpenTicketSlip();
         return;
     }
     if (auto* driver = npc->carCharAnimator.Get()) MoveToCarChar(driver);
+    engine::StopDelayedCall(*this, tempRoutine);
     engine::Ref<CamController> self(this);
-    engine::StartDelayedCall(*this, 2.0f, [self] {
+    tempRoutine = engine::StartDelayedCall(*this, kDriverTalk, [self] {
         if (self && self->streetCop_UIManager) self->streetCop_UIManager->OpenCarMoneyPanel();
     });
 }
 
 void CamController::MoveToCarChar(engine::Animator* driver) {
-    engine::Tweens::Move(transform(), transform().position() + transform().forward() * 1.25f, 2.0f);
+    engine::Tweens::Move(transform(), transform().position() + transform().forward() * kDriverCloseIn, kDriverTalk);
     if (driver) driver->SetTrigger("Talk_Suprised");
 }
 
 void CamController::OpenTicketSlip() {
+    if (auto* slip = pullOverSlipController.Get()) slip->ActivateSlip();
     if (auto* npc = selectedNpc.Get()) npc->SetOutline(false);
     LogQuest(QuestEnum::QuestID_18);
     LogQuest(QuestEnum::QuestID_21);
+    engine::StopDelayedCall(*this, tempRoutine);
     engine::Ref<CamController> self(this);
-    engine::StartDelayedCall(*this, 3.0f, [self] {
+    tempRoutine = engine::StartDelayedCall(*this, kSlipTime, [self] {
         if (!self) return;
+        if (auto* slip = self->pullOverSlipController.Get()) slip->ResetSlip();
         if (auto* root = StreetCop_GameManager::Instance()) root->OnGiveTicketPressed();
     });
 }
 
+void CamController::CloseMoneyPanel() {
+    if (auto* ui = streetCop_UIManager.Get())
+        if (auto* panel = ui->panelMoneySelect.Get()) panel->SetActive(false);
+}
+
 void CamController::Button_OnAcceptMoney() {
+    CloseMoneyPanel();
     GameManager::PlayButtonClick();
     auto* npc = selectedNpc.Get();
     if (npc && npc->carCharAnimator) {
@@ -455,8 +468,9 @@ void CamController::Button_OnAcceptMoney() {
         npc->carCharAnimator->SetTrigger("Money_given");
         npc->SetOutline(false);
     }
+    engine::StopDelayedCall(*this, tempRoutine);
     engine::Ref<CamController> self(this);
-    engine::StartDelayedCall(*this, 1.0f, [self] {
+    tempRoutine = engine::StartDelayedCall(*this, kMoneyHandOver, [self] {
         if (!self) return;
         if (auto* n = self->selectedNpc.Get()) n->MoveOutsideOfView();
         if (auto* root = StreetCop_GameManager::Instance()) root->OnAcceptMoneyPressed();
@@ -464,10 +478,18 @@ void CamController::Button_OnAcceptMoney() {
 }
 
 void CamController::Button_OnDeclineMoney() {
+    CloseMoneyPanel();
     auto* npc = selectedNpc.Get();
     if (npc && npc->carCharAnimator) npc->carCharAnimator->Play("A_Suprised");
     GameManager::PlayButtonClick();
     OpenTicketSlip();
+}
+
+MoreUtils::PositionRotationValues CamController::GetSelectedCarTowTruckPos() {
+    auto* npc = selectedNpc.Get();
+    if (!npc) return {};
+    npc->SetOutline(false);
+    return npc->towTruckPosRot;
 }
 
 engine::Transform* CamController::GetNPCTransform() const {

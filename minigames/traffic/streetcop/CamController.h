@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/moreutils/DragMovement.h"
+#include "core/moreutils/PositionRotationValues.h"
 #include "core/pelko/ILevelItem.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -20,6 +21,7 @@ class RectTransform;
 class Transform;
 }  // namespace engine
 class ContrabandItemController;
+class PullOverSlipController;
 class NpcControllerBase;
 
 namespace CopPatrol {
@@ -37,6 +39,10 @@ public:
     static constexpr float kRunnerReturn = 0.5f;
     static constexpr float kSearchMove = 0.5f;
     static constexpr float kItemFoundReturn = 1.75f;
+    static constexpr float kDriverTalk = 2.0f;      // the driver's surprise before the money offer
+    static constexpr float kDriverCloseIn = 1.25f;
+    static constexpr float kSlipTime = 3.0f;
+    static constexpr float kMoneyHandOver = 1.0f;
     static constexpr const char* kNpcMissingError = "Selected NPC is NULL Something is went wrong_1";
 
     static CamController* Instance() { return instance_.Get(); }
@@ -54,6 +60,7 @@ public:
     float searchXOffset = 0.4f, minY = 0.6f;
     engine::Ref<engine::Animator> searchHandsAnimator;
     engine::Ref<StreetCop_UIManager> streetCop_UIManager;
+    engine::Ref<PullOverSlipController> pullOverSlipController;  // may be absent
     engine::Ref<CharFindCollider> characterFindCollider;
     engine::Ref<engine::Transform> characterFindTransform;
 
@@ -106,12 +113,13 @@ public:
     void SetToJumpCatch();
     void SetToJumpFail();
     void CameraShake();
-    // The car-ticket steps (their flow comes with the car-ticket variant).
+    // The car-ticket steps. Each tap closes the panel it came from at once: one decision per car.
     void Button_OnActiveSlip();
     void MoveToCarChar(engine::Animator* driver);
     void OpenTicketSlip();
     void Button_OnAcceptMoney();
     void Button_OnDeclineMoney();
+    MoreUtils::PositionRotationValues GetSelectedCarTowTruckPos();
     engine::Transform* GetNPCTransform() const;
     void SetCarCharTOTow();
 
@@ -121,6 +129,7 @@ private:
     void OpenDecisionUnderNpc();
     void EndOfEncounter(bool afterArrest);
     void StopSearchDrag();
+    void CloseMoneyPanel();
 };
 
 }  // namespace CopPatrol

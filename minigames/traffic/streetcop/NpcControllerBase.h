@@ -2,6 +2,7 @@
 // What stands along the street patrol's walk: a pedestrian, or in the car-ticket variant a parked
 // car. The walk, the camera and the decisions talk to it through these operations; each does
 // nothing here and the kinds override what applies to them.
+#include "core/moreutils/PositionRotationValues.h"
 #include "core/pelko/ILevelItem.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
@@ -26,6 +27,7 @@ public:
     engine::Ref<engine::Transform> startParent;
     bool isWanted = false;
     WantedPersonEnum wantedID{};
+    MoreUtils::PositionRotationValues towTruckPosRot;  // a car: where the tow truck stops for it (world pose)
 
     bool isLastNPC = false;  // run time: set by the layout for its last NPC
 

@@ -18,7 +18,10 @@
 #include "engine/ui/Slider.h"
 #include "flow/GameManager.h"
 #include "flow/ResourceManager.h"
+#include "minigames/traffic/carticket/CarDefinition.h"
 #include "minigames/traffic/carticket/CarUIIDCard.h"
+#include "engine/physics/Collider.h"
+#include "minigames/traffic/carticket/TowTruckController.h"
 #include "minigames/traffic/streetcop/CamController.h"
 #include "minigames/traffic/streetcop/CharController.h"
 #include "minigames/traffic/streetcop/CharFindCollider.h"
@@ -275,6 +278,38 @@ void StreetCop_GameManager::Update() {
 #endif
 }
 
+namespace {
+// The car-ticket parts of the state line: the cars still to inspect with their screen points, the
+// card, the tow's price or the truck, and the driver's money offer.
+std::string CarTicketStatus(const StreetCop_GameManager& root) {
+    std::string out;
+    auto* layout = root.GetCurrentLevelManager();
+    auto* cam = root.levelCam.Get();
+    auto* selected = CamController::Instance() ? CamController::Instance()->GetCurrentNpc() : nullptr;
+    std::string ahead;
+    if (layout && cam)
+        for (const auto& ref : layout->levelNpcs) {
+            auto* car = ref.Get();
+            if (!car || car == selected || !car->gameObject().activeInHierarchy()) continue;
+            // A decided car's collider is off: it is no longer ahead of the patrol.
+            if (auto* parked = dynamic_cast<CarTicket::CarDefinition*>(car); parked && parked->mCollider && !parked->mCollider->enabled())
+                continue;
+            const engine::Vector3 p = cam->WorldToScreenPoint(car->transform().position());
+            if (p.z <= 0.0f) continue;
+            ahead += (ahead.empty() ? "" : ", ") + car->gameObject().name + " (" + std::to_string(static_cast<int>(p.x)) + ", " +
+                     std::to_string(static_cast<int>(p.y)) + ")";
+        }
+    if (!ahead.empty()) out += " | cars ahead: " + ahead;
+    if (auto* card = CarUIIDCard::Instance())
+        if (const std::string line = card->StatusLine(); !line.empty()) out += " | " + line;
+    if (auto* truck = TowTruckController::Instance())
+        if (const std::string line = truck->StatusLine(); !line.empty()) out += " | " + line;
+    if (auto* ui = StreetCop_UIManager::Instance(); ui && ui->panelMoneySelect && ui->panelMoneySelect->activeInHierarchy())
+        out += " | the driver offers money";
+    return out;
+}
+}  // namespace
+
 std::string StreetCop_GameManager::StateLine() {
     auto* root = Instance();
     if (!root) return {};
@@ -302,6 +337,7 @@ std::string StreetCop_GameManager::StateLine() {
     }
     if (cam && finder && !finder->isOnSearch)
         if (auto* npc = cam->GetCurrentNpc()) line += " | with " + npc->gameObject().name;
+    if (root->isCarTicket) line += CarTicketStatus(*root);
     if (engine::Time::timeScale() < 1.0f) line += " | slow motion: swipe!";
     return line;
 }

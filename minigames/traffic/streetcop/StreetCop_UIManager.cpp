@@ -36,7 +36,7 @@ void StreetCop_UIManager::OnLevelInit() {
     Show(handTutorialOBJ, true);
     if (auto* dialogs = dialogController.Get()) dialogs->Init();
     if (auto* card = idCartController.Get()) card->CloseIDCard();
-    if (auto* carCard = carUIID.Get()) carCard->Init();
+    if (auto* carCard = carUIID.Get()) carCard->OnLevelInit();
     if (auto* slider = sliderAnimator.Get()) slider->SetSpeed(1.0f);
     Show(arrestPanel, false);
     Show(holderVideoUIRemainingUI, false);

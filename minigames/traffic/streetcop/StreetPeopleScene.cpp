@@ -100,6 +100,7 @@ struct Shared {
     GameObject* officer = nullptr;
     GameObject* camera = nullptr;
     const StreetPatrolContent::Road* road = nullptr;
+    engine::Camera* levelCamera = nullptr;
 };
 
 CopPatrol::NpcController& BuildNpc(GameObject& layout, const StreetPatrolContent::Npc& data, const Shared& shared) {
@@ -286,11 +287,11 @@ void BuildChaseRoad(engine::Scene& scene, const StreetPatrolContent& content, St
     root.randomizedDodgeRoadHolder = road.transform();
 }
 
-void Build(engine::Scene& scene) {
+// Everything but the layouts and the chase road: the root, the roads, the officer, the camera, the
+// canvas, the fight kit and the small shared parts.
+Shared BuildRig(engine::Scene& scene, const StreetPatrolContent* content) {
     GameObject& rootObj = scene.CreateGameObject("StreetCop_GameManager");
     auto& root = rootObj.AddComponent<StreetCop_GameManager>();
-    const auto content = StreetPatrolContent::Load();
-    if (!content || content->roads.empty()) return;
     Shared shared;
     shared.root = &root;
 
@@ -386,11 +387,27 @@ void Build(engine::Scene& scene) {
     icon.CreateChild("Sprite").AddComponent<engine::SpriteRenderer>();
     root.vidIcon = icon.transform();
 
-    BuildChaseRoad(scene, *content, root);
+    shared.levelCamera = &camera;
+    return shared;
+}
+
+void Build(engine::Scene& scene) {
+    const auto content = StreetPatrolContent::Load();
+    if (!content || content->roads.empty()) {
+        scene.CreateGameObject("StreetCop_GameManager").AddComponent<StreetCop_GameManager>();
+        return;
+    }
+    const Shared shared = BuildRig(scene, &*content);
+    BuildChaseRoad(scene, *content, *shared.root);
     for (const auto& layout : content->layouts) BuildLayout(scene, *content, layout, shared);
 }
 
 }  // namespace
+
+PatrolRig BuildPatrolRig(engine::Scene& scene, const CopPatrol::StreetPatrolContent& content) {
+    const Shared shared = BuildRig(scene, &content);
+    return {shared.root, shared.ui, shared.officer, shared.camera, shared.levelCamera};
+}
 
 void Register() { engine::SceneRegistry::Register(kSceneName, Build); }
 
