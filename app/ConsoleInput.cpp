@@ -124,6 +124,18 @@ void ConsoleInput::Execute(const std::vector<std::string>& words, std::ostream& 
     }
 }
 
+std::string ConsoleInput::Echo(const std::vector<std::string>& words, const std::string& line) {
+    if (words.size() < 3 || words[0] != "type") return line;
+    engine::GameObject* go = ConsoleScreen::FindElement(words[1]);
+    engine::InputField* field = go ? go->GetComponent<engine::InputField>() : nullptr;
+    using Type = engine::InputField::ContentType;
+    if (!field || (field->contentType != Type::Password && field->contentType != Type::Pin)) return line;
+    std::string bullets;
+    for (unsigned char c : Rest(words, 2))
+        if ((c & 0xC0) != 0x80) bullets += "\u2022";
+    return "type " + words[1] + " " + bullets;
+}
+
 void ConsoleInput::PrintHelp(std::ostream& out) {
     out << "  tap PATH|TEXT     tap a UI element at its centre, by path or by its text\n"
            "  press X Y | release   put the finger down at a pixel (origin bottom-left), lift it\n"

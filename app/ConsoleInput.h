@@ -23,6 +23,8 @@ public:
     // Plays one command; prints a usage line or a clear message when it cannot.
     static void Execute(const std::vector<std::string>& words, std::ostream& out, const RunFrames& runFrames);
     static void PrintHelp(std::ostream& out);
+    // The command as the console echoes it: text typed into a secret field shows as bullets.
+    static std::string Echo(const std::vector<std::string>& words, const std::string& line);
 
     // Frames of the host's 1/60 s step that make up `seconds` (at least one).
     static int FramesFor(double seconds);

@@ -300,7 +300,7 @@ int Host::Run(std::istream& in, bool interactive) {
         while (std::getline(in, line)) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
             auto trimmed = Words(line);
-            if (!trimmed.empty() && trimmed[0][0] != '#') out_ << "> " << line << "\n";
+            if (!trimmed.empty() && trimmed[0][0] != '#') out_ << "> " << ConsoleInput::Echo(trimmed, line) << "\n";
             Outcome outcome = Execute(line);
             out_.flush();
             if (outcome == Outcome::Quit) return 0;

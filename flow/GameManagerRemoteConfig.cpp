@@ -25,6 +25,7 @@
 #include "liveops/LuckySpinnerRemoteOverrides.h"
 #include "minigames/stadium/TribuneUIManager.h"
 #include "persistence/BombUIDataModel.h"
+#include "persistence/CheatPasswordHash.h"
 #include "persistence/DataModel.h"
 #include "persistence/RaceEventDataModel.h"
 #include "persistence/ShooterUIDataModel.h"
@@ -126,8 +127,11 @@ void GameManager::ApplyRemoteValues(const RemoteConfigReader& remote) {
     row([&] { StoreIfUsable(DataModel::DiscordLink(), remote.Link("link_discord")); });
     row([&] { StoreIfUsable(DataModel::InstagramLink(), remote.Link("link_instagram")); });
     row([&] { StoreIfUsable(DataModel::TiktokLink(), remote.Link("link_tiktok")); });
-    // An empty password would open the developer panel on an empty submit.
-    row([&] { StoreIfUsable(DataModel::CheatPassword(), remote.NonBlank("cheat_password")); });
+    // An empty password would open the developer panel on an empty submit. Only its hash is kept.
+    row([&] {
+        if (auto password = remote.NonBlank("cheat_password"))
+            DataModel::CheatPassword().SetValue(ZeltaSDK::CheatPasswordHash::Stored(*password));
+    });
     row([&] { StoreIfUsable(BombUIDataModel::BusMissionIsFree(), remote.Bool("is_bomb_free")); });
     row([&] { StoreIfUsable(ShooterUIDataModel::StadMissionIsFree(), remote.Bool("is_shooter_free")); });
     row([&] { StoreIfUsable(DataModel::RemotePrivacyPolicy(), remote.Link("remote_privacy")); });

@@ -1,5 +1,6 @@
 #include "persistence/DataModel.h"
 
+#include "persistence/CheatPasswordHash.h"
 #include "persistence/ContentSettings.h"
 #include "persistence/DefaultValues.h"
 #include "persistence/LazyRegistry.h"
@@ -11,6 +12,16 @@ namespace {
 using namespace Defaults;
 
 std::string Setting(std::string_view file, std::string_view name) { return ContentSettings::Text(file, name); }
+std::string HashedSetting(std::string_view file, std::string_view name) {
+    return CheatPasswordHash::Stored(ContentSettings::Text(file, name));
+}
+
+// A save from before the password was hashed holds the text: it is replaced by its hash.
+bool SealCheatPassword(ZeltaString& password) {
+    const std::string stored = password.Value();
+    if (!CheatPasswordHash::IsHash(stored)) password.SetValue(CheatPasswordHash::Stored(stored));
+    return true;
+}
 
 RVMoneyChangeValues Price(const char* buttonID, int32_t amount) {
     RVMoneyChangeValues price;
@@ -73,6 +84,7 @@ struct DataModel::Registry {
     ZELTA_DATAMODEL_LIVEOPS_KEYS(ZELTA_DATAMODEL_FIELD)
     ZELTA_DATAMODEL_SETTINGS_KEYS(ZELTA_DATAMODEL_FIELD)
 #undef ZELTA_DATAMODEL_FIELD
+    const bool cheatPasswordSealed = SealCheatPassword(CheatPassword);
 
     RvButtonChange RvButtonChangeVals = DefaultToolPrices();
     TransitionLoadType lastLevelType = TransitionLoadType::Load;

@@ -2,7 +2,7 @@
 // DataModel keys of ad pacing and ad counters, the analytics counters, local notifications, and
 // the player's settings, links and developer switches: X(form, key, default), read as in
 // DataModelEconomyKeys.h. The links and the developer-panel password are settings shipped in
-// content/Settings, never built into the code.
+// content/Settings, never built into the code; the password is stored only as its hash.
 
 #define ZELTA_DATAMODEL_SETTINGS_KEYS(X)                                                                \
     /* Ads pacing and ad counters */                                                                    \
@@ -68,5 +68,5 @@
     X(ZeltaString, DiscordLink, Setting("Links.json", "DiscordLink"))                                   \
     X(ZeltaString, InstagramLink, Setting("Links.json", "InstagramLink"))                               \
     X(ZeltaString, TiktokLink, Setting("Links.json", "TiktokLink"))                                     \
-    X(ZeltaString, CheatPassword, Setting("Developer.json", "CheatPassword"))                           \
+    X(ZeltaString, CheatPassword, HashedSetting("Developer.json", "CheatPassword"))                         \
     X(ZeltaString, SupportLink, Setting("Links.json", "SupportLink"))

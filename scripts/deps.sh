@@ -2,6 +2,7 @@
 # Installs the Debian packages the build needs, only those missing. Safe to run again and again.
 set -euo pipefail
 
+# libssl-dev: TLS of the test servers, and PBKDF2 for the stored developer-panel password.
 packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev

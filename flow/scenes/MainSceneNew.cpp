@@ -20,6 +20,9 @@
 #include "flow/BoostManager.h"
 #include "flow/ZeltaRateMe.h"
 #include "flow/scenes/BoostPopupUI.h"
+#ifdef ZELTA_DEVELOPER_BUILD
+#include "flow/scenes/DeveloperPanelsContent.h"
+#endif
 #include "flow/scenes/SettingsScreen.h"
 #include "flow/EndGameSelection.h"
 #include "flow/GameManager.h"
@@ -170,6 +173,10 @@ void Build(engine::Scene& scene) {
     transition.levelManager = levels;
     transition.charSelect = charSelect;
     anim.SetActive(false);
+
+#ifdef ZELTA_DEVELOPER_BUILD
+    BuildDeveloperPanels(scene);
+#endif
 
     // Last: the tutorials look their buttons up in the finished scene.
     BuildNarratorAndTutorials(scene);

@@ -9,6 +9,7 @@
 
 #include "flow/RemoteConfigFixture.h"
 #include "persistence/BombUIDataModel.h"
+#include "persistence/CheatPasswordHash.h"
 #include "persistence/DataModel.h"
 #include "persistence/ShooterUIDataModel.h"
 
@@ -65,7 +66,9 @@ TEST_F(RemoteConfigTest, EveryScalarRowTakesAUsableValueAndKeepsItsValueWhenTheN
          [] { return DataModel::InstagramLink().Value(); }},
         {"link_tiktok", "https://www.tiktok.com/@zelta", "https://www.tiktok.com/@zelta", kLinkBad,
          [] { return DataModel::TiktokLink().Value(); }},
-        {"cheat_password", "Owl Cap-77", "Owl Cap-77", {"", "   "}, [] { return DataModel::CheatPassword().Value(); }, true},
+        // Stored as its hash only: the row reads back whether the text opens the panel.
+        {"cheat_password", "Owl Cap-77", "opens", {"", "   "},
+         [] { return ZeltaSDK::CheatPasswordHash::Matches("Owl Cap-77", DataModel::CheatPassword().Value()) ? "opens" : "locked"; }, true},
         {"is_bomb_free", "true", "true", kBoolBad, [] { return Text(BombUIDataModel::BusMissionIsFree().Value()); }},
         {"is_shooter_free", "1", "true", kBoolBad, [] { return Text(ShooterUIDataModel::StadMissionIsFree().Value()); }},
         {"remote_privacy", "https://zelta-games.example/privacy-v2", "https://zelta-games.example/privacy-v2", kLinkBad,
@@ -602,7 +605,8 @@ TEST_F(RemoteConfigTest, PersistedRowsAreReadBackByTheNextRun) {
     ReopenStore();
     EXPECT_EQ(DataModel::AdsTime().Value(), 41.0f);
     EXPECT_EQ(DataModel::NotiTargetHour().Value(), 7);
-    EXPECT_EQ(DataModel::CheatPassword().Value(), "Owl Cap-77");
+    EXPECT_TRUE(ZeltaSDK::CheatPasswordHash::Matches("Owl Cap-77", DataModel::CheatPassword().Value()));
+    EXPECT_EQ(DataModel::CheatPassword().Value().find("Owl Cap-77"), std::string::npos);
     EXPECT_EQ(DataModel::InstagramLink().Value(), "https://www.instagram.com/zelta");
     EXPECT_TRUE(BombUIDataModel::BusMissionIsFree().Value());
     EXPECT_EQ(RaceEventDataModel::CheckCount().Value(), 8);

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/runtime/Errors.h"
+#include "persistence/CheatPasswordHash.h"
 #include "persistence/DataModel.h"
 #include "tests/persistence/PersistenceFixture.h"
 
@@ -62,6 +63,14 @@ TEST_F(DataModelTest, FirstUseOnAnEmptyStoreWritesExactlyTheScalarKeysWithTheirD
 
     auto stored = StoreEntries();
     for (auto& [key, entry] : golden) {
+        if (entry.value == "<hash of setting>") {
+            // The shipped password is stored as its hash only.
+            const std::string hash = stored.count(key) ? stored[key].value : std::string();
+            EXPECT_TRUE(ZeltaSDK::CheatPasswordHash::Matches(ZeltaSDK::ContentSettings::Text("Developer.json", key), hash))
+                << key;
+            entry.value = hash;
+            continue;
+        }
         if (entry.value != "<setting>") continue;
         entry.value = ZeltaSDK::ContentSettings::Text("Links.json", key);
         EXPECT_EQ(entry.value.rfind("https://", 0), 0u) << key;
@@ -234,7 +243,8 @@ TEST_F(DataModelTest, ThePasswordAndLinksComeFromTheSettingsAndThePasswordIsNeve
     DataModel::EnsureCreated();
     unsetenv("ZELTA_CONTENT_DIR");
 
-    EXPECT_EQ(DataModel::CheatPassword().Value(), "Quartz-Heron-17");
+    EXPECT_TRUE(ZeltaSDK::CheatPasswordHash::Matches("Quartz-Heron-17", DataModel::CheatPassword().Value()));
+    EXPECT_EQ(DataModel::CheatPassword().Value().find("Quartz-Heron-17"), std::string::npos);
     EXPECT_EQ(DataModel::DiscordLink().Value(), "");  // no Links.json there
     EXPECT_TRUE(world.logs().Contains("Links.json"));
     EXPECT_TRUE(world.logs().Contains("'DiscordLink'"));

@@ -159,11 +159,17 @@ TEST_F(StreetPatrolTest, AnNpcGoneBeforeTheCameraArrivesLogsAndTheWalkGoesOn) {
     EXPECT_TRUE(Officer().isActive);
 }
 
-TEST_F(StreetPatrolTest, TheDeveloperKeysDoNothingOutsideDeveloperBuilds) {
+// A release build has no developer keys (the switch-off test suite checks that); a developer build
+// steps the patrol's counter with U.
+TEST_F(StreetPatrolTest, TheDeveloperKeyUStepsTheCounterOnlyInDeveloperBuilds) {
     Play();
     engine::Input::TapKey("u");
     world.Step(3);
+#ifdef ZELTA_DEVELOPER_BUILD
+    EXPECT_EQ(DataModel::StreetCopLevelData().Value(), 1);
+#else
     EXPECT_EQ(DataModel::StreetCopLevelData().Value(), 0);
+#endif
 }
 
 }  // namespace

@@ -1,0 +1,170 @@
+// The widget developer panel played through the real host of a developer build: a returning player
+// opens it after one wrong password, sets tickets, gold and rank, and the save and the analytics
+// file hold what the panel did (and nothing of the password).
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/Process.h"
+
+using namespace zelta::testsupport;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kPlaceholderPassword = "Test-Owl-1";
+
+fs::path FreshDir(const std::string& name) {
+    const fs::path dir = fs::temp_directory_path() / name;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+void SetStored(const fs::path& data, const std::string& key, int value) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((data / "prefs.sqlite").c_str(), &db), SQLITE_OK);
+    const std::string sql = "UPDATE prefs SET value = " + std::to_string(value) + " WHERE key = '" + key + "'";
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_changes(db), 1) << key;
+    sqlite3_close(db);
+}
+
+std::string StoredText(const fs::path& data, const std::string& key) {
+    sqlite3* db = nullptr;
+    std::string value = "<none>";
+    if (sqlite3_open_v2((data / "prefs.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        const std::string sql = "SELECT value FROM prefs WHERE key = '" + key + "'";
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            value = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
+// The shipped remote configuration with the test's placeholder password; `withOrder` false drops
+// the remote level order, so the built-in one holds.
+fs::path PlaceholderPasswordConfig(const fs::path& dir, bool withOrder = true) {
+    auto config = nlohmann::json::parse(ReadFile(SourceDir() / "content" / "remote-config.json"));
+    config["cheat_password"] = kPlaceholderPassword;
+    if (!withOrder) config.erase("roadmap_level_arrange");
+    const fs::path file = dir / "remote-config.json";
+    std::ofstream(file) << config.dump(2);
+    return file;
+}
+
+// What the console printed for the n-th `screen` (from 1), up to the next command.
+std::string Screen(const std::string& out, int n) {
+    size_t at = 0;
+    for (int i = 0; i < n; ++i) {
+        at = out.find("> screen\n", at == 0 ? 0 : at + 1);
+        if (at == std::string::npos) return {};
+    }
+    const size_t end = out.find("\n> ", at + 1);
+    return out.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+int StoredInt(const fs::path& data, const std::string& key) {
+    const std::string text = StoredText(data, key);
+    return text == "<none>" ? -1 : std::stoi(text);
+}
+
+// A save of a returning player who chose a character.
+fs::path Save(const fs::path& dir) {
+    const fs::path data = dir / "data";
+    EXPECT_EQ(RunHost({"--fixed-step", "--seed", "1", "--data-dir", data.string()}, "quit\n").exitCode, 0);
+    SetStored(data, "CharacterSelectionEnded", 1);
+    return data;
+}
+
+ProcessResult Play(const fs::path& data, const fs::path& config, const std::string& scriptName) {
+    const fs::path script = SourceDir() / "tests" / "e2e" / "scripts" / scriptName;
+    return RunHost({"--fixed-step", "--seed", "1", "--data-dir", data.string(), "--remote-config", config.string(),
+                    "--script", script.string()});
+}
+
+std::vector<nlohmann::json> Changes(const fs::path& data) {
+    std::vector<nlohmann::json> out;
+    std::ifstream in(data / "analytics.jsonl");
+    std::string line;
+    while (std::getline(in, line)) {
+        auto j = nlohmann::json::parse(line);
+        if (j["type"] == "event" && j["name"] == "ResourceChange") out.push_back(j["properties"]);
+    }
+    return out;
+}
+
+TEST(DeveloperPanelsE2E, AReturningPlayerSetsTicketsGoldAndRankAfterOneWrongPassword) {
+    const fs::path dir = FreshDir("zelta-e2e-cheat-manager");
+    const fs::path data = Save(dir);
+    SetStored(data, "OwnedSkipItCount", 5);
+    SetStored(data, "GoldCount", 100);
+    SetStored(data, "RankIndex", 1);
+    fs::remove(data / "analytics.jsonl");
+
+    const auto run = Play(data, PlaceholderPasswordConfig(dir), "cheat-manager-returning.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+
+    const std::string wrong = Screen(run.out, 1);
+    EXPECT_TRUE(Has(wrong, "text \"Password Wrong\"")) << wrong;
+    EXPECT_FALSE(Has(wrong, "DeveloperCanvas/CheatManager/Panel/ticket")) << wrong;
+    const std::string typed = Screen(run.out, 2);
+    EXPECT_TRUE(Has(typed, "input DeveloperCanvas/CheatManager/PasswordPanel/PasswordInput \"••••••••••\"")) << typed;
+    const std::string applied = Screen(run.out, 3);
+    EXPECT_TRUE(Has(applied, "DeveloperCanvas/CheatManager/Panel/ticket/Button")) << applied;
+    EXPECT_FALSE(Has(run.out, kPlaceholderPassword)) << "the typed password is never shown";
+
+    EXPECT_EQ(StoredText(data, "OwnedSkipItCount"), "12");
+    EXPECT_EQ(StoredText(data, "GoldCount"), "40");
+    EXPECT_EQ(StoredText(data, "RankIndex"), "12");
+    const std::string password = StoredText(data, "CheatPassword");
+    EXPECT_EQ(password.rfind("pbkdf2-sha256$", 0), 0u);
+    EXPECT_FALSE(Has(password, kPlaceholderPassword));
+
+    int tickets = 0;
+    for (const auto& change : Changes(data)) {
+        if (change.value("context", "") != "cheat_panel") continue;
+        ++tickets;
+        // Gold is written directly: no coin change comes from the panel.
+        EXPECT_EQ(change.value("resource_name", ""), "skip_rv_ticket") << change.dump();
+        EXPECT_EQ(change.value("change_amount", 0), 7);
+        EXPECT_EQ(change.value("balance", 0), 12);
+    }
+    EXPECT_EQ(tickets, 1);
+    fs::remove_all(dir);
+}
+
+TEST(DeveloperPanelsE2E, TheLoopPlaysTypeZeroForTheRunOnlyAndThePanelsSuccessPaysTheClaim) {
+    const fs::path dir = FreshDir("zelta-e2e-cheat-loop");
+    const fs::path data = Save(dir);
+    SetStored(data, "CurrentLevel", 18);
+    SetStored(data, "GoldCount", 0);
+    const fs::path config = PlaceholderPasswordConfig(dir, false);
+    const auto run = Play(data, config, "cheat-loop-street-patrol.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    // The built-in order would play the border check at 18; the loop asks for the street patrol.
+    EXPECT_FALSE(Has(run.out, "Level_BorderCheck")) << run.out;
+    ASSERT_TRUE(Has(Screen(run.out, 1), "scene Level_StreetPeople")) << Screen(run.out, 1);
+    EXPECT_TRUE(Has(Screen(run.out, 2), "panel SuccessPanel")) << Screen(run.out, 2);
+    EXPECT_EQ(StoredInt(data, "GoldCount"), 150);
+    EXPECT_EQ(StoredInt(data, "XP"), 20);
+    EXPECT_EQ(StoredInt(data, "CurrentLevel"), 19);
+    EXPECT_TRUE(Has(Screen(run.out, 4), "scene Level_StreetPeople")) << "the loop holds for the run: " << Screen(run.out, 4);
+
+    const auto again = Play(data, config, "cheat-after-restart.txt");
+    ASSERT_EQ(again.exitCode, 0) << again.out << again.err;
+    EXPECT_TRUE(Has(Screen(again.out, 1), "scene Level_Pullover")) << Screen(again.out, 1);
+    fs::remove_all(dir);
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+// How the developer panels open: the tap gesture, the password (by hash only), the lock-out after
+// wrong submits and the remote kill switch.
+#include "services/cheat/DeveloperPanelsFixture.h"
+
+namespace cheat_test {
+namespace {
+
+const std::string kManagerButton = "DeveloperCanvas/CheatManagerButton";
+const std::string kPanelButton = "DeveloperCanvas/CheatPanelButton";
+const std::string kManagerPassword = std::string(kManager) + "/PasswordPanel";
+
+TEST_F(DeveloperPanelsTest, CheatManagerNeedsEightTapsLessThanAlmostASecondApart) {
+    TapTimes(kManagerButton, 7);
+    world.StepSeconds(1.0);
+    Tap(kManagerButton);
+    EXPECT_FALSE(Shown(kManagerPassword)) << "the pause starts the count over";
+    TapTimes(kManagerButton, 7);
+    EXPECT_TRUE(Shown(kManagerPassword));
+    EXPECT_FALSE(Shown(std::string(kManager) + "/Panel"));
+}
+
+TEST_F(DeveloperPanelsTest, CheatPanelCountsEveryTapOfTheRun) {
+    for (int i = 0; i < 7; ++i) {
+        Tap(kPanelButton);
+        world.StepSeconds(2.0);
+    }
+    EXPECT_FALSE(Shown(std::string(kPanel) + "/PasswordPanel"));
+    Tap(kPanelButton);
+    EXPECT_TRUE(Shown(std::string(kPanel) + "/PasswordPanel"));
+}
+
+TEST_F(DeveloperPanelsTest, OnlyTheExactPasswordOpensAndTheFieldNeverKeepsTheText) {
+    TapTimes(kManagerButton, 8);
+    const std::string input = kManagerPassword + "/PasswordInput";
+    for (const char* wrong : {"test-owl-1", "", "   "}) {
+        SCOPED_TRACE(std::string("'") + wrong + "'");
+        Find(input)->GetComponent<engine::InputField>()->SetText(wrong);
+        Tap(kManagerPassword + "/SubmitButton");
+        EXPECT_FALSE(Shown(std::string(kManager) + "/Panel"));
+        EXPECT_EQ(Find(input)->GetComponent<engine::InputField>()->text(), "");
+        EXPECT_TRUE(Toasted("Password Wrong"));
+    }
+    Type(input, kPassword);
+    EXPECT_EQ(Find(input)->GetComponent<engine::InputField>()->displayText(), "••••••••••");
+    Tap(kManagerPassword + "/SubmitButton");
+    EXPECT_TRUE(Shown(std::string(kManager) + "/Panel"));
+    EXPECT_FALSE(Shown(kManagerPassword));
+    EXPECT_EQ(Find(input)->GetComponent<engine::InputField>()->text(), "");
+    EXPECT_FALSE(world.logs().Contains(kPassword));
+    EXPECT_TRUE(ZeltaSDK::CheatPasswordHash::IsHash(DataModel::CheatPassword().Value()));
+
+    // Activated: after closing, the second tap shows the panel again.
+    Tap(std::string(kManager) + "/Panel/close/Button");
+    EXPECT_FALSE(Shown(std::string(kManager) + "/Panel"));
+    world.StepSeconds(1.0);
+    Tap(kManagerButton);
+    EXPECT_FALSE(Shown(std::string(kManager) + "/Panel"));
+    Tap(kManagerButton);
+    EXPECT_TRUE(Shown(std::string(kManager) + "/Panel"));
+}
+
+TEST_F(DeveloperPanelsTest, FiveWrongSubmitsLockBothPanelsOutForThirtySeconds) {
+    TapTimes(kManagerButton, 8);
+    const std::string input = kManagerPassword + "/PasswordInput";
+    const std::string submit = kManagerPassword + "/SubmitButton";
+    for (int i = 0; i < 5; ++i) {
+        Type(input, "wrong");
+        Tap(submit);
+    }
+    EXPECT_TRUE(Toasted("Too many attempts"));
+    // Refused while locked, even the right password and on the other panel.
+    Type(input, kPassword);
+    Tap(submit);
+    EXPECT_FALSE(Shown(std::string(kManager) + "/Panel"));
+    Open(kPanel);
+    EXPECT_FALSE(Shown(std::string(kPanel) + "/Panel"));
+    EXPECT_TRUE(Toasted("Too many attempts"));
+    Find(std::string(kPanel) + "/PasswordPanel")->SetActive(false);  // it covers the other one
+
+    world.StepSeconds(30.0);
+    Type(input, kPassword);
+    Tap(submit);
+    EXPECT_TRUE(Shown(std::string(kManager) + "/Panel"));
+}
+
+// The lock-out's timing on real time, without a scene: each wrong submit after the fifth doubles it,
+// and the right password starts the count over.
+class CheatPasswordGateTest : public services_test::ServicesTest {
+protected:
+    CheatPasswordGateTest() {
+        CheatPasswordGate::ResetForTests();
+        DataModel::CheatPassword().SetValue(ZeltaSDK::CheatPasswordHash::Hash(kPassword));
+    }
+    ~CheatPasswordGateTest() override { CheatPasswordGate::ResetForTests(); }
+    using Result = CheatPasswordGate::Result;
+};
+
+TEST_F(CheatPasswordGateTest, TheLockOutDoublesWithEachFurtherWrongSubmit) {
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(CheatPasswordGate::Submit("nope"), Result::Wrong) << i;
+    EXPECT_EQ(CheatPasswordGate::Submit("nope"), Result::Refused);
+    const double waits[] = {30.0, 60.0, 120.0};
+    for (double wait : waits) {
+        SCOPED_TRACE(wait);
+        world.StepSeconds(wait - 0.5);
+        EXPECT_EQ(CheatPasswordGate::Submit(kPassword), Result::Refused);
+        world.StepSeconds(1.0);
+        if (wait < 120.0) {
+            EXPECT_EQ(CheatPasswordGate::Submit("nope"), Result::Refused) << "a further wrong one";
+        }
+    }
+    EXPECT_EQ(CheatPasswordGate::Submit(kPassword), Result::Opened);
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(CheatPasswordGate::Submit("nope"), Result::Wrong) << "counted afresh " << i;
+}
+
+TEST_F(DeveloperPanelsTest, TheRemoteKillSwitchMakesBothPanelsInert) {
+    DataModel::CheatPanel().SetValue(true);
+    TapTimes(kManagerButton, 8);
+    TapTimes(kPanelButton, 8);
+    EXPECT_FALSE(Shown(kManagerPassword));
+    EXPECT_FALSE(Shown(std::string(kPanel) + "/PasswordPanel"));
+    // Even a password panel left open opens nothing.
+    Find(kManagerPassword)->SetActive(true);
+    Type(kManagerPassword + "/PasswordInput", kPassword);
+    Tap(kManagerPassword + "/SubmitButton");
+    EXPECT_FALSE(Shown(std::string(kManager) + "/Panel"));
+}
+
+}  // namespace
+}  // namespace cheat_test
