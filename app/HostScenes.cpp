@@ -5,6 +5,8 @@
 #include "flow/scenes/LoadingSceneContent.h"
 #include "flow/scenes/MainSceneNew.h"
 #include "liveops/IslandScene.h"
+#include "minigames/traffic/carcops/CarCopsScene.h"
+#include "minigames/traffic/carplate/CarPlateScene.h"
 #include "minigames/traffic/pullover/PullOverScene.h"
 #include "minigames/traffic/carticket/StreetCarScene.h"
 #include "minigames/traffic/streetcop/StreetPeopleScene.h"
@@ -18,6 +20,8 @@ void RegisterHostScenes() {
     Levels::PullOver::PullOverScene::Register();
     StreetPeopleScene::Register();
     StreetCarScene::Register();
+    CarPlateCheck::CarPlateScene::Register();
+    CarCops::CarCopsScene::Register();
     demo::RegisterTimelineDemo();
     demo::RegisterPanelsDemo();
 }

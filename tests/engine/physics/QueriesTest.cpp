@@ -207,6 +207,8 @@ TEST(SphereCast, StopsAtTheFirstTouchAndSkipsWhatItStartsIn) {
     RaycastHit hit;
     EXPECT_FALSE(Physics::SphereCast(Vector3(0, 1.1f, -5), 0.5f, Vector3::forward, hit));
     EXPECT_FALSE(Physics::SphereCast(Vector3(0, 0, -0.8f), 0.5f, Vector3::forward, hit));
+    // An aim that sits on the origin gives no direction: nothing is hit, even with the wall in reach.
+    EXPECT_FALSE(Physics::SphereCast(Vector3(0, 0, -1.2f), 0.5f, Vector3::zero, hit, 10.0f));
 }
 
 TEST(OverlapSphere, FindsTouchingCollidersOnTheMaskInEnableOrder) {
