@@ -38,7 +38,7 @@ constexpr const char* kButtonAnimator = "TabButton.json";
 
 // Per tab, in bar order: the page's object name, the label (also the page's title), the icon, and
 // the page's own line of text.
-struct TabSpec {
+struct TabDef {
     const char* page;
     int32_t labelId;
     const char* labelFallback;
@@ -46,7 +46,7 @@ struct TabSpec {
     int32_t lineId;
     const char* lineFallback;
 };
-const TabSpec kTabs[kTabCount] = {
+const TabDef kTabs[kTabCount] = {
     {"ShopPage", 2450, "SHOP", "tab_shop", 2455, "New offers are on their way!"},
     {"InventoryPage", 2451, "INVENTORY", "tab_inventory", 2456, "Your gear and outfits"},
     {"MainPage", 2452, "HOME", "tab_home", 0, ""},
@@ -55,11 +55,11 @@ const TabSpec kTabs[kTabCount] = {
 };
 
 // A page of its own (every tab but home): background, title and one line.
-GameObject& AddPage(GameObject& home, const TabSpec& spec) {
-    GameObject& page = UIBuilder::CreateStretched(home, spec.page);
-    page.AddComponent<engine::Image>().sprite = std::string(spec.icon) + "_bg";
-    ShowTextId(AddText(page, "Title", {900, 140}, {0, 820}), spec.labelId, spec.labelFallback);
-    ShowTextId(AddText(page, "Line", {900, 100}, {0, 700}), spec.lineId, spec.lineFallback);
+GameObject& AddPage(GameObject& home, const TabDef& tab) {
+    GameObject& page = UIBuilder::CreateStretched(home, tab.page);
+    page.AddComponent<engine::Image>().sprite = std::string(tab.icon) + "_bg";
+    ShowTextId(AddText(page, "Title", {900, 140}, {0, 820}), tab.labelId, tab.labelFallback);
+    ShowTextId(AddText(page, "Line", {900, 100}, {0, 700}), tab.lineId, tab.lineFallback);
     return page;
 }
 
@@ -75,7 +75,7 @@ engine::ScrollRect& AddList(GameObject& page) {
     return scroll;
 }
 
-LayoutButtonItem& AddTabButton(GameObject& bar, int index, const TabSpec& spec) {
+LayoutButtonItem& AddTabButton(GameObject& bar, int index, const TabDef& tab) {
     GameObject& go = UIBuilder::CreateElement(bar, "TabButton" + std::to_string(index), {kSlotWidth, kBarHeight - 20},
                                               {-kBarWidth / 2 + kSlotWidth * (index + 0.5f), 0});
     // Takes the finger over the whole slot; the pictures below only show.
@@ -93,11 +93,11 @@ LayoutButtonItem& AddTabButton(GameObject& bar, int index, const TabSpec& spec) 
     GameObject& selectedBack = AddImage(go, "SelectedBack", "tab_back_selected", {kSlotWidth, kBarHeight - 20}, {0, 0}).gameObject();
     selectedBack.SetActive(false);
     item.selectedBack = selectedBack;
-    auto& icon = AddImage(go, "Icon", spec.icon, {110, 110}, {0, 30});
+    auto& icon = AddImage(go, "Icon", tab.icon, {110, 110}, {0, 30});
     item.iconImg = icon;
     item.iconAnimator = AddAnimator(icon.gameObject(), kButtonAnimator);
     auto& name = AddText(go, "Name", {kSlotWidth, 60}, {0, -60});
-    name.SetText(spec.labelFallback);
+    name.SetText(tab.labelFallback);
     item.nameText = name;
     item.nameAnimator = AddAnimator(name.gameObject(), kButtonAnimator);
     GameObject& mark = AddImage(go, "Mark", "tab_mark", {40, 40}, {70, 70}).gameObject();
@@ -171,11 +171,11 @@ HomeLayoutManager& BuildTabBar(engine::Scene& scene, GameObject& managers, GameO
 
     engine::Ref<MainPageManager> page(mainPage);
     for (int i = 0; i < kTabCount; ++i) {
-        const TabSpec& spec = kTabs[i];
+        const TabDef& tab = kTabs[i];
         HomeLayoutManager::BottomItem item;
-        item.name = spec.labelFallback;
-        item.localID = spec.labelId;
-        item.icon = spec.icon;
+        item.name = tab.labelFallback;
+        item.localID = tab.labelId;
+        item.icon = tab.icon;
         GameObject* pageObject = nullptr;
         if (i == HomeLayoutManager::kHomeTab) {
             pageObject = &mainPage.gameObject();
@@ -183,7 +183,7 @@ HomeLayoutManager& BuildTabBar(engine::Scene& scene, GameObject& managers, GameO
                 if (page) page->OnShow();
             });
         } else {
-            pageObject = &AddPage(home, spec);
+            pageObject = &AddPage(home, tab);
             if (i == HomeLayoutManager::kInventoryTab || i == HomeLayoutManager::kLeaderboardTab)
                 item.scrollRects.emplace_back(AddList(*pageObject));
             pageObject->SetActive(false);

@@ -8,13 +8,14 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/time/Clock.h"
 #include "support/Process.h"
+#include "support/SaveFile.h"
 
 using namespace zelta::testsupport;
 
 namespace {
 
 std::filesystem::path DataDir(const char* name) {
-    auto dir = std::filesystem::temp_directory_path() / name;
+    auto dir = zelta::testsupport::TempPath(name);
     std::filesystem::remove_all(dir);
     return dir;
 }

@@ -17,6 +17,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UIBuilder.h"
+#include "support/SaveFile.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TEST(HostTyping, TypeEndsTheEditSecretsShowAsBulletsAndSelectPicksAnOption) {
     engine::SceneRegistry::Register("HostTypingForm", BuildForm);
     zelta::host::HostOptions options;
     options.fixedStep = true;
-    options.dataDir = std::filesystem::temp_directory_path() / "zelta-host-typing";
+    options.dataDir = zelta::testsupport::TempPath("zelta-host-typing");
     std::filesystem::remove_all(options.dataDir);
     std::ostringstream out;
     zelta::host::Host host(options, out);

@@ -10,28 +10,13 @@
 #include <vector>
 
 #include "support/Process.h"
+#include "support/SaveFile.h"
 
 using namespace zelta::testsupport;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path FreshDir(const std::string& name) {
-    const fs::path dir = fs::temp_directory_path() / name;
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
-
-void SetStored(const fs::path& data, const std::string& key, int value) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open((data / "prefs.sqlite").c_str(), &db), SQLITE_OK);
-    const std::string sql = "UPDATE prefs SET value = " + std::to_string(value) + " WHERE key = '" + key + "'";
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-    EXPECT_EQ(sqlite3_changes(db), 1) << key;
-    sqlite3_close(db);
-}
 
 std::string Stored(const fs::path& data, const std::string& key) {
     sqlite3* db = nullptr;

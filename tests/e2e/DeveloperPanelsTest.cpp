@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "support/Process.h"
+#include "support/SaveFile.h"
 
 using namespace zelta::testsupport;
 
@@ -20,22 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kPlaceholderPassword = "Test-Owl-1";
-
-fs::path FreshDir(const std::string& name) {
-    const fs::path dir = fs::temp_directory_path() / name;
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
-
-void SetStored(const fs::path& data, const std::string& key, int value) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open((data / "prefs.sqlite").c_str(), &db), SQLITE_OK);
-    const std::string sql = "UPDATE prefs SET value = " + std::to_string(value) + " WHERE key = '" + key + "'";
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-    EXPECT_EQ(sqlite3_changes(db), 1) << key;
-    sqlite3_close(db);
-}
 
 std::string StoredText(const fs::path& data, const std::string& key) {
     sqlite3* db = nullptr;
@@ -73,11 +58,6 @@ std::string Screen(const std::string& out, int n) {
     return out.substr(at, end == std::string::npos ? std::string::npos : end - at);
 }
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-int StoredInt(const fs::path& data, const std::string& key) {
-    const std::string text = StoredText(data, key);
-    return text == "<none>" ? -1 : std::stoi(text);
-}
 
 // A save of a returning player who chose a character.
 fs::path Save(const fs::path& dir) {

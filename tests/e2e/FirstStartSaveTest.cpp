@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/Process.h"
+#include "support/SaveFile.h"
 
 using namespace zelta::testsupport;
 
@@ -43,7 +44,7 @@ std::map<std::string, std::string> StoredKinds(const fs::path& file) {
 }
 
 TEST(FirstStartSave, QuittingAtOnceLeavesEveryScalarKeyOfThePlayersStateAndNoArray) {
-    const fs::path dir = fs::temp_directory_path() / "zelta-e2e-first-start";
+    const fs::path dir = TempPath("zelta-e2e-first-start");
     fs::remove_all(dir);
     fs::create_directories(dir);
     const fs::path script = dir / "quit.txt";

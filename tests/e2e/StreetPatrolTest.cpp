@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/Process.h"
+#include "support/SaveFile.h"
 
 using namespace zelta::testsupport;
 
@@ -86,7 +87,7 @@ screen
 
 struct Dir {
     fs::path root, data;
-    explicit Dir(const std::string& name) : root(fs::temp_directory_path() / name), data(root / "data") {
+    explicit Dir(const std::string& name) : root(TempPath(name)), data(root / "data") {
         fs::remove_all(root);
         fs::create_directories(root);
     }

@@ -3,13 +3,14 @@
 #include <filesystem>
 
 #include "support/Process.h"
+#include "support/SaveFile.h"
 
 using namespace zelta::testsupport;
 
 namespace {
 
 std::filesystem::path FreshDataDir(const char* name) {
-    auto dir = std::filesystem::temp_directory_path() / name;
+    auto dir = zelta::testsupport::TempPath(name);
     std::filesystem::remove_all(dir);
     return dir;
 }

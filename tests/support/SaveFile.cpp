@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace zelta::testsupport {
 
 namespace fs = std::filesystem;
 
+fs::path TempPath(const std::string& name) { return fs::temp_directory_path() / (name + "-" + std::to_string(getpid())); }
+
 fs::path FreshDir(const std::string& name) {
-    const fs::path dir = fs::temp_directory_path() / name;
+    const fs::path dir = TempPath(name);
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;

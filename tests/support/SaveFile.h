@@ -6,7 +6,10 @@
 
 namespace zelta::testsupport {
 
-// An empty folder of that name under the temporary directory.
+// A path of that name under the temporary directory, this process's own (runs side by side never
+// share one).
+std::filesystem::path TempPath(const std::string& name);
+// An empty folder at TempPath(name).
 std::filesystem::path FreshDir(const std::string& name);
 
 // Sets a stored integer (a key the save already holds) in data/prefs.sqlite.
