@@ -18,6 +18,14 @@ public:
         int32_t xpToActivate = 0;
         int32_t localID = 0;  // text id of the displayed name
         std::string icon{};   // the rank's badge sprite
+
+        template <class F>
+        static void JsonFields(F& field) {
+            field("name", &RankData::name);
+            field("localID", &RankData::localID);
+            field("icon", &RankData::icon);
+            field("xpToActivate", &RankData::xpToActivate);
+        }
     };
 
     // Editor-set, lowest rank first.

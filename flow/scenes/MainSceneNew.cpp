@@ -40,6 +40,8 @@
 #include "flow/scenes/NarratorContent.h"
 #include "flow/scenes/ResultPanels.h"
 #include "flow/scenes/TabBarContent.h"
+#include "progression/RankManager.h"
+#include "progression/RankTable.h"
 
 namespace MainSceneNew {
 
@@ -126,6 +128,10 @@ void Build(engine::Scene& scene) {
     managers.AddComponent<MainPageOrganizator>();
     managers.AddComponent<BoostManager>();
     managers.AddComponent<ZeltaRateMe>();
+    auto& ranks = managers.AddComponent<RankManager>();
+    ranks.rankData = RankTable::Load().rankData;
+    game.rankManager = ranks;
+    levels.rankManager = ranks;
     levels.levelNames = kLevelNames;
     for (int32_t type = 0; type < static_cast<int32_t>(kLevelNames.size()); ++type) levels.levelIds.push_back(1000 + type);
     levels.catchLevelNames = {"Chase_CarRush", "Chase_Tank", "Chase_Helicopter"};
@@ -139,6 +145,7 @@ void Build(engine::Scene& scene) {
     home.AddComponent<engine::Image>().sprite = "home_bg";
     GameObject& mainPage = UIBuilder::CreateStretched(home, "MainPage");
     auto& page = mainPage.AddComponent<MainPageManager>();
+    page.rankManager = ranks;
     BuildMainPage(mainPage, page);
     levels.mainPageObjs = {home};
     managers.AddComponent<HomeLayoutCheck>().homeLayout = home;

@@ -57,10 +57,11 @@ TEST(Host, UnknownAndMalformedCommandsAreReportedAndChangeNothing) {
 
 TEST(Host, QuitRunsQuitCallbacksWhileCrashStopsWithoutThem) {
     std::string script = "load TimelineDemo\nframes 3\n";
-    auto quit = RunHost({"--fixed-step", "--data-dir", DataDir("zelta-host-quit").string()}, script + "quit\n");
+    const auto quitDir = DataDir("zelta-host-quit");
+    auto quit = RunHost({"--fixed-step", "--data-dir", quitDir.string()}, script + "quit\n");
     EXPECT_EQ(quit.exitCode, 0);
     EXPECT_NE(quit.out.find("timeline quits"), std::string::npos);
-    EXPECT_TRUE(std::filesystem::exists(DataDir("zelta-host-quit-check").parent_path() / "zelta-host-quit/prefs.sqlite"));
+    EXPECT_TRUE(std::filesystem::exists(quitDir / "prefs.sqlite"));
 
     auto crash = RunHost({"--fixed-step", "--data-dir", DataDir("zelta-host-crash").string()}, script + "crash\n");
     EXPECT_EQ(crash.exitCode, zelta::host::Host::kCrashExitCode);

@@ -45,7 +45,9 @@ TEST(StreetCarLayoutsTest, TheFirstLayoutWalksPastADrivenCarToTowALegalEmptyCarA
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(cars[i].isCarTow, expected[i].isCarTow) << cars[i].name;
         EXPECT_EQ(cars[i].hasDriver, expected[i].hasDriver) << cars[i].name;
-        if (i > 0) EXPECT_GT(cars[i].myLastPosition, cars[i - 1].myLastPosition) << "walking order";
+        if (i > 0) {
+            EXPECT_GT(cars[i].myLastPosition, cars[i - 1].myLastPosition) << "walking order";
+        }
     }
     bool vip = false;
     for (const auto& car : content.layouts[1].cars) vip = vip || car.isVIDEO;

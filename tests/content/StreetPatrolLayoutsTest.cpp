@@ -100,7 +100,9 @@ TEST(StreetPatrolLayouts, EveryLayoutHoldsWhatTheLevelsCodeExpects) {
             for (size_t i = 0; i < npc.exchanges.size(); ++i) {
                 const auto& exchange = npc.exchanges[i];
                 EXPECT_GE(exchange.options.size(), 2u) << "exchange " << i;
-                if (exchange.answerID != -1) EXPECT_TRUE(english.count(exchange.answerID)) << exchange.answerID;
+                if (exchange.answerID != -1) {
+                    EXPECT_TRUE(english.count(exchange.answerID)) << exchange.answerID;
+                }
                 for (const auto& option : exchange.options) {
                     EXPECT_TRUE(english.count(option.dialogID)) << option.dialogID;
                     EXPECT_GE(option.selectionType, 0);
@@ -113,7 +115,9 @@ TEST(StreetPatrolLayouts, EveryLayoutHoldsWhatTheLevelsCodeExpects) {
             EXPECT_TRUE(nones == 0 || nones == static_cast<int>(last.size()));
             EXPECT_EQ(nones > 0, npc.isRemaining);
             const auto decisions = ReachableDecisions(npc);
-            if (decisions.count(DialogSelectionType::SEARCH)) EXPECT_FALSE(npc.contraband.empty()) << "a search must find something";
+            if (decisions.count(DialogSelectionType::SEARCH)) {
+                EXPECT_FALSE(npc.contraband.empty()) << "a search must find something";
+            }
             for (const auto& item : npc.contraband) EXPECT_TRUE(english.count(item.itemLocalId)) << item.itemLocalId;
             EXPECT_FALSE(npc.isVIDEO && npc.isRemaining);
             EXPECT_FALSE(npc.isrunner && npc.isRemaining);

@@ -2,7 +2,6 @@
 // level won at 100 % with its claim, the same level with one wrong decision, and a car-cops driver
 // let go (twice tapped) into one fail panel and continued.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,20 +16,6 @@ using namespace zelta::testsupport;
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Stored(const fs::path& data, const std::string& key) {
-    sqlite3* db = nullptr;
-    std::string value = "<none>";
-    if (sqlite3_open_v2((data / "prefs.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* st = nullptr;
-        const std::string sql = "SELECT value FROM prefs WHERE key = '" + key + "'";
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-            value = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
-    return value;
-}
 
 // A returning player with ads off, and the given stored values.
 fs::path Save(const fs::path& dir, const std::vector<std::pair<std::string, int>>& values) {
@@ -119,11 +104,11 @@ TEST(CarPlateE2E, ThreeDriversHandledRightWinFullRewardsAndAdvanceTheCounter) {
     EXPECT_EQ(Section(panel, "DiamondSection"), "1");
     EXPECT_EQ(Section(panel, "RozetSection"), "50");
     // 300 - 250 for the ram + 150; XP doubled by the claim.
-    EXPECT_EQ(Stored(data, "GoldCount"), "200");
-    EXPECT_EQ(Stored(data, "XP"), "20");
-    EXPECT_EQ(Stored(data, "DiamondCount"), "1");
-    EXPECT_EQ(Stored(data, "CurrentBadgeAmount"), "50");
-    EXPECT_EQ(Stored(data, "CarPlateSearchLevelData"), "1");
+    EXPECT_EQ(StoredText(data, "GoldCount"), "200");
+    EXPECT_EQ(StoredText(data, "XP"), "20");
+    EXPECT_EQ(StoredText(data, "DiamondCount"), "1");
+    EXPECT_EQ(StoredText(data, "CurrentBadgeAmount"), "50");
+    EXPECT_EQ(StoredText(data, "CarPlateSearchLevelData"), "1");
     fs::remove_all(dir);
 }
 
@@ -145,7 +130,7 @@ TEST(CarPlateE2E, OneWrongDecisionScoresThreeQuartersRoundedHalfToEven) {
 TEST(CarCopsE2E, ACriminalLetGoByTwoTapsFailsOnceAndTheContinueAdvancesOnce) {
     const fs::path dir = FreshDir("zelta-e2e-carcops-letgo");
     // Level 23 is a car-cops level in the shipped order; counter 1 plays the wrong-plate driver.
-    const fs::path data = Save(dir, {{"CurrentLevel", 23}, {"CarCopsLevelData", 1}, {"RankIndex", 1}});
+    const fs::path data = Save(dir, {{"CurrentLevel", 23}, {"CarCopsLevelData", 1}, {"RankIndex", 1}, {"XP", 50}});
     const auto run = Play(data, {}, "carcops-letgo.txt");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     ASSERT_EQ(ScreenCount(run.out), 6) << run.out;
@@ -159,8 +144,11 @@ TEST(CarCopsE2E, ACriminalLetGoByTwoTapsFailsOnceAndTheContinueAdvancesOnce) {
     EXPECT_TRUE(Has(run.out, "tap: nothing on the screen matches 'CarCopsUI/Decisions/LetGoButton'"))
         << "the buttons go at the first tap";
     EXPECT_TRUE(Has(Screen(run.out, 5), "panel FailPanel")) << Screen(run.out, 5);
-    EXPECT_EQ(Stored(data, "CarCopsLevelData"), "2");
-    EXPECT_EQ(Stored(data, "CurrentLevel"), "24");
+    EXPECT_EQ(StoredText(data, "CarCopsLevelData"), "2");
+    EXPECT_EQ(StoredText(data, "CurrentLevel"), "24");
+    // Skipping the failed level demotes: back to rank 0 and its threshold.
+    EXPECT_EQ(StoredText(data, "XP"), "0");
+    EXPECT_EQ(StoredText(data, "RankIndex"), "0");
     fs::remove_all(dir);
 }
 

@@ -3,7 +3,6 @@
 // file hold what the panel did (and nothing of the password).
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -21,20 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kPlaceholderPassword = "Test-Owl-1";
-
-std::string StoredText(const fs::path& data, const std::string& key) {
-    sqlite3* db = nullptr;
-    std::string value = "<none>";
-    if (sqlite3_open_v2((data / "prefs.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* st = nullptr;
-        const std::string sql = "SELECT value FROM prefs WHERE key = '" + key + "'";
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-            value = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
-    return value;
-}
 
 // The shipped remote configuration with the test's placeholder password; `withOrder` false drops
 // the remote level order, so the built-in one holds.

@@ -158,7 +158,9 @@ TEST_F(CaptainTypingTest, AtThirtyFramesASecondOneCharacterAppearsPerFrameAndABr
         // Never a piece of a tag: every '<' has its '>'.
         EXPECT_EQ(std::count(frames[i].begin(), frames[i].end(), '<'), std::count(frames[i].begin(), frames[i].end(), '>'));
         // One more character than the frame before, until the last frame finds nothing to type.
-        if (frames[i] != frames.back() || frames[i] != frames[i - 1]) EXPECT_EQ(visible(frames[i]), visible(frames[i - 1]) + 1);
+        if (frames[i] != frames.back() || frames[i] != frames[i - 1]) {
+            EXPECT_EQ(visible(frames[i]), visible(frames[i - 1]) + 1);
+        }
     }
 
     // Typed, it stays until the player taps.

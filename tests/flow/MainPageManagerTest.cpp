@@ -293,7 +293,9 @@ TEST_F(MainPageManagerTest, TheRankGiftBarsFlyOneOrTwoAndAlwaysGiveTheButtonsBac
         EXPECT_EQ(Landings("diamondBar"), c.diamondBarLandings);
         EXPECT_TRUE(page->HomeButtonsActive);
         EXPECT_EQ(TextAt("TopBar/GoldCounter/Amount"), "1000");
-        if (c.diamondBarLandings > 0) EXPECT_EQ(TextAt("TopBar/DiamondCounter/Amount"), "20");
+        if (c.diamondBarLandings > 0) {
+            EXPECT_EQ(TextAt("TopBar/DiamondCounter/Amount"), "20");
+        }
         EXPECT_FALSE(AnyItemShown());
         PageObject().SetActive(true);
         world.StepSeconds(3.0);

@@ -21,6 +21,7 @@
 #include "flow/SuccessPanelManager.h"
 #include "flow/Transition.h"
 #include "flow/scenes/MainSceneNew.h"
+#include "progression/RankManager.h"
 #include "services/ServicesFixture.h"
 
 namespace {
@@ -84,6 +85,11 @@ TEST_F(MainSceneNewTest, TheSceneWiresTheFlowTogether) {
     ASSERT_NE(game, nullptr);
     EXPECT_TRUE(game->successPanel && game->failPanel && game->policeRadio && game->endGameSelection);
     EXPECT_TRUE(game->replayButton);
+    // One rank table, shared by everything that reads ranks.
+    ASSERT_NE(RankManager::instance(), nullptr);
+    EXPECT_EQ(RankManager::instance()->rankData.size(), 13u);
+    EXPECT_EQ(game->rankManager.Get(), RankManager::instance());
+    EXPECT_EQ(levels->rankManager.Get(), RankManager::instance());
     EXPECT_EQ(levels->levelNames.size(), 14u);
     EXPECT_EQ(levels->levelIds.size(), 14u);
     EXPECT_EQ(levels->levelOrder, LevelManager::DefaultLevelOrder());

@@ -229,11 +229,12 @@ private:
         manager.notifications = {notification};
         toast = notification;
     }
-    // Three ranks; their names stand in for localised ones.
+    // Three ranks in the scene's own table; their names stand in for localised ones.
     void AddRanks() {
-        auto& table = world.CreateObject("Ranks").AddComponent<RankManager>();
-        table.rankData = {{"Officer I", 0, 0, "rank_0"}, {"Officer II", 40, 0, "rank_1"}, {"Officer III", 100, 0, "rank_2"}};
-        ranks = table;
+        RankManager* table = RankManager::instance();
+        ASSERT_NE(table, nullptr);
+        table->rankData = {{"Officer I", 0, 0, "rank_0"}, {"Officer II", 40, 0, "rank_1"}, {"Officer III", 100, 0, "rank_2"}};
+        ranks = engine::Ref<RankManager>(table);
     }
 };
 

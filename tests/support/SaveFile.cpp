@@ -45,6 +45,24 @@ int StoredInt(const fs::path& data, const std::string& key) {
     return value;
 }
 
+std::string StoredText(const fs::path& data, const std::string& key) {
+    sqlite3* db = nullptr;
+    std::string value = "<none>";
+    if (sqlite3_open_v2((data / "prefs.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &st, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(st) == SQLITE_ROW) {
+                const unsigned char* text = sqlite3_column_text(st, 0);
+                value = text ? reinterpret_cast<const char*>(text) : "";
+            }
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
 std::string LastScreen(const std::string& out) {
     const size_t at = out.rfind("> screen\n");
     return at == std::string::npos ? std::string() : out.substr(at);

@@ -16,6 +16,8 @@ std::filesystem::path FreshDir(const std::string& name);
 void SetStored(const std::filesystem::path& data, const std::string& key, int value);
 // The stored integer, or -1 when the key or the file is missing.
 int StoredInt(const std::filesystem::path& data, const std::string& key);
+// The stored value as the store holds it (an array as its text), or "<none>" when missing.
+std::string StoredText(const std::filesystem::path& data, const std::string& key);
 
 // The console's answer to the last `screen` command of a run.
 std::string LastScreen(const std::string& out);
