@@ -2,24 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/json/Json.h"
-#include "engine/log/Log.h"
-#include "engine/resources/Resources.h"
+#include "engine/resources/JsonResource.h"
 
-RankTable RankTable::Load() {
-    auto asset = engine::Resources::Load(kResource);
-    if (!asset) {
-        engine::Debug::LogError(fmt::format("[Ranks] {} is missing", kResource));
-        return {};
-    }
-    try {
-        if (auto table = engine::Json::FromJson<RankTable>(asset->text)) return *table;
-        engine::Debug::LogError(fmt::format("[Ranks] {} is not a rank table", kResource));
-    } catch (const std::exception& e) {
-        engine::Debug::LogError(fmt::format("[Ranks] {} is unreadable: {}", kResource, e.what()));
-    }
-    return {};
-}
+RankTable RankTable::Load() { return engine::LoadJsonResource<RankTable>(kResource, "Ranks").value_or(RankTable{}); }
 
 std::vector<std::string> RankTable::Problems() const {
     std::vector<std::string> problems;

@@ -2,24 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "engine/json/Json.h"
-#include "engine/log/Log.h"
-#include "engine/resources/Resources.h"
+#include "engine/resources/JsonResource.h"
 
 namespace CarCops {
 
 CarCopsContent CarCopsContent::Load() {
-    auto asset = engine::Resources::Load(kResource);
-    if (!asset) {
-        engine::Debug::LogError(fmt::format("[CarCops] {} is missing", kResource));
-        return {};
-    }
-    try {
-        if (auto content = engine::Json::FromJson<CarCopsContent>(asset->text)) return *content;
-    } catch (const std::exception& e) {
-        engine::Debug::LogError(fmt::format("[CarCops] {} is unreadable: {}", kResource, e.what()));
-    }
-    return {};
+    return engine::LoadJsonResource<CarCopsContent>(kResource, "CarCops").value_or(CarCopsContent{});
 }
 
 std::vector<std::string> CarCopsContent::Problems() const {

@@ -2,22 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "engine/json/Json.h"
-#include "engine/log/Log.h"
-#include "engine/resources/Resources.h"
+#include "engine/resources/JsonResource.h"
 
 CarPlateContent CarPlateContent::Load() {
-    auto asset = engine::Resources::Load(kResource);
-    if (!asset) {
-        engine::Debug::LogError(fmt::format("[CarPlate] {} is missing", kResource));
-        return {};
-    }
-    try {
-        if (auto content = engine::Json::FromJson<CarPlateContent>(asset->text)) return *content;
-    } catch (const std::exception& e) {
-        engine::Debug::LogError(fmt::format("[CarPlate] {} is unreadable: {}", kResource, e.what()));
-    }
-    return {};
+    return engine::LoadJsonResource<CarPlateContent>(kResource, "CarPlate").value_or(CarPlateContent{});
 }
 
 std::vector<std::string> CarPlateContent::Problems() const {

@@ -2,25 +2,13 @@
 
 #include <fmt/format.h>
 
-#include "engine/json/Json.h"
-#include "engine/log/Log.h"
-#include "engine/resources/Resources.h"
+#include "engine/resources/JsonResource.h"
 #include "engine/runtime/Errors.h"
 
 namespace Levels::PullOver {
 
 PullOverDayPool PullOverDayPool::Load() {
-    auto asset = engine::Resources::Load(kResource);
-    if (!asset) {
-        engine::Debug::LogError(fmt::format("[PullOver] {} is missing", kResource));
-        return {};
-    }
-    try {
-        if (auto pool = engine::Json::FromJson<PullOverDayPool>(asset->text)) return *pool;
-    } catch (const std::exception& e) {
-        engine::Debug::LogError(fmt::format("[PullOver] {} is unreadable: {}", kResource, e.what()));
-    }
-    return {};
+    return engine::LoadJsonResource<PullOverDayPool>(kResource, "PullOver").value_or(PullOverDayPool{});
 }
 
 std::vector<std::string> PullOverDayPool::Problems() const {

@@ -1,25 +1,11 @@
 #include "minigames/traffic/streetcop/StreetPatrolContent.h"
 
-#include <exception>
-
-#include "engine/json/Json.h"
-#include "engine/log/Log.h"
-#include "engine/resources/Resources.h"
+#include "engine/resources/JsonResource.h"
 
 namespace CopPatrol {
 
 std::optional<StreetPatrolContent> StreetPatrolContent::Load() {
-    const auto asset = engine::Resources::Load(kResourcePath);
-    if (!asset) {
-        engine::Debug::LogError(std::string("[StreetCop] level data \"") + kResourcePath + "\" is missing.");
-        return std::nullopt;
-    }
-    try {
-        return engine::Json::FromJson<StreetPatrolContent>(asset->text);
-    } catch (const std::exception& e) {
-        engine::Debug::LogError(std::string("[StreetCop] level data does not parse: ") + e.what());
-    }
-    return std::nullopt;
+    return engine::LoadJsonResource<StreetPatrolContent>(kResourcePath, "StreetCop");
 }
 
 engine::Vector3 StreetPatrolContent::At(const std::vector<float>& xyz) {

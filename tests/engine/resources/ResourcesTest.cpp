@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/resources/ContentPath.h"
+#include "engine/resources/JsonResource.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/World.h"
 
@@ -32,6 +33,32 @@ TEST(Resources, LoadsByPathWithoutExtensionFromTheContentRoot) {
     unsetenv("ZELTA_CONTENT_DIR");
     EXPECT_EQ(engine::ContentRoot(), std::filesystem::path(ZELTA_SOURCE_DIR) / "content");
     EXPECT_TRUE(engine::Resources::Load("Localization/00English"));
+}
+
+struct Record {
+    int a = 0;
+    template <class F>
+    static void JsonFields(F& field) {
+        field("a", &Record::a);
+    }
+};
+
+TEST(Resources, AJsonRecordIsReadOrItsFaultLoggedWithItsOwner) {
+    engine::testing::World world;
+    const auto root = world.dataDir() / "content";
+    std::filesystem::create_directories(root / "Data");
+    std::ofstream(root / "Data" / "good.json") << "{\"a\": 3}";
+    std::ofstream(root / "Data" / "broken.json") << "{\"a\": ";
+    setenv("ZELTA_CONTENT_DIR", root.c_str(), 1);
+
+    const auto good = engine::LoadJsonResource<Record>("Data/good", "Test");
+    ASSERT_TRUE(good);
+    EXPECT_EQ(good->a, 3);
+    EXPECT_FALSE(engine::LoadJsonResource<Record>("Data/broken", "Test"));
+    EXPECT_TRUE(world.logs().Contains("[Test] Data/broken is unreadable"));
+    EXPECT_FALSE(engine::LoadJsonResource<Record>("Data/none", "Test"));
+    EXPECT_TRUE(world.logs().Contains("[Test] Data/none is missing"));
+    unsetenv("ZELTA_CONTENT_DIR");
 }
 
 }  // namespace
