@@ -10,15 +10,13 @@
 #include "core/runtime/ZeltaLogger.h"
 #include "engine/culture/NumberFormat.h"
 #include "engine/device/Clipboard.h"
-#include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
-#include "engine/ui/InputField.h"
 #include "flow/LevelManager.h"
 #include "flow/ResourceManager.h"
 #include "persistence/DataModel.h"
 #include "services/cheat/ButtonElement.h"
 #include "services/cheat/CheatActions.h"
-#include "services/cheat/CheatPasswordGate.h"
+#include "services/cheat/CheatPanelEntry.h"
 #include "services/cheat/CopyElement.h"
 #include "services/cheat/DropdownElement.h"
 #include "services/cheat/InputFieldElement.h"
@@ -67,14 +65,10 @@ void InitWidget(const engine::Ref<W>& widget, std::any value, CheatCallback call
 
 std::string Number(int32_t value) { return std::to_string(value); }
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(active);
-}
-
 }  // namespace
 
 void CheatManager::Awake() {
-    SetActive(panel, false);
+    CheatPanelEntry::SetActive(panel, false);
     cheatPanelActivated = false;
     ZeltaBus::Subscribe(Zelta::Events::FirebaseEvents::ON_GET_FIREBASE_TOKEN, this, &CheatManager::OnToken);
     InitLoopLevel();
@@ -91,30 +85,10 @@ void CheatManager::FixedUpdate() {
     if (timer < kTimerCap) timer += engine::Time::deltaTime();
 }
 
-void CheatManager::OpenCheatPanel() {
-    if (CheatPasswordGate::IsInert()) return;
-    ++clickCounter;
-    timer = 0.0f;
-    if (clickCounter > 7) SetActive(passwordPanel, true);
-    if (cheatPanelActivated && clickCounter > 1) SetActive(panel, true);
-}
+void CheatManager::OpenCheatPanel() { CheatPanelEntry::Tap(clickCounter, timer, cheatPanelActivated, passwordPanel, panel); }
 
 void CheatManager::OnSubmitPasswordButtonClicked() {
-    engine::InputField* input = passwordInput.Get();
-    const std::string typed = input ? input->text() : std::string();
-    // The typed text never stays in the field.
-    if (input) input->SetTextWithoutNotify("");
-    switch (CheatPasswordGate::Submit(typed)) {
-        case CheatPasswordGate::Result::Opened:
-            SetActive(passwordPanel, false);
-            SetActive(panel, true);
-            cheatPanelActivated = true;
-            InitWidgets();
-            break;
-        case CheatPasswordGate::Result::Wrong: CheatActions::Toast(CheatPasswordGate::kWrongMessage); break;
-        case CheatPasswordGate::Result::Refused: CheatActions::Toast(CheatPasswordGate::kRefusedMessage); break;
-        case CheatPasswordGate::Result::Inert: break;
-    }
+    if (CheatPanelEntry::SubmitPassword(passwordInput, cheatPanelActivated, passwordPanel, panel)) InitWidgets();
 }
 
 void CheatManager::OnToken(std::string token) {
@@ -139,7 +113,7 @@ void CheatManager::InitLoopLevel() {
                    self->selectedLevel = type;
                    CheatActions::LoopLevel(type, self->hardLevelOrder);
                    if (LevelManager* levels = LevelManager::instance()) levels->LoadLevel(nullptr);
-                   SetActive(self->panel, false);
+                   CheatPanelEntry::SetActive(self->panel, false);
                }));
 }
 
@@ -158,8 +132,8 @@ void CheatManager::CheckNotification(std::string_view key) const {
 }
 
 void CheatManager::HidePanelAndConsole() {
-    SetActive(panel, false);
-    SetActive(ingamedebug, false);
+    CheatPanelEntry::SetActive(panel, false);
+    CheatPanelEntry::SetActive(ingamedebug, false);
 }
 
 void CheatManager::InitWidgets() {
@@ -195,7 +169,7 @@ void CheatManager::InitWidgets() {
                }));
     InitToken();
     InitWidget(enableLogger, false, WithBool([self](bool on) {
-                   if (self) SetActive(self->ingamedebug, on);
+                   if (self) CheatPanelEntry::SetActive(self->ingamedebug, on);
                }));
     InitWidget(isAdActive, DataModel::IsAdActive().Value(), WithBool([](bool on) { DataModel::IsAdActive().SetValue(on); }));
     InitWidget(byPassToggle, DataModel::ByPassNoti().Value(), WithBool([](bool on) { DataModel::ByPassNoti().SetValue(on); }));
@@ -217,7 +191,7 @@ void CheatManager::InitWidgets() {
     });
     InitWidget(resetData, {}, [](std::any) { CheatActions::ResetData(); });
     InitWidget(close, {}, [self](std::any) {
-        if (self) SetActive(self->panel, false);
+        if (self) CheatPanelEntry::SetActive(self->panel, false);
     });
 }
 

@@ -1,7 +1,6 @@
 #include "services/cheat/CheatPanel.h"
 
 #include "engine/culture/NumberFormat.h"
-#include "engine/objects/GameObject.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
@@ -13,12 +12,12 @@
 #include "persistence/DataModel.h"
 #include "services/ads/AdManager.h"
 #include "services/cheat/CheatActions.h"
-#include "services/cheat/CheatPasswordGate.h"
+#include "services/cheat/CheatPanelEntry.h"
 
 namespace {
 
 using Zelta::Game::Component::Cheat::CheatActions;
-using Zelta::Game::Component::Cheat::CheatPasswordGate;
+using Zelta::Game::Component::Cheat::CheatPanelEntry;
 using ZeltaSDK::DataModel;
 
 // A text that is not a whole number counts as 0.
@@ -27,10 +26,6 @@ int32_t NumberOf(const engine::Ref<engine::InputField>& field) {
     const engine::InputField* f = field.Get();
     if (!f || !engine::NumberFormat::TryParseInt32(f->text(), number)) return 0;
     return number;
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(active);
 }
 
 }  // namespace
@@ -57,38 +52,20 @@ void CheatPanel::Awake() {
     RefreshAdsText();
 }
 
-void CheatPanel::OpenCheatPanel() {
-    if (CheatPasswordGate::IsInert()) return;
-    ++clickCounter;
-    timer = 0.0f;
-    if (clickCounter > 7) SetActive(passwordPanel, true);
-    if (cheatPanelActivated && clickCounter > 1) SetActive(panel, true);
-}
+void CheatPanel::OpenCheatPanel() { CheatPanelEntry::Tap(clickCounter, timer, cheatPanelActivated, passwordPanel, panel); }
 
 void CheatPanel::OnSubmitPasswordButtonClicked() {
-    engine::InputField* input = passwordInput.Get();
-    const std::string typed = input ? input->text() : std::string();
-    if (input) input->SetTextWithoutNotify("");
-    switch (CheatPasswordGate::Submit(typed)) {
-        case CheatPasswordGate::Result::Opened:
-            SetActive(passwordPanel, false);
-            SetActive(panel, true);
-            cheatPanelActivated = true;
-            break;
-        case CheatPasswordGate::Result::Wrong: CheatActions::Toast(CheatPasswordGate::kWrongMessage); break;
-        case CheatPasswordGate::Result::Refused: CheatActions::Toast(CheatPasswordGate::kRefusedMessage); break;
-        case CheatPasswordGate::Result::Inert: break;
-    }
+    CheatPanelEntry::SubmitPassword(passwordInput, cheatPanelActivated, passwordPanel, panel);
 }
 
 void CheatPanel::PlayButtonPressed() {
     if (LevelManager* levels = LevelManager::instance()) levels->LoadLevel(nullptr);
-    SetActive(panel, false);
+    CheatPanelEntry::SetActive(panel, false);
 }
 
 void CheatPanel::OnOpenConsoleChanged() {
     const engine::Toggle* t = inGameDebugToogle.Get();
-    SetActive(ingamedebug, t && t->isOn());
+    CheatPanelEntry::SetActive(ingamedebug, t && t->isOn());
 }
 
 void CheatPanel::OnAdToogleChanged() {
@@ -168,6 +145,6 @@ void CheatPanel::RefreshAdsText() {
 }
 
 void CheatPanel::HidePanelAndConsole() {
-    SetActive(panel, false);
-    SetActive(ingamedebug, false);
+    CheatPanelEntry::SetActive(panel, false);
+    CheatPanelEntry::SetActive(ingamedebug, false);
 }

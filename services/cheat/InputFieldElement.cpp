@@ -1,41 +1,9 @@
 #include "services/cheat/InputFieldElement.h"
 
-#include "engine/ui/Button.h"
-#include "engine/ui/InputField.h"
-
 namespace Zelta::Game::Component::Cheat {
 
-void InputFieldElement::Init(std::any initValue, CheatCallback callback) {
-    applied = false;
-    if (!listenersAttached) {
-        listenersAttached = true;
-        engine::Ref<InputFieldElement> self(this);
-        if (engine::Button* b = button.Get()) b->onClick.AddListener([self] {
-                if (self) self->OnButtonClicked();
-            });
-        if (engine::InputField* f = textField.Get()) f->onValueChanged.AddListener([self](std::string text) {
-                if (self) self->OnTextChanged(text);
-            });
-    }
-    callback_ = std::move(callback);
-    if (engine::InputField* f = textField.Get()) {
-        const std::string* text = std::any_cast<std::string>(&initValue);
-        f->SetTextWithoutNotify(text ? *text : std::string());
-    }
-    Refresh();
-}
+InputFieldElement::InputFieldElement() : TextFieldElement("Apply", "Applied") {}
 
-void InputFieldElement::OnButtonClicked() {
-    if (applied) return;
-    engine::InputField* f = textField.Get();
-    Apply(f ? f->text() : std::string());
-    applied = true;
-    Refresh();
-}
-
-void InputFieldElement::OnTextChanged(const std::string& text) {
-    applied = text.empty();
-    Refresh();
-}
+bool& InputFieldElement::Done() { return applied; }
 
 }  // namespace Zelta::Game::Component::Cheat

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "support/Console.h"
 #include "support/Process.h"
 #include "support/SaveFile.h"
+#include "support/Scenario.h"
 
 using namespace zelta::testsupport;
 
@@ -18,14 +20,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // A returning player with ads off, and the given stored values.
-fs::path Save(const fs::path& dir, const std::vector<std::pair<std::string, int>>& values) {
-    const fs::path data = dir / "data";
-    EXPECT_EQ(RunHost({"--fixed-step", "--now", "2026-03-10T09:00:00Z", "--data-dir", data.string()}, "quit\n").exitCode, 0);
-    SetStored(data, "CharacterSelectionEnded", 1);
-    SetStored(data, "UpdatedUserPropertySet_2", 1);
-    SetStored(data, "IsAdActive", 0);
-    for (const auto& [key, value] : values) SetStored(data, key, value);
-    return data;
+fs::path Save(const fs::path& dir, std::vector<std::pair<std::string, int>> values) {
+    values.insert(values.begin(), {"IsAdActive", 0});
+    return ReturningSave(dir, values);
 }
 
 // The shipped remote configuration with the level order "7": every level a car-plate check.
@@ -44,38 +41,7 @@ fs::path ReadPlateOnlyConfig(const fs::path& dir) {
 }
 
 ProcessResult Play(const fs::path& data, const fs::path& config, const std::string& scriptName) {
-    const fs::path script = SourceDir() / "tests" / "e2e" / "scripts" / scriptName;
-    std::vector<std::string> args = {"--fixed-step", "--seed", "1", "--now", "2026-03-10T09:00:00Z",
-                                     "--data-dir", data.string(), "--script", script.string()};
-    if (!config.empty()) {
-        args.push_back("--remote-config");
-        args.push_back(config.string());
-    }
-    return RunHost(args);
-}
-
-std::string Screen(const std::string& out, int n) {
-    size_t at = 0;
-    for (int i = 0; i < n; ++i) {
-        at = out.find("> screen\n", at == 0 ? 0 : at + 1);
-        if (at == std::string::npos) return {};
-    }
-    const size_t end = out.find("\n> ", at + 1);
-    return out.substr(at, end == std::string::npos ? std::string::npos : end - at);
-}
-int ScreenCount(const std::string& out) {
-    int n = 0;
-    for (size_t at = out.find("> screen\n"); at != std::string::npos; at = out.find("> screen\n", at + 1)) ++n;
-    return n;
-}
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-// The number shown in a section of the success panel.
-std::string Section(const std::string& panel, const std::string& name) {
-    const size_t at = panel.find("panel " + name);
-    if (at == std::string::npos) return "<none>";
-    const size_t text = panel.find("text \"", at);
-    return panel.substr(text + 6, panel.find('"', text + 6) - text - 6);
+    return PlayScript(data, ScenarioScript(scriptName), 1, kScenarioNow, config);
 }
 
 // The last screen that shows the success panel.

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "support/Console.h"
 #include "support/Process.h"
 #include "support/SaveFile.h"
+#include "support/Scenario.h"
 
 using namespace zelta::testsupport;
 
@@ -17,40 +19,11 @@ namespace fs = std::filesystem;
 
 // A save of a player at level 27 (the car-ticket street in the default order), ads off.
 fs::path Save(const fs::path& dir, int gold) {
-    const fs::path data = dir / "data";
-    EXPECT_EQ(RunHost({"--fixed-step", "--now", "2026-03-10T09:00:00Z", "--data-dir", data.string()}, "quit\n").exitCode, 0);
-    SetStored(data, "CharacterSelectionEnded", 1);
-    SetStored(data, "UpdatedUserPropertySet_2", 1);
-    SetStored(data, "CurrentLevel", 27);
-    SetStored(data, "IsAdActive", 0);
-    SetStored(data, "GoldCount", gold);
-    return data;
+    return ReturningSave(dir, {{"CurrentLevel", 27}, {"IsAdActive", 0}, {"GoldCount", gold}});
 }
 
 ProcessResult Play(const fs::path& data, const std::string& scriptName) {
-    const fs::path script = SourceDir() / "tests" / "e2e" / "scripts" / scriptName;
-    return RunHost({"--fixed-step", "--seed", "1", "--now", "2026-03-10T09:00:00Z", "--data-dir", data.string(), "--script",
-                    script.string()});
-}
-
-// What the console printed for the n-th `screen` (from 1), up to the next command.
-std::string Screen(const std::string& out, int n) {
-    size_t at = std::string::npos;
-    for (int i = 0; i < n; ++i) {
-        at = out.find("> screen\n", at == std::string::npos ? 0 : at + 1);
-        if (at == std::string::npos) return {};
-    }
-    const size_t end = out.find("\n> ", at + 1);
-    return out.substr(at, end == std::string::npos ? std::string::npos : end - at);
-}
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-// The first text under a panel of the success panel.
-std::string Section(const std::string& panel, const std::string& name) {
-    const size_t at = panel.find("panel " + name);
-    if (at == std::string::npos) return "<none>";
-    const size_t text = panel.find("text \"", at);
-    return panel.substr(text + 6, panel.find('"', text + 6) - text - 6);
+    return PlayScript(data, ScenarioScript(scriptName), 1, kScenarioNow);
 }
 
 std::string Analytics(const fs::path& data) { return ReadFile(data / "analytics.jsonl"); }

@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "support/Console.h"
 #include "support/Process.h"
 #include "support/SaveFile.h"
+#include "support/Scenario.h"
 
 using namespace zelta::testsupport;
 
@@ -32,18 +34,6 @@ fs::path PlaceholderPasswordConfig(const fs::path& dir, bool withOrder = true) {
     return file;
 }
 
-// What the console printed for the n-th `screen` (from 1), up to the next command.
-std::string Screen(const std::string& out, int n) {
-    size_t at = 0;
-    for (int i = 0; i < n; ++i) {
-        at = out.find("> screen\n", at == 0 ? 0 : at + 1);
-        if (at == std::string::npos) return {};
-    }
-    const size_t end = out.find("\n> ", at + 1);
-    return out.substr(at, end == std::string::npos ? std::string::npos : end - at);
-}
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 // A save of a returning player who chose a character.
 fs::path Save(const fs::path& dir) {
     const fs::path data = dir / "data";
@@ -53,19 +43,14 @@ fs::path Save(const fs::path& dir) {
 }
 
 ProcessResult Play(const fs::path& data, const fs::path& config, const std::string& scriptName) {
-    const fs::path script = SourceDir() / "tests" / "e2e" / "scripts" / scriptName;
-    return RunHost({"--fixed-step", "--seed", "1", "--data-dir", data.string(), "--remote-config", config.string(),
-                    "--script", script.string()});
+    return PlayScript(data, ScenarioScript(scriptName), 1, "", config);  // on the real clock
 }
 
+// The analytics' resource changes, by their properties.
 std::vector<nlohmann::json> Changes(const fs::path& data) {
     std::vector<nlohmann::json> out;
-    std::ifstream in(data / "analytics.jsonl");
-    std::string line;
-    while (std::getline(in, line)) {
-        auto j = nlohmann::json::parse(line);
+    for (auto& j : AnalyticsLines(data))
         if (j["type"] == "event" && j["name"] == "ResourceChange") out.push_back(j["properties"]);
-    }
     return out;
 }
 

@@ -44,9 +44,7 @@ std::map<std::string, std::string> StoredKinds(const fs::path& file) {
 }
 
 TEST(FirstStartSave, QuittingAtOnceLeavesEveryScalarKeyOfThePlayersStateAndNoArray) {
-    const fs::path dir = TempPath("zelta-e2e-first-start");
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const fs::path dir = FreshDir("zelta-e2e-first-start");
     const fs::path script = dir / "quit.txt";
     std::ofstream(script) << "quit\n";
     const fs::path data = dir / "data";

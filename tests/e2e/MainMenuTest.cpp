@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "support/Console.h"
 #include "support/Process.h"
 #include "support/SaveFile.h"
+#include "support/Scenario.h"
 
 using namespace zelta::testsupport;
 
@@ -14,13 +16,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-ProcessResult Play(const fs::path& data, const std::string& script) {
-    return RunHost({"--fixed-step", "--now", "2026-03-10T09:00:00Z", "--data-dir", data.string()}, script);
-}
+ProcessResult Play(const fs::path& data, const std::string& script) { return RunConsole(data, script); }
 
 fs::path ReturningPlayer(const std::string& name) {
     const fs::path data = FreshDir(name) / "data";
-    EXPECT_EQ(Play(data, "quit\n").exitCode, 0);  // a complete save to edit
+    MakeSave(data);
     SetStored(data, "CurrentLevel", 3);
     SetStored(data, "CharacterSelectionEnded", 1);
     SetStored(data, "TotalSessionCount", 5);

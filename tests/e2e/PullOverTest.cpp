@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "support/Console.h"
 #include "support/Process.h"
 #include "support/SaveFile.h"
+#include "support/Scenario.h"
 
 using namespace zelta::testsupport;
 
@@ -32,43 +34,13 @@ fs::path PullOverFirstConfig(const fs::path& dir) {
 
 // A save of a player who chose a character, at level `currentLevel` and pull-over day `pullOverLevel`.
 fs::path Save(const fs::path& dir, int currentLevel, int pullOverLevel) {
-    const fs::path data = dir / "data";
-    EXPECT_EQ(RunHost({"--fixed-step", "--now", "2026-03-10T09:00:00Z", "--data-dir", data.string()}, "quit\n").exitCode, 0);
-    SetStored(data, "CharacterSelectionEnded", 1);
-    SetStored(data, "UpdatedUserPropertySet_2", 1);
-    SetStored(data, "CurrentLevel", currentLevel);
-    SetStored(data, "PullOverLevel", pullOverLevel);
-    return data;
+    return ReturningSave(dir, {{"CurrentLevel", currentLevel}, {"PullOverLevel", pullOverLevel}});
 }
 
 // `config` empty: the shipped remote configuration.
 ProcessResult Play(const fs::path& data, const fs::path& config, const std::string& scriptName) {
-    const fs::path script = SourceDir() / "tests" / "e2e" / "scripts" / scriptName;
-    std::vector<std::string> args = {"--fixed-step", "--seed", "7", "--now", "2026-03-10T09:00:00Z",
-                                     "--data-dir", data.string(), "--script", script.string()};
-    if (!config.empty()) {
-        args.push_back("--remote-config");
-        args.push_back(config.string());
-    }
-    return RunHost(args);
+    return PlayScript(data, ScenarioScript(scriptName), 7, kScenarioNow, config);
 }
-
-// What the console printed for the n-th `screen` (from 1), up to the next command.
-std::string Screen(const std::string& out, int n) {
-    size_t at = 0;
-    for (int i = 0; i < n; ++i) {
-        at = out.find("> screen\n", at == 0 ? 0 : at + 1);
-        if (at == std::string::npos) return {};
-    }
-    const size_t end = out.find("\n> ", at + 1);
-    return out.substr(at, end == std::string::npos ? std::string::npos : end - at);
-}
-int ScreenCount(const std::string& out) {
-    int n = 0;
-    for (size_t at = out.find("> screen\n"); at != std::string::npos; at = out.find("> screen\n", at + 1)) ++n;
-    return n;
-}
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // Half to even, as the success panel scales its rewards by the score.
 int Scaled(int base, float score) { return static_cast<int>(std::nearbyint(static_cast<float>(base) * score)); }
@@ -98,15 +70,10 @@ TEST(PullOverE2E, TwoSpeedersFinedAndLetGoWinOnePointFiveAndTheClaimedRewardsOut
     // badges) times 1.5.
     const std::string panel = Screen(run.out, 6);
     ASSERT_TRUE(Has(panel, "panel SuccessPanel")) << panel;
-    const auto section = [&](const std::string& name) {
-        const size_t at = panel.find("panel " + name);
-        const size_t text = panel.find("text \"", at);
-        return panel.substr(text + 6, panel.find('"', text + 6) - text - 6);
-    };
-    EXPECT_EQ(section("GoldSection"), std::to_string(Scaled(150, 1.5f)));
-    EXPECT_EQ(section("XPSection"), std::to_string(Scaled(10, 1.5f)));
-    EXPECT_EQ(section("DiamondSection"), std::to_string(Scaled(1, 1.5f)));
-    EXPECT_EQ(section("RozetSection"), std::to_string(Scaled(50, 1.5f)));
+    EXPECT_EQ(Section(panel, "GoldSection"), std::to_string(Scaled(150, 1.5f)));
+    EXPECT_EQ(Section(panel, "XPSection"), std::to_string(Scaled(10, 1.5f)));
+    EXPECT_EQ(Section(panel, "DiamondSection"), std::to_string(Scaled(1, 1.5f)));
+    EXPECT_EQ(Section(panel, "RozetSection"), std::to_string(Scaled(50, 1.5f)));
     // Claimed: back on the main page.
     EXPECT_TRUE(Has(Screen(run.out, 7), "panel HomeLayout")) << Screen(run.out, 7);
     EXPECT_FALSE(Has(Screen(run.out, 7), "panel SuccessPanel")) << Screen(run.out, 7);

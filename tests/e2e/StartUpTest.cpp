@@ -9,8 +9,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/Console.h"
 #include "support/Process.h"
 #include "support/SaveFile.h"
+#include "support/Scenario.h"
 
 using namespace zelta::testsupport;
 
@@ -27,18 +29,13 @@ std::vector<std::string> ErrorLinesOtherThan(const std::string& out, const std::
 }
 
 ProcessResult Play(const fs::path& data, const std::string& script, std::vector<std::string> extra = {}) {
-    std::vector<std::string> args = {"--fixed-step", "--now", "2026-03-10T09:00:00Z", "--data-dir", data.string()};
-    args.insert(args.end(), extra.begin(), extra.end());
-    return RunHost(args, script);
+    return RunConsole(data, script, extra);
 }
 
 // The analytics lines of each run (a run's numbering starts at 1).
 std::vector<std::vector<nlohmann::json>> AnalyticsRuns(const fs::path& data) {
     std::vector<std::vector<nlohmann::json>> runs;
-    std::ifstream in(data / "analytics.jsonl");
-    std::string line;
-    while (std::getline(in, line)) {
-        auto j = nlohmann::json::parse(line);
+    for (auto& j : AnalyticsLines(data)) {
         if (j["seq"] == 1 || runs.empty()) runs.emplace_back();
         runs.back().push_back(j);
     }

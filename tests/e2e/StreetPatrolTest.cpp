@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -7,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "support/Console.h"
 #include "support/Process.h"
 #include "support/SaveFile.h"
+#include "support/Scenario.h"
 
 using namespace zelta::testsupport;
 
@@ -87,48 +88,28 @@ screen
 
 struct Dir {
     fs::path root, data;
-    explicit Dir(const std::string& name) : root(TempPath(name)), data(root / "data") {
-        fs::remove_all(root);
-        fs::create_directories(root);
-    }
+    explicit Dir(const std::string& name) : root(FreshDir(name)), data(root / "data") {}
     ~Dir() { fs::remove_all(root); }
     ProcessResult Run(const std::string& script) const {
         const fs::path file = root / "script.txt";
         std::ofstream(file) << script;
-        return RunHost({"--fixed-step", "--seed", "7", "--now", "2026-03-01T12:00:00Z", "--data-dir", data.string(),
-                        "--script", file.string()});
+        return PlayScript(data, file, 7, "2026-03-01T12:00:00Z");
     }
 };
 
+// The stored values of those keys that the save in the folder of `file` holds.
 std::map<std::string, std::string> Stored(const fs::path& file, const std::vector<std::string>& keys) {
     std::map<std::string, std::string> out;
-    sqlite3* db = nullptr;
-    EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK) << file;
-    for (const auto& key : keys) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?", -1, &st, nullptr) == SQLITE_OK) {
-            sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-            if (sqlite3_step(st) == SQLITE_ROW) out[key] = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-        }
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
+    for (const auto& key : keys)
+        if (const std::string value = StoredText(file.parent_path(), key); value != "<none>") out[key] = value;
     return out;
 }
 
-// The part of the output after the n-th "> screen" command.
+// The n-th screen counted from 0, without its command line.
 std::string Screen(const std::string& out, int n) {
-    size_t at = 0;
-    for (int i = 0; i <= n; ++i) {
-        at = out.find("> screen\n", at);
-        if (at == std::string::npos) return {};
-        at += 9;
-    }
-    const size_t end = out.find("\n> ", at);
-    return out.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    const std::string screen = zelta::testsupport::Screen(out, n + 1);
+    return screen.empty() ? screen : screen.substr(std::string("> screen\n").size());
 }
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 TEST(StreetPatrolE2E, TheFirstPatrolIsWonThroughTheChaseAndTheMainPageSurvivesARestart) {
     Dir dir("zelta-e2e-street-patrol-win");

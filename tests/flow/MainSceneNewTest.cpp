@@ -23,19 +23,9 @@
 #include "flow/scenes/MainSceneNew.h"
 #include "progression/RankManager.h"
 #include "services/ServicesFixture.h"
+#include "support/StandInLevel.h"
 
 namespace {
-
-// A stand-in for the first level type's scene: it wins on command.
-class TinyLevel : public engine::Behaviour, public ILevel {
-public:
-    engine::GameObject* levelObj() const override { return &gameObject(); }
-    void OnLevelInit() override { ++inits; }
-    void OnLevelRefresh() override {}
-    void OnLevelClose() override {}
-    engine::Camera* GetLevelCamera() override { return nullptr; }
-    int inits = 0;
-};
 
 class MainSceneNewTest : public services_test::ServicesTest {
 protected:
@@ -111,9 +101,8 @@ TEST_F(MainSceneNewTest, AMissingLevelSceneIsReportedAndThePlayerIsBackOnTheMain
 }
 
 TEST_F(MainSceneNewTest, ALevelWonInTheShippedSceneOpensTheSuccessPanelAndTheChaseChoiceAnswersTaps) {
-    engine::SceneRegistry::Register(kFirstLevel, [](engine::Scene& scene) {
-        scene.CreateGameObject(kFirstLevel).AddComponent<TinyLevel>();
-    });
+    // The first level type's scene, a stand-in.
+    zelta::testsupport::RegisterStandInLevel(kFirstLevel);
     ASSERT_TRUE(PlayFirstLevel());
     ASSERT_TRUE(levels->IsLevelPlaying());
     EXPECT_FALSE(Find("Canvas/HomeLayout")->activeSelf());

@@ -27,21 +27,14 @@
 #include "flow/SuccessPanelManager.h"
 #include "flow/scenes/MainSceneNew.h"
 #include "services/ServicesFixture.h"
+#include "support/StandInLevel.h"
 
 namespace {
 
 using ZeltaSDK::DataModel;
 using ZeltaSDK::UI::CharacterSelection;
 
-class FirstLevel : public engine::Behaviour, public ILevel {
-public:
-    engine::GameObject* levelObj() const override { return &gameObject(); }
-    void OnLevelInit() override { ++inits; }
-    void OnLevelRefresh() override {}
-    void OnLevelClose() override {}
-    engine::Camera* GetLevelCamera() override { return nullptr; }
-    int inits = 0;
-};
+using FirstLevel = zelta::testsupport::StandInLevel;
 
 class StartUpFlowTest : public services_test::ServicesTest {
 protected:
@@ -53,9 +46,7 @@ protected:
         SuccessPanelManager::IsOpen = false;
         AmplitudeManager::InitSDK("k", "");
         Localizator::InitializeLocalizator();
-        engine::SceneRegistry::Register(kFirstLevel, [](engine::Scene& scene) {
-            scene.CreateGameObject(kFirstLevel).AddComponent<FirstLevel>();
-        });
+        zelta::testsupport::RegisterStandInLevel(kFirstLevel);
         Zelta::Events::ZeltaBus::Subscribe(SplashScreen::kFirstLoadRewarded, this, &StartUpFlowTest::OnFirstLoad);
         Zelta::Events::ZeltaBus::Subscribe(Zelta::Events::MenuEvents::HIDE_MAINMENU, this, &StartUpFlowTest::OnHide);
     }

@@ -4,6 +4,8 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <fstream>
+
 namespace zelta::testsupport {
 
 namespace fs = std::filesystem;
@@ -15,6 +17,12 @@ fs::path FreshDir(const std::string& name) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;
+}
+
+fs::path UnusedPath(const std::string& name) {
+    const fs::path path = TempPath(name);
+    fs::remove_all(path);
+    return path;
 }
 
 void SetStored(const fs::path& data, const std::string& key, int value) {
@@ -63,9 +71,11 @@ std::string StoredText(const fs::path& data, const std::string& key) {
     return value;
 }
 
-std::string LastScreen(const std::string& out) {
-    const size_t at = out.rfind("> screen\n");
-    return at == std::string::npos ? std::string() : out.substr(at);
+std::vector<nlohmann::json> AnalyticsLines(const fs::path& data) {
+    std::vector<nlohmann::json> lines;
+    std::ifstream in(data / "analytics.jsonl");
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
 }
 
 }  // namespace zelta::testsupport

@@ -1,8 +1,11 @@
 #pragma once
-// What host scenarios need around a run: a fresh folder, and the saved state read and edited in
-// the store the host leaves behind (prefs.sqlite in the data folder).
+// What host scenarios need around a run: a fresh folder, the saved state read and edited in the
+// store the host leaves behind (prefs.sqlite in the data folder), and the analytics it wrote there.
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace zelta::testsupport {
 
@@ -11,6 +14,8 @@ namespace zelta::testsupport {
 std::filesystem::path TempPath(const std::string& name);
 // An empty folder at TempPath(name).
 std::filesystem::path FreshDir(const std::string& name);
+// TempPath(name) with nothing left at it, for the host to create.
+std::filesystem::path UnusedPath(const std::string& name);
 
 // Sets a stored integer (a key the save already holds) in data/prefs.sqlite.
 void SetStored(const std::filesystem::path& data, const std::string& key, int value);
@@ -19,7 +24,7 @@ int StoredInt(const std::filesystem::path& data, const std::string& key);
 // The stored value as the store holds it (an array as its text), or "<none>" when missing.
 std::string StoredText(const std::filesystem::path& data, const std::string& key);
 
-// The console's answer to the last `screen` command of a run.
-std::string LastScreen(const std::string& out);
+// Every line of data/analytics.jsonl, parsed, across all runs on that folder.
+std::vector<nlohmann::json> AnalyticsLines(const std::filesystem::path& data);
 
 }  // namespace zelta::testsupport

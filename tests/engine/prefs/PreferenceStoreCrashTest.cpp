@@ -13,17 +13,12 @@
 
 #include "engine/log/Log.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "support/LoggedTempFolder.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path MakeTempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "zelta-prefs-crash-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    return pattern;
-}
 
 std::string IntegrityCheck(const fs::path& file) {
     sqlite3* db = nullptr;
@@ -39,17 +34,9 @@ std::string IntegrityCheck(const fs::path& file) {
     return result;
 }
 
-class PreferenceStoreCrashTest : public ::testing::Test {
+class PreferenceStoreCrashTest : public zelta::testsupport::LoggedTempFolder {
 protected:
-    void SetUp() override {
-        folder_ = MakeTempFolder();
-        Debug::AddSink(log_);
-    }
-    void TearDown() override {
-        Debug::RemoveSink(log_);
-        std::error_code ec;
-        fs::remove_all(folder_, ec);
-    }
+    PreferenceStoreCrashTest() : LoggedTempFolder("zelta-prefs-crash") {}
 
     // Runs body in a child process, which must open its own store: no connection crosses a fork.
     template <typename Body>
@@ -63,9 +50,6 @@ protected:
         }
         return pid;
     }
-
-    fs::path folder_;
-    std::shared_ptr<MemoryLogSink> log_ = std::make_shared<MemoryLogSink>();
 };
 
 TEST_F(PreferenceStoreCrashTest, KilledWhileSavingKeepsEveryFlushedChange) {

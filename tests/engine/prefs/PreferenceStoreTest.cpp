@@ -14,18 +14,13 @@
 
 #include "engine/log/Log.h"
 #include "engine/runtime/Errors.h"
+#include "support/LoggedTempFolder.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 using Rows = std::vector<std::vector<std::string>>;
-
-fs::path MakeTempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "zelta-prefs-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    return pattern;
-}
 
 // Reads a database the way the sqlite3 tool would, apart from the engine.
 Rows Query(const fs::path& file, const std::string& sql) {
@@ -54,25 +49,18 @@ Rows Query(const fs::path& file, const std::string& sql) {
     return rows;
 }
 
-class PreferenceStoreTest : public ::testing::Test {
+class PreferenceStoreTest : public zelta::testsupport::LoggedTempFolder {
 protected:
-    void SetUp() override {
-        folder_ = MakeTempFolder();
-        Debug::AddSink(log_);
-    }
+    PreferenceStoreTest() : LoggedTempFolder("zelta-prefs") {}
     void TearDown() override {
-        Debug::RemoveSink(log_);
         if (!expectErrors_) {
             EXPECT_TRUE(log_->Texts(LogLevel::Error).empty()) << log_->Texts(LogLevel::Error).front();
         }
-        std::error_code ec;
-        fs::remove_all(folder_, ec);
+        LoggedTempFolder::TearDown();
     }
     fs::path File() const { return folder_ / "prefs.sqlite"; }
     std::unique_ptr<PreferenceStore> Open() { return PreferenceStore::Open(folder_); }
 
-    fs::path folder_;
-    std::shared_ptr<MemoryLogSink> log_ = std::make_shared<MemoryLogSink>();
     bool expectErrors_ = false;
 };
 

@@ -6,24 +6,12 @@
 #include "engine/runtime/Errors.h"
 #include "engine/time/Clock.h"
 #include "engine/time/DateTime.h"
+#include "support/FrozenUsDevice.h"
 
 namespace engine {
 namespace {
 
-// A frozen device at +03:00 and the en-US culture, restored afterwards.
-class DateTimeFormat : public ::testing::Test {
-protected:
-    void SetUp() override {
-        clock = std::make_shared<ManualClock>(DateTime(2026, 5, 10, 8, 0, 0, DateTimeKind::Utc), TimeSpan(3, 0, 0));
-        Clock::SetDevice(clock);
-    }
-    void TearDown() override {
-        Clock::SetDevice(nullptr);
-        CultureInfo::SetCurrentCulture(CultureInfo::EnUS());
-    }
-    std::shared_ptr<ManualClock> clock;
-    const CultureInfo& us = CultureInfo::EnUS();
-};
+class DateTimeFormat : public zelta::testsupport::FrozenUsDevice {};
 
 TEST_F(DateTimeFormat, GeneralFormAroundNoonAndMidnight) {
     struct Case { int32_t h, m, s; const char* text; };

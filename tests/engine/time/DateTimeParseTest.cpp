@@ -6,24 +6,12 @@
 #include "engine/runtime/Errors.h"
 #include "engine/time/Clock.h"
 #include "engine/time/DateTime.h"
+#include "support/FrozenUsDevice.h"
 
 namespace engine {
 namespace {
 
-// A frozen device at +03:00 (local date 2026-05-10) and the en-US culture, restored afterwards.
-class DateTimeParse : public ::testing::Test {
-protected:
-    void SetUp() override {
-        clock = std::make_shared<ManualClock>(DateTime(2026, 5, 10, 8, 0, 0, DateTimeKind::Utc), TimeSpan(3, 0, 0));
-        Clock::SetDevice(clock);
-    }
-    void TearDown() override {
-        Clock::SetDevice(nullptr);
-        CultureInfo::SetCurrentCulture(CultureInfo::EnUS());
-    }
-    std::shared_ptr<ManualClock> clock;
-    const CultureInfo& us = CultureInfo::EnUS();
-};
+class DateTimeParse : public zelta::testsupport::FrozenUsDevice {};
 
 TEST_F(DateTimeParse, GeneralForms) {
     struct Case { const char* text; DateTime expected; };

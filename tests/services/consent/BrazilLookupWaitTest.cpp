@@ -14,6 +14,24 @@ using net_tests::LoopbackServer;
 class BrazilLookupWaitTest : public ConsentTest {
 protected:
     engine::Coroutine StartWait() { return Manager().StartCoroutine(ZeltaSDKManager::WaitForBrazilCountryLookup()); }
+
+    // A geo-IP service at /slow that holds each answer (Brazil) until released or 10 s have passed.
+    static LoopbackServer SlowGeoIpServer() {
+        return LoopbackServer([](httplib::Server& s, LoopbackServer& self) {
+            s.Get("/slow", [&self](const httplib::Request&, httplib::Response& res) {
+                self.HoldReply(std::chrono::seconds(10));
+                res.set_content("loc=br\n", "text/plain");
+            });
+        });
+    }
+    // The consent's country lookup begun against url, with a timeout far beyond the tests' waits.
+    void StartLookupAt(const std::string& url) {
+        ConsentSettings settings = ConsentSettings::Current();
+        settings.geoIpUrl = url;
+        settings.geoIpTimeoutSeconds = 30.0;
+        ConsentSettings::Set(settings);
+        world.CreateObject("LGPD").AddComponent<LGPDManager>().StartPrefetching();
+    }
 };
 
 TEST_F(BrazilLookupWaitTest, OnlyABrazilianRegionWaits) {
@@ -33,17 +51,8 @@ TEST_F(BrazilLookupWaitTest, ALookupThatNeverStartedDoesNotHoldConsentBack) {
 
 TEST_F(BrazilLookupWaitTest, TheWaitEndsWhenTheLookupFinishes) {
     SetRegion("BR");
-    LoopbackServer server([](httplib::Server& s, LoopbackServer& self) {
-        s.Get("/slow", [&self](const httplib::Request&, httplib::Response& res) {
-            self.HoldReply(std::chrono::seconds(10));
-            res.set_content("loc=br\n", "text/plain");
-        });
-    });
-    ConsentSettings settings = ConsentSettings::Current();
-    settings.geoIpUrl = server.Url("/slow");
-    settings.geoIpTimeoutSeconds = 30.0;
-    ConsentSettings::Set(settings);
-    world.CreateObject("LGPD").AddComponent<LGPDManager>().StartPrefetching();
+    LoopbackServer server = SlowGeoIpServer();
+    StartLookupAt(server.Url("/slow"));
 
     engine::Coroutine wait = StartWait();
     for (int i = 0; i < 10; ++i) world.StepFrame(0.1);
@@ -57,18 +66,9 @@ TEST_F(BrazilLookupWaitTest, TheWaitEndsWhenTheLookupFinishes) {
 
 TEST_F(BrazilLookupWaitTest, ALookupThatHangsIsWaitedForOnlyUpToTheCap) {
     SetRegion("BR");
-    LoopbackServer server([](httplib::Server& s, LoopbackServer& self) {
-        s.Get("/slow", [&self](const httplib::Request&, httplib::Response& res) {
-            self.HoldReply(std::chrono::seconds(10));
-            res.set_content("loc=br\n", "text/plain");
-        });
-    });
-    ConsentSettings settings = ConsentSettings::Current();
-    ASSERT_DOUBLE_EQ(settings.brazilLookupWaitSeconds, 3.0);
-    settings.geoIpUrl = server.Url("/slow");
-    settings.geoIpTimeoutSeconds = 30.0;
-    ConsentSettings::Set(settings);
-    world.CreateObject("LGPD").AddComponent<LGPDManager>().StartPrefetching();
+    LoopbackServer server = SlowGeoIpServer();
+    ASSERT_DOUBLE_EQ(ConsentSettings::Current().brazilLookupWaitSeconds, 3.0);
+    StartLookupAt(server.Url("/slow"));
 
     // Real time moves only with the frames here, so the request stays pending throughout.
     engine::Coroutine wait = StartWait();

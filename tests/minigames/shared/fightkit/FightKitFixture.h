@@ -31,6 +31,7 @@
 #include "minigames/shared/fightkit/TazerManager.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/AdsFixture.h"
+#include "support/ScriptedAdsLevelFlow.h"
 
 namespace fight_kit_test {
 
@@ -40,23 +41,13 @@ inline std::shared_ptr<engine::RuntimeAnimatorController> ShippedController(cons
     return controller;
 }
 
-class FightKitTest : public level_flow_test::LevelFlowTest {
+class FightKitTest : public zelta::testsupport::ScriptedAdsLevelFlow {
 protected:
     FightKitTest() {
-        ZeltaSDK::AdManager::ResetForTests();
-        ZeltaSDK::AdManager::SetMediationFactory(
-            [this](ZeltaSDK::MediationSetup) -> std::shared_ptr<ZeltaSDK::IMediation> { return ads; });
-        ZeltaSDK::AdManager::Init("sdk-key", "banner-1", "inter-1", "rv-1");
-        ZeltaSDK::DataModel::Language().SetValue(0);
-        Localizator::InitializeLocalizator();
         EXPECT_TRUE(ShowAndWait(Transition::LoadType::Load));
         Build();
     }
-    ~FightKitTest() override {
-        engine::Input::ReleasePointer();
-        Localizator::ResetForTesting();
-        ZeltaSDK::AdManager::ResetForTests();
-    }
+    ~FightKitTest() override { engine::Input::ReleasePointer(); }
 
     void Build() {
         using engine::GameObject;
@@ -137,7 +128,6 @@ protected:
         return "?";
     }
 
-    std::shared_ptr<ads_test::ScriptedMediation> ads = std::make_shared<ads_test::ScriptedMediation>();
     engine::Ref<engine::Animator> suspect;
     engine::Ref<engine::GameObject> redFrame;
     engine::Ref<ResisterHitManager> counter;

@@ -18,18 +18,13 @@
 #include "minigames/traffic/streetcop/StreetPeopleScene.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/AdsFixture.h"
+#include "support/ScriptedAdsLevelFlow.h"
 
 namespace street_patrol_test {
 
-class StreetPatrolTest : public level_flow_test::LevelFlowTest {
+class StreetPatrolTest : public zelta::testsupport::ScriptedAdsLevelFlow {
 protected:
     StreetPatrolTest() {
-        ZeltaSDK::AdManager::ResetForTests();
-        ZeltaSDK::AdManager::SetMediationFactory(
-            [this](ZeltaSDK::MediationSetup) -> std::shared_ptr<ZeltaSDK::IMediation> { return ads; });
-        ZeltaSDK::AdManager::Init("sdk-key", "banner-1", "inter-1", "rv-1");
-        ZeltaSDK::DataModel::Language().SetValue(0);
-        Localizator::InitializeLocalizator();
         StreetPeopleScene::Register();
         const engine::SceneBuilder* builder = engine::SceneRegistry::Find(StreetPeopleScene::kSceneName);
         RegisterScene(LevelName(0), *builder);
@@ -39,8 +34,6 @@ protected:
         engine::Time::SetTimeScale(1.0f);
         world.runtime().Scenes().UnloadEverything();
         engine::SceneRegistry::Unregister(StreetPeopleScene::kSceneName);
-        Localizator::ResetForTesting();
-        ZeltaSDK::AdManager::ResetForTests();
     }
 
     // Loads the level (the level order's first entries are street patrols) and returns its root.
@@ -113,8 +106,6 @@ protected:
         if (ui.dragRightArrow->activeSelf()) return CopPatrol::SwiperDir::right;
         return CopPatrol::SwiperDir::down;
     }
-
-    std::shared_ptr<ads_test::ScriptedMediation> ads = std::make_shared<ads_test::ScriptedMediation>();
 };
 
 }  // namespace street_patrol_test

@@ -1,0 +1,45 @@
+#include "support/Scenario.h"
+
+#include <gtest/gtest.h>
+
+#include "support/SaveFile.h"
+
+namespace zelta::testsupport {
+
+namespace fs = std::filesystem;
+
+ProcessResult RunConsole(const fs::path& data, const std::string& input, const std::vector<std::string>& extra) {
+    std::vector<std::string> args = {"--fixed-step", "--now", kScenarioNow, "--data-dir", data.string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return RunHost(args, input);
+}
+
+void MakeSave(const fs::path& data) { EXPECT_EQ(RunConsole(data, "quit\n").exitCode, 0); }
+
+fs::path ReturningSave(const fs::path& dir, const std::vector<std::pair<std::string, int>>& values) {
+    const fs::path data = dir / "data";
+    MakeSave(data);
+    SetStored(data, "CharacterSelectionEnded", 1);
+    SetStored(data, "UpdatedUserPropertySet_2", 1);
+    for (const auto& [key, value] : values) SetStored(data, key, value);
+    return data;
+}
+
+fs::path ScenarioScript(const std::string& name) { return SourceDir() / "tests" / "e2e" / "scripts" / name; }
+
+ProcessResult PlayScript(const fs::path& data, const fs::path& script, int seed, const std::string& now,
+                         const fs::path& remoteConfig) {
+    std::vector<std::string> args = {"--fixed-step", "--seed", std::to_string(seed)};
+    if (!now.empty()) {
+        args.push_back("--now");
+        args.push_back(now);
+    }
+    args.insert(args.end(), {"--data-dir", data.string(), "--script", script.string()});
+    if (!remoteConfig.empty()) {
+        args.push_back("--remote-config");
+        args.push_back(remoteConfig.string());
+    }
+    return RunHost(args);
+}
+
+}  // namespace zelta::testsupport

@@ -1,0 +1,35 @@
+#pragma once
+// How host scenarios run the game: typed at its console or from a script, on a save made for the
+// player the scenario needs.
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/Process.h"
+
+namespace zelta::testsupport {
+
+// The device's "now" of the scenarios that freeze it.
+inline constexpr const char* kScenarioNow = "2026-03-10T09:00:00Z";
+
+// Runs the host in fixed steps at kScenarioNow on the data folder, typing `input` at its console;
+// `extra` adds options.
+ProcessResult RunConsole(const std::filesystem::path& data, const std::string& input,
+                         const std::vector<std::string>& extra = {});
+
+// Runs the host once to quit at kScenarioNow, so that data holds a complete save to edit.
+void MakeSave(const std::filesystem::path& data);
+// A returning player's save in dir/data: the character chosen and the user properties already
+// sent, then the given stored values in order.
+std::filesystem::path ReturningSave(const std::filesystem::path& dir,
+                                    const std::vector<std::pair<std::string, int>>& values = {});
+
+// A script checked in under tests/e2e/scripts.
+std::filesystem::path ScenarioScript(const std::string& name);
+// Runs the host in fixed steps from the seed on the data folder, from the script file. An empty
+// `now` keeps the real clock, an empty `remoteConfig` the shipped remote configuration.
+ProcessResult PlayScript(const std::filesystem::path& data, const std::filesystem::path& script, int seed,
+                         const std::string& now, const std::filesystem::path& remoteConfig = {});
+
+}  // namespace zelta::testsupport
