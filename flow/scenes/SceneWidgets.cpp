@@ -7,6 +7,7 @@
 #include "engine/resources/ContentPath.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIText.h"
 
@@ -14,6 +15,20 @@ namespace MainSceneNew::Widgets {
 
 using engine::GameObject;
 using engine::UIBuilder;
+
+GameObject& Child(GameObject& parent, const std::string& name, engine::Vector3 local) {
+    GameObject& go = parent.CreateChild(name);
+    go.transform().SetLocalPosition(local);
+    return go;
+}
+
+engine::RectTransform* RectOf(GameObject& go) { return dynamic_cast<engine::RectTransform*>(&go.transform()); }
+
+GameObject& Panel(GameObject& parent, const std::string& name, engine::Vector2 size, engine::Vector2 at, bool active) {
+    GameObject& panel = UIBuilder::CreateElement(parent, name, size, at);
+    panel.SetActive(active);
+    return panel;
+}
 
 engine::UIText& AddText(GameObject& parent, const std::string& name, engine::Vector2 size, engine::Vector2 at) {
     auto& text = UIBuilder::CreateElement(parent, name, size, at).AddComponent<engine::UIText>();
@@ -37,6 +52,13 @@ engine::Button& AddButton(GameObject& parent, const std::string& name, engine::V
 }
 
 engine::UIText& LabelOf(engine::Button& button) { return *button.gameObject().GetComponentInChildren<engine::UIText>(true); }
+
+engine::Button& TextButton(GameObject& parent, const std::string& name, engine::Vector2 size, engine::Vector2 at, int32_t id,
+                           const std::string& fallback) {
+    engine::Button& button = AddButton(parent, name, size, at);
+    ShowTextId(LabelOf(button), id, fallback);
+    return button;
+}
 
 void ShowTextId(engine::UIText& text, int32_t id, const std::string& fallback) {
     auto& localized = text.gameObject().AddComponent<LocalizedText>();

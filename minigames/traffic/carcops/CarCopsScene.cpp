@@ -42,8 +42,12 @@ using MainSceneNew::Widgets::AddAnimator;
 using MainSceneNew::Widgets::AddButton;
 using MainSceneNew::Widgets::AddImage;
 using MainSceneNew::Widgets::AddText;
+using MainSceneNew::Widgets::Child;
 using MainSceneNew::Widgets::LabelOf;
+using MainSceneNew::Widgets::RectOf;
+using MainSceneNew::Widgets::RefOf;
 using MainSceneNew::Widgets::ShowTextId;
+using MainSceneNew::Widgets::TextButton;
 
 constexpr int32_t kTextArrest = 3706;
 constexpr int32_t kTextLetGo = 3707;
@@ -53,19 +57,6 @@ const char* kHintFallbacks[5] = {"Touch to start", "Check the photo", "Check the
 // The car stops beside the officer's walk, nose toward him.
 const Vector3 kCarStop{3.0f, 0.0f, 0.0f};
 const Vector3 kCarStart{3.0f, 0.0f, 30.0f};
-
-GameObject& Child(GameObject& parent, const std::string& name, Vector3 local = Vector3::zero) {
-    GameObject& go = parent.CreateChild(name);
-    go.transform().SetLocalPosition(local);
-    return go;
-}
-
-template <class T>
-Ref<T> RefOf(T& value) {
-    return Ref<T>(&value);
-}
-
-engine::RectTransform* RectOf(GameObject& go) { return dynamic_cast<engine::RectTransform*>(&go.transform()); }
 
 CarCopsLevelController& BuildLevel(GameObject& root, size_t index, const CarCopsLevelContent& content, CarCopsUIManager& ui) {
     GameObject& levelObject = Child(root, fmt::format("CarCopsLevel_{}", index));
@@ -186,13 +177,11 @@ void BuildUI(engine::Scene& scene, CarCopsUIManager& ui, CarCopsCameraManager& c
     ui.checkWrong = RefOf(AddImage(canvas, "CheckWrong", "check_wrong", {200, 200}, {0, 100}).gameObject());
 
     GameObject& decisions = UIBuilder::CreateElement(canvas, "Decisions", {1000, 200}, {0, -660});
-    engine::Button& arrest = AddButton(decisions, "ArrestButton", {420, 150}, {-240, 0});
-    ShowTextId(LabelOf(arrest), kTextArrest, "ARREST");
+    engine::Button& arrest = TextButton(decisions, "ArrestButton", {420, 150}, {-240, 0}, kTextArrest, "ARREST");
     arrest.onClick.AddPersistentListener([u] {
         if (u) u->ButtonArrest();
     });
-    engine::Button& letGo = AddButton(decisions, "LetGoButton", {420, 150}, {240, 0});
-    ShowTextId(LabelOf(letGo), kTextLetGo, "LET GO");
+    engine::Button& letGo = TextButton(decisions, "LetGoButton", {420, 150}, {240, 0}, kTextLetGo, "LET GO");
     letGo.onClick.AddPersistentListener([u] {
         if (u) u->ButtonLetGo();
     });

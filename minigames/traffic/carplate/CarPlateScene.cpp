@@ -57,11 +57,13 @@ using engine::Ref;
 using engine::UIBuilder;
 using engine::Vector3;
 using MainSceneNew::Widgets::AddAnimator;
-using MainSceneNew::Widgets::AddButton;
 using MainSceneNew::Widgets::AddImage;
 using MainSceneNew::Widgets::AddText;
-using MainSceneNew::Widgets::LabelOf;
+using MainSceneNew::Widgets::Child;
+using MainSceneNew::Widgets::RectOf;
+using MainSceneNew::Widgets::RefOf;
 using MainSceneNew::Widgets::ShowTextId;
+using MainSceneNew::Widgets::TextButton;
 
 constexpr int32_t kTextLetGo = 3600;
 constexpr int32_t kTextPullOver = 3601;
@@ -76,17 +78,6 @@ constexpr int32_t kTextGas = 3607;
 constexpr int kBeamIgnoredLayer = 6;
 constexpr float kLaneAhead = 10.0f;
 constexpr float kPieceLength = 30.0f;
-
-GameObject& Child(GameObject& parent, const std::string& name, Vector3 local = Vector3::zero) {
-    GameObject& go = parent.CreateChild(name);
-    go.transform().SetLocalPosition(local);
-    return go;
-}
-
-template <class T>
-Ref<T> RefOf(T& value) {
-    return Ref<T>(&value);
-}
 
 // Turning slowly toward a lane point on the left, briskly toward one on the right.
 engine::AnimationCurve SteeringCurve() { return engine::AnimationCurve::Linear(0.0f, 0.6f, 1.0f, 1.0f); }
@@ -164,8 +155,7 @@ CarPlateSelectableNpc& BuildDriver(GameObject& parent, const std::string& name, 
 
 engine::Button& DecisionButton(GameObject& panel, const std::string& name, int32_t textId, const std::string& fallback,
                                engine::Vector2 at, CarPlateUIControlller& ui, void (CarPlateUIControlller::*action)()) {
-    engine::Button& button = AddButton(panel, name, {300, 150}, at);
-    ShowTextId(LabelOf(button), textId, fallback);
+    engine::Button& button = TextButton(panel, name, {300, 150}, at, textId, fallback);
     Ref<CarPlateUIControlller> c(&ui);
     button.onClick.AddPersistentListener([c, action] {
         if (c) (c.Get()->*action)();
@@ -218,10 +208,10 @@ GasButtonIEventHandler& BuildUI(engine::Scene& scene, CarPlateUIControlller& ui,
 
     // The plate label over a targeted car.
     GameObject& label = UIBuilder::CreateElement(canvas, "PlateLabel", {320, 110}, {0, 0});
-    shower.markerRtra = Ref<engine::RectTransform>(dynamic_cast<engine::RectTransform*>(&label.transform()));
+    shower.markerRtra = Ref<engine::RectTransform>(RectOf(label));
     shower.plateText = RefOf(AddText(label, "Plate", {320, 70}, {0, 15}));
     shower.carPlateFront = RefOf(AddImage(label, "Bar", "plate_bar", {300, 20}, {0, -40}));
-    shower.canvasRect = Ref<engine::RectTransform>(dynamic_cast<engine::RectTransform*>(&canvas.transform()));
+    shower.canvasRect = Ref<engine::RectTransform>(RectOf(canvas));
     label.SetActive(false);
 
     // The driver card and the talk panel.

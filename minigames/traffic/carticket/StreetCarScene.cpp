@@ -42,29 +42,17 @@ using engine::GameObject;
 using engine::UIBuilder;
 using engine::Vector3;
 using MainSceneNew::Widgets::AddAnimator;
-using MainSceneNew::Widgets::AddButton;
 using MainSceneNew::Widgets::AddImage;
 using MainSceneNew::Widgets::AddText;
-using MainSceneNew::Widgets::LabelOf;
+using MainSceneNew::Widgets::Child;
+using MainSceneNew::Widgets::Panel;
 using MainSceneNew::Widgets::ShowTextId;
+using MainSceneNew::Widgets::TextButton;
 
 const engine::Color kRed{0.85f, 0.15f, 0.15f, 1.0f};
 const engine::Color kGreen{0.2f, 0.7f, 0.25f, 1.0f};
 
 Vector3 At(const std::vector<float>& xyz) { return CopPatrol::StreetPatrolContent::At(xyz); }
-
-GameObject& Panel(GameObject& parent, const std::string& name, engine::Vector2 size, engine::Vector2 at, bool active) {
-    GameObject& panel = UIBuilder::CreateElement(parent, name, size, at);
-    panel.SetActive(active);
-    return panel;
-}
-
-engine::Button& TextButton(GameObject& parent, const std::string& name, engine::Vector2 size, engine::Vector2 at, int id,
-                           const std::string& fallback) {
-    engine::Button& button = AddButton(parent, name, size, at);
-    ShowTextId(LabelOf(button), id, fallback);
-    return button;
-}
 
 CarUIIDCard& BuildCarCard(GameObject& canvas) {
     GameObject& cardObj = UIBuilder::CreateElement(canvas, "CarIDCard", {900, 520}, {0, 520});
@@ -146,16 +134,14 @@ TowTruckController& BuildTruck(engine::Scene& scene, const StreetCarContent& con
     truck.enterSpeed = content.truck.enterSpeed;
     truck.animationWaitTime = content.truck.animationWaitTime;
     truck.exitSpeed = content.truck.exitSpeed;
-    GameObject& hook = go.CreateChild("Hook");
-    hook.transform().SetLocalPosition({0.0f, 0.6f, -3.8f});
+    GameObject& hook = Child(go, "Hook", {0.0f, 0.6f, -3.8f});
     truck.sphereHolder = hook.transform();
     truck.camController = cam;
     return truck;
 }
 
 CarTicket::CarDefinition& BuildCar(GameObject& layout, const StreetCarContent::Car& data, float camMovementTime) {
-    GameObject& go = layout.CreateChild(data.name);
-    go.transform().SetLocalPosition(At(data.position));
+    GameObject& go = Child(layout, data.name, At(data.position));
     go.transform().SetLocalEulerAngles({0.0f, data.yaw, 0.0f});
     auto& box = go.AddComponent<engine::BoxCollider>();
     box.SetSize({1.8f, 1.4f, 4.2f});
@@ -176,8 +162,7 @@ CarTicket::CarDefinition& BuildCar(GameObject& layout, const StreetCarContent::C
     BoolString* rows[3] = {&car.carCardData.carInfo_1, &car.carCardData.carInfo_2, &car.carCardData.carInfo_3};
     for (size_t i = 0; i < 3 && i < data.rows.size(); ++i) rows[i]->isItemRED = data.rows[i].isItemRED;
     if (data.hasDriver) {
-        GameObject& driver = go.CreateChild("Driver");
-        driver.transform().SetLocalPosition({-0.4f, 0.5f, 0.3f});
+        GameObject& driver = Child(go, "Driver", {-0.4f, 0.5f, 0.3f});
         car.carCharAnimator = AddAnimator(driver, "CarDriver.json");
     }
     return car;
@@ -196,8 +181,7 @@ void BuildLayout(engine::Scene& scene, const StreetCarContent& content, const St
     // Item 3 is the car-ticket camera, so the cars start at item 4.
     layout.levelItems = {rig.officer, rig.camera, &rig.ui->gameObject(), &carTicketCam};
     auto point = [&go](const char* name, const std::vector<float>& at, const std::vector<float>& rot) {
-        GameObject& p = go.CreateChild(name);
-        p.transform().SetLocalPosition(At(at));
+        GameObject& p = Child(go, name, At(at));
         p.transform().SetLocalEulerAngles(At(rot));
         return engine::Ref<engine::Transform>(&p.transform());
     };
@@ -229,8 +213,7 @@ void Build(engine::Scene& scene) {
     // The car-ticket follow camera stands on its own object beside the view camera and turns only
     // itself toward the aim: the view camera stays the street camera's alone, so the two never pull
     // one transform two ways. It is the reference the VIP icon faces.
-    GameObject& carTicketCam = rig.officer->CreateChild("CarTicketCamera");
-    carTicketCam.transform().SetLocalPosition(rig.camera->transform().localPosition());
+    GameObject& carTicketCam = Child(*rig.officer, "CarTicketCamera", rig.camera->transform().localPosition());
     auto& follow = carTicketCam.AddComponent<CarTicket::CamController>();
     if (GameObject* aim = rig.officer->Find("AimH")) follow.trackedObject = aim->transform();
     if (GameObject* aimV = rig.officer->Find("AimH/AimV")) follow.verticalTrackedObject = aimV->transform();

@@ -59,11 +59,12 @@ using engine::Ref;
 using engine::UIBuilder;
 using engine::Vector3;
 using MainSceneNew::Widgets::AddAnimator;
-using MainSceneNew::Widgets::AddButton;
 using MainSceneNew::Widgets::AddImage;
 using MainSceneNew::Widgets::AddText;
-using MainSceneNew::Widgets::LabelOf;
+using MainSceneNew::Widgets::Child;
+using MainSceneNew::Widgets::RefOf;
 using MainSceneNew::Widgets::ShowTextId;
+using MainSceneNew::Widgets::TextButton;
 
 // Button captions and panel texts.
 constexpr int32_t kTextPullOver = 3000;
@@ -79,17 +80,6 @@ constexpr int32_t kTextEscape = 3007;
 const Vector3 kLaneStart[2] = {{-15, 0, 10}, {15, 0, 14}};
 const Vector3 kLaneEnd[2] = {{15, 0, 10}, {-15, 0, 14}};
 
-GameObject& Child(GameObject& parent, const std::string& name, Vector3 local = Vector3::zero) {
-    GameObject& go = parent.CreateChild(name);
-    go.transform().SetLocalPosition(local);
-    return go;
-}
-
-template <class T>
-Ref<T> RefOf(T& value) {
-    return Ref<T>(&value);
-}
-
 // A panel shown by activation and hidden by its "DeActivate" clip, whose end event switches it off.
 engine::Animator& AnimatedPanel(GameObject& panel) {
     engine::Animator& animator = AddAnimator(panel, "PullOverPanel.json");
@@ -104,8 +94,7 @@ engine::Animator& AnimatedPanel(GameObject& panel) {
 
 engine::Button& PanelButton(GameObject& panel, const std::string& name, int32_t textId, const std::string& fallback,
                             engine::Vector2 at, std::function<void()> onClick) {
-    engine::Button& button = AddButton(panel, name, {420, 150}, at);
-    ShowTextId(LabelOf(button), textId, fallback);
+    engine::Button& button = TextButton(panel, name, {420, 150}, at, textId, fallback);
     button.onClick.AddPersistentListener(std::move(onClick));
     return button;
 }

@@ -59,6 +59,7 @@ using engine::Vector3;
 using MainSceneNew::Widgets::AddAnimator;
 using MainSceneNew::Widgets::AddImage;
 using MainSceneNew::Widgets::AddText;
+using MainSceneNew::Widgets::Child;
 using MainSceneNew::Widgets::ShowTextId;
 
 constexpr int kOfficerSkins = 4;
@@ -104,8 +105,7 @@ struct Shared {
 };
 
 CopPatrol::NpcController& BuildNpc(GameObject& layout, const StreetPatrolContent::Npc& data, const Shared& shared) {
-    GameObject& go = layout.CreateChild(data.name);
-    go.transform().SetLocalPosition(StreetPatrolContent::At(data.position));
+    GameObject& go = Child(layout, data.name, StreetPatrolContent::At(data.position));
     go.transform().SetLocalEulerAngles({0.0f, data.yaw, 0.0f});
     AddBox(go, {0.8f, 1.8f, 0.8f}, {0.0f, 0.9f, 0.0f}, false);
     GameObject& body = go.CreateChild("Body");
@@ -130,13 +130,12 @@ CopPatrol::NpcController& BuildNpc(GameObject& layout, const StreetPatrolContent
     npc.handCuffs = cuffs;
     if (data.closeObj) npc.closeObj = go.CreateChild("HeldBag");
     if (data.partner) {
-        GameObject& partner = layout.CreateChild(data.name + "_Partner");
-        partner.transform().SetLocalPosition(StreetPatrolContent::At(data.position) + Vector3{0.0f, 0.0f, 0.9f});
+        GameObject& partner =
+            Child(layout, data.name + "_Partner", StreetPatrolContent::At(data.position) + Vector3{0.0f, 0.0f, 0.9f});
         npc.partnerNpc = partner;
     }
     for (size_t i = 0; i < data.contraband.size(); ++i) {
-        GameObject& item = go.CreateChild("Item" + std::to_string(i));
-        item.transform().SetLocalPosition({0.0f, 1.0f + 0.1f * static_cast<float>(i), 0.1f});
+        GameObject& item = Child(go, "Item" + std::to_string(i), {0.0f, 1.0f + 0.1f * static_cast<float>(i), 0.1f});
         AddBox(item, {0.3f, 0.3f, 0.3f}, Vector3::zero, false).SetEnabled(false);
         auto& contraband = item.AddComponent<ContrabandItemController>();
         contraband.itemLocalId = data.contraband[i].itemLocalId;
@@ -214,8 +213,7 @@ void BuildFightKit(engine::Scene& scene, Shared& shared, engine::Camera& camera)
     auto& baton = batonTool.AddComponent<BatonManager>();
     baton.camTra = camera.transform();
     baton.hitManager = counter;
-    GameObject& batonObj = batonTool.CreateChild("Baton");
-    batonObj.transform().SetLocalPosition({-6.6f, 0.7f, -6.6f});
+    GameObject& batonObj = Child(batonTool, "Baton", {-6.6f, 0.7f, -6.6f});
     baton.batonAnimator = AddAnimator(batonObj, "FightBaton.json");
     batonObj.AddComponent<Baton>().batonManager = baton;
     batonObj.SetActive(false);
@@ -263,16 +261,14 @@ void BuildChaseRoad(engine::Scene& scene, const StreetPatrolContent& content, St
     GameObject& road = scene.CreateGameObject("DodgeRoad");
     auto& manager = road.AddComponent<RandomizedRunRoadManager>();
     for (size_t i = 0; i < content.dodgePlacers.size(); ++i) {
-        GameObject& placer = road.CreateChild("Placer" + std::to_string(i));
-        placer.transform().SetLocalPosition(StreetPatrolContent::At(content.dodgePlacers[i]));
+        GameObject& placer = Child(road, "Placer" + std::to_string(i), StreetPatrolContent::At(content.dodgePlacers[i]));
         for (int lane = 0; lane < 3; ++lane)
-            placer.CreateChild("Lane" + std::to_string(lane)).transform().SetLocalPosition({-1.2f + 1.2f * lane, 0.0f, 0.0f});
+            Child(placer, "Lane" + std::to_string(lane), {-1.2f + 1.2f * lane, 0.0f, 0.0f});
     }
     GameObject& items = scene.CreateGameObject("DodgeItems");
     auto add = [&items](const std::vector<std::string>& dirs, const char* lane, std::vector<engine::Ref<engine::Transform>>& out) {
         for (size_t i = 0; i < dirs.size(); ++i) {
-            GameObject& item = items.CreateChild(std::string(lane) + std::to_string(i));
-            item.transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+            GameObject& item = Child(items, std::string(lane) + std::to_string(i), {0.0f, 0.0f, 0.0f});
             // The obstacle spans the road: the officer meets it whichever lane it stands in.
             AddBox(item, {4.0f, 1.5f, 0.6f}, {0.0f, 0.75f, 0.0f}, true);
             item.AddComponent<CopPatrol::DodgeItemController>().ItemDir = DirOf(dirs[i]);
@@ -328,10 +324,9 @@ Shared BuildRig(engine::Scene& scene, const StreetPatrolContent* content) {
     for (int i = 0; i < kOfficerSkins; ++i) {
         GameObject& skin = skins.CreateChild("Officer" + std::to_string(i));
         character.policeAnimators.emplace_back(AddAnimator(skin, "StreetCopOfficer.json"));
-        skin.CreateChild("mixamorig:Hips").transform().SetLocalPosition({0.0f, 1.0f, 0.0f});
+        Child(skin, "mixamorig:Hips", {0.0f, 1.0f, 0.0f});
     }
-    GameObject& dogs = officer.CreateChild("DogHolder");
-    dogs.transform().SetLocalPosition({0.8f, 0.0f, 0.3f});
+    GameObject& dogs = Child(officer, "DogHolder", {0.8f, 0.0f, 0.3f});
     character.dogHolder = dogs.transform();
     for (int i = 0; i < kDogs; ++i) AddAnimator(dogs.CreateChild("Dog" + std::to_string(i)), "StreetCopDog.json");
     GameObject& aimH = officer.CreateChild("AimH");
@@ -341,8 +336,7 @@ Shared BuildRig(engine::Scene& scene, const StreetPatrolContent* content) {
     character.dustEffect = officer.CreateChild("Dust").AddComponent<engine::ParticleSystem>();
 
     // The camera, the lock-on trigger and the search hands.
-    GameObject& camObj = officer.CreateChild("LevelCamera");
-    camObj.transform().SetLocalPosition({0.0f, 1.7f, -2.2f});
+    GameObject& camObj = Child(officer, "LevelCamera", {0.0f, 1.7f, -2.2f});
     auto& camera = camObj.AddComponent<engine::Camera>();
     auto& cam = camObj.AddComponent<CopPatrol::CamController>();
     shared.camera = &camObj;

@@ -37,21 +37,10 @@ using MainSceneNew::Widgets::AddButton;
 using MainSceneNew::Widgets::AddImage;
 using MainSceneNew::Widgets::AddText;
 using MainSceneNew::Widgets::LabelOf;
+using MainSceneNew::Widgets::Panel;
 using MainSceneNew::Widgets::ShowTextId;
+using MainSceneNew::Widgets::TextButton;
 using CopPatrol::StreetCop_UIManager;
-
-GameObject& Panel(GameObject& parent, const std::string& name, engine::Vector2 size, engine::Vector2 at, bool active = false) {
-    GameObject& panel = UIBuilder::CreateElement(parent, name, size, at);
-    panel.SetActive(active);
-    return panel;
-}
-
-engine::Button& TextButton(GameObject& parent, const std::string& name, engine::Vector2 size, engine::Vector2 at, int id,
-                           const std::string& fallback) {
-    engine::Button& button = AddButton(parent, name, size, at);
-    ShowTextId(LabelOf(button), id, fallback);
-    return button;
-}
 
 template <class F>
 void OnClick(engine::Button& button, engine::Ref<StreetCop_UIManager> ui, F action) {
