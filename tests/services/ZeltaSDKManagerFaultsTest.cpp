@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "engine/runtime/Errors.h"
@@ -51,6 +52,9 @@ struct ConfigCase {
     const char* text;  // null: no asset at all
     bool usable;
 };
+
+// The case's name, not its bytes, in the test listing.
+void PrintTo(const ConfigCase& c, std::ostream* os) { *os << c.name; }
 
 class ConfigurationAsset : public StartupTest, public ::testing::WithParamInterface<ConfigCase> {};
 

@@ -1,6 +1,7 @@
 // The car-plate check played in the real scene: variants by counter, the chase, the roadside talk,
 // the ram's payment, the reading bar and the road.
 #include <cmath>
+#include <ostream>
 #include <set>
 
 #include "engine/objects/Transform.h"
@@ -117,6 +118,9 @@ struct RamCase {
     int adOutcome;  // 0 no ad asked, 1 watched, 2 failed
 };
 
+// The case's name, not its bytes, in the test listing.
+void PrintTo(const RamCase& c, std::ostream* os) { *os << c.name; }
+
 class CarPlateRamTest : public CarPlateLevelTest, public ::testing::WithParamInterface<RamCase> {};
 
 TEST_P(CarPlateRamTest, TheRamIsPaidOnceByTheFreeStateGoldOrAnAd) {
@@ -196,6 +200,7 @@ struct RoadCase {
     int holder;
     int pieces;
 };
+void PrintTo(const RoadCase& c, std::ostream* os) { *os << "holder " << c.holder << " of " << c.pieces << " pieces"; }
 
 class CarPlateRoadTest : public CarPlateLevelTest, public ::testing::WithParamInterface<RoadCase> {};
 

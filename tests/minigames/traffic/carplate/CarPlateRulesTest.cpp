@@ -1,6 +1,7 @@
 // The car-plate decisions' worth and the level's share, from the decision table.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <tuple>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct LevelCase {
     float total;
     float share;
 };
+
+// The case's name, not its bytes, in the test listing.
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name; }
 
 class CarPlateScoring : public ::testing::TestWithParam<LevelCase> {};
 

@@ -1,6 +1,8 @@
 // The judgement of every choice of the interview, row by row.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "minigames/traffic/pullover/PullOverRules.h"
 
 namespace {
@@ -20,6 +22,9 @@ struct Row {
     FailNewsTitle cause;
     float delay;
 };
+
+// The case's name, not its bytes, in the test listing.
+void PrintTo(const Row& c, std::ostream* os) { *os << c.name; }
 
 PullOverFacts Facts(float drunk, bool runner = false, bool searched = false, bool dangerous = false, bool fined = false) {
     return {drunk, runner, searched, dangerous, fined};
