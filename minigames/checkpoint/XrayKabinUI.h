@@ -1,40 +1,12 @@
 #pragma once
 // The x-ray body cabin's in-level panel. For now what the suspect fight needs: the tool buttons
 // that arm the fight kit and the end of a won fight; the cabin itself comes with its level.
-#include <vector>
+#include "minigames/checkpoint/SuspectToolsUI.h"
 
-#include "engine/objects/Behaviour.h"
-#include "engine/objects/Ref.h"
-#include "minigames/shared/fightkit/PricedToolPurchase.h"
-
-namespace engine {
-class Animator;
-class GameObject;
-}  // namespace engine
-class BatonManager;
-class MoneyRVChanger;
-class PepperGasManager;
-class TazerManager;
-
-class XrayKabinUI : public engine::Behaviour {
+// Its selected suspect is the passenger in the cabin.
+class XrayKabinUI : public SuspectToolsUI {
 public:
-    // Editor-set.
-    std::vector<engine::Ref<engine::GameObject>> suspectButtons;
-    engine::Ref<engine::GameObject> surrenderObject;
-    engine::Ref<BatonManager> batonManager;
-    engine::Ref<TazerManager> tazerManager;
-    engine::Ref<PepperGasManager> pepperGasManager;
-    engine::Ref<MoneyRVChanger> tazerChanger, pepperChanger;
-    engine::Ref<engine::GameObject> tazerVideoObject, pepperVideoObject;
-    // The passenger the tools are used on; the cabin controller sets it once it exists.
-    engine::Ref<engine::Animator> selectedSuspect;
+    XrayKabinUI() : SuspectToolsUI("xray_body_tazer_gold", "xray_body_pepper_spray_gold") {}
 
     void OnArrestFinish();
-    void OnBatonClick();
-    void OnTazerGunClick();
-    void OnPepperGasClick();
-
-private:
-    void HideSuspectButtons();
-    PricedToolPurchase _purchase;
 };

@@ -1,15 +1,10 @@
 #include "minigames/shared/handsearch/HandDragSearch.h"
 
-#include <algorithm>
-
 #include "core/sound/SoundManager.h"
 #include "core/timers/MHelper.h"
-#include "core/utils/HelperHaptics.h"
-#include "engine/anim/Animator.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/physics/Collider.h"
-#include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "minigames/shared/handsearch/HandSearchUI.h"
 #include "minigames/shared/handsearch/SearchObject.h"
@@ -21,31 +16,8 @@ namespace {
 ZeltaSDK::SoundManager* Sound() { return ZeltaSDK::SoundManager::instance(); }
 }  // namespace
 
-void HandDragSearch::Awake() {
-    _searchAnimatorHash = engine::Animator::StringToHash(kSearchParameter);
-    if (!handAnimator) handAnimator = engine::Ref<engine::Animator>(gameObject().GetComponent<engine::Animator>());
-}
-
-void HandDragSearch::SetSearch(bool value) {
-    if (handAnimator) handAnimator->SetBool(_searchAnimatorHash, value);
-}
-
-void HandDragSearch::Update() {
-    if (fillCompleted || !drag) return;
-    drag->MyUpdate();
-}
-
-void HandDragSearch::FixedUpdate() {
-    if (fillCompleted || !drag) return;
-    drag->MyFixedUpdate();
-    SetSearch(drag->IsInputDown());
-}
-
 void HandDragSearch::StartHand(engine::Vector3 camStartLocalPosition) {
-    isDetected = false;
-    fillCompleted = false;
-    fillTimer = 0.0f;
-    searchObject = {};
+    Resetter();
     SetHandsActiveness(true);
     startPos = camStartLocalPosition;
     if (engine::Transform* t = dragMovementData.dragObject.Get()) {
@@ -53,22 +25,6 @@ void HandDragSearch::StartHand(engine::Vector3 camStartLocalPosition) {
         t->gameObject().SetActive(true);
     }
     SetDragSettings();
-}
-
-void HandDragSearch::SetHandsActiveness(bool state) {
-    for (auto& hand : hands)
-        if (hand) hand->SetActive(state);
-}
-
-void HandDragSearch::SetDragSettings() {
-    engine::Transform* t = dragMovementData.dragObject.Get();
-    if (!t) return;
-    const engine::Vector3 local = t->localPosition();
-    const auto& d = dragMovementData;
-    drag = std::make_unique<MoreUtils::DragMovement>(t, local.x + d.xMin, local.x + d.xMax, local.y + d.yMin, local.y + d.yMax,
-                                                     d.interpolationDivider, d.interpolationSpeed, d.moveType);
-    drag->isNegatedX = false;
-    drag->isInputLocked = false;
 }
 
 void HandDragSearch::OnTriggerEnter(engine::Collider& other) {
@@ -81,20 +37,13 @@ void HandDragSearch::OnTriggerEnter(engine::Collider& other) {
 
 void HandDragSearch::OnTriggerStay(engine::Collider& other) {
     if (!other.gameObject().CompareTag(TargetTag) || fillCompleted || !isDetected || !searchObject) return;
-    ZeltaSDK::Helper::VibrateSeries(*this, VibrationType::Medium, 0.3f);
-    if (auto* s = Sound()) s->PlaySeries(ZeltaSDK::WhichSound::BarFill, 0.15f);
-    // The bar shows the value before this step's growth.
-    if (fillBarUI) fillBarUI->FillImage(fillTimer);
-    fillTimer = std::clamp(fillTimer + engine::Time::fixedDeltaTime() * fillSpeed, 0.0f, 1.0f);
-    if (fillTimer >= 1.0f) FillCompleted();
+    if (FillStep()) FillCompleted();
 }
 
 void HandDragSearch::OnTriggerExit(engine::Collider& other) {
     if (!other.gameObject().CompareTag(TargetTag) || fillCompleted || !searchObject) return;
     searchObject->DeActivateOutline();
-    if (fillBarUI) fillBarUI->SetActive(false);
-    fillTimer = 0.0f;
-    if (auto* s = Sound()) s->Stop(ZeltaSDK::WhichSound::BarFill);
+    EmptyBar();
 }
 
 void HandDragSearch::FillCompleted() {
@@ -127,9 +76,7 @@ void HandDragSearch::FillCompleted() {
 }
 
 void HandDragSearch::Resetter() {
-    isDetected = false;
-    fillCompleted = false;
-    fillTimer = 0.0f;
+    ResetSearchState();
     searchObject = {};
 }
 
