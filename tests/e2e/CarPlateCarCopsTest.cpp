@@ -110,6 +110,9 @@ TEST(CarCopsE2E, ACriminalLetGoByTwoTapsFailsOnceAndTheContinueAdvancesOnce) {
     EXPECT_TRUE(Has(run.out, "tap: nothing on the screen matches 'CarCopsUI/Decisions/LetGoButton'"))
         << "the buttons go at the first tap";
     EXPECT_TRUE(Has(Screen(run.out, 5), "panel FailPanel")) << Screen(run.out, 5);
+    EXPECT_TRUE(Has(Screen(run.out, 5), "image rank_badge_1\n      text \"OFFICER II\"\n      image demote_arrow\n"
+                                        "      image rank_badge_0\n      text \"OFFICER I\""))
+        << "the demotion preview: " << Screen(run.out, 5);
     EXPECT_EQ(StoredText(data, "CarCopsLevelData"), "2");
     EXPECT_EQ(StoredText(data, "CurrentLevel"), "24");
     // Skipping the failed level demotes: back to rank 0 and its threshold.
