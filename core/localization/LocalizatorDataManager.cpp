@@ -5,6 +5,7 @@
 #include "core/localization/ILocalizator.h"
 #include "core/localization/Localizator.h"
 #include "engine/log/Log.h"
+#include "engine/objects/GameObject.h"
 #include "persistence/DataModel.h"
 
 void LocalizatorDataManager::Awake() {

@@ -1,6 +1,7 @@
 #include "minigames/shared/fightkit/Baton.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/objects/GameObject.h"
 #include "minigames/shared/fightkit/BatonManager.h"
 
 void Baton::Awake() {

@@ -1,6 +1,7 @@
 #include "minigames/shared/fightkit/MenEvent.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/objects/GameObject.h"
 #include "minigames/shared/fightkit/ResisterHitManager.h"
 
 void MenEvent::Awake() {

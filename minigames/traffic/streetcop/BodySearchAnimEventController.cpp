@@ -3,6 +3,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/utils/HelperHaptics.h"
 #include "engine/anim/Animator.h"
+#include "engine/objects/GameObject.h"
 
 void BodySearchAnimEventController::Awake() {
     if (auto* animator = GetComponent<engine::Animator>())
