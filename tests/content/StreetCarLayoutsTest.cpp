@@ -1,34 +1,25 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
 #include "core/localization/Localizator.h"
 #include "engine/json/Json.h"
+#include "engine/resources/ContentPath.h"
 #include "minigames/traffic/carticket/StreetCarContent.h"
 
 using CarTicket::StreetCarContent;
 
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-fs::path Content(const std::string& relative) { return fs::path(ZELTA_SOURCE_DIR) / "content" / relative; }
+// A shipped content file's text ("" when it is missing: the parse then fails the test).
+std::string Read(std::string_view relative) { return engine::ReadContentText(relative).value_or(""); }
 
 StreetCarContent Shipped() {
-    auto parsed = engine::Json::FromJson<StreetCarContent>(Read(Content(std::string(StreetCarContent::kResourcePath) + ".json")));
+    auto parsed = engine::Json::FromJson<StreetCarContent>(Read(std::string(StreetCarContent::kResourcePath) + ".json"));
     if (!parsed) throw std::runtime_error("the car-ticket layouts are empty");
     return *parsed;
 }
@@ -58,7 +49,7 @@ TEST(StreetCarLayoutsTest, TheFirstLayoutWalksPastADrivenCarToTowALegalEmptyCarA
 TEST(StreetCarLayoutsTest, EveryCarHasACardATowPoseAFrontPoseAndEnglishRowsAndEveryLayoutItsPoints) {
     const StreetCarContent content = Shipped();
     std::set<int> english;
-    auto parsed = Localizator::Parse(Read(Content("Localization/00English.json")));
+    auto parsed = Localizator::Parse(Read("Localization/00English.json"));
     ASSERT_TRUE(parsed && parsed->localizationEntries);
     for (const auto& r : *parsed->localizationEntries) english.insert(r.id);
     for (const auto& layout : content.layouts) {
@@ -84,7 +75,7 @@ TEST(StreetCarLayoutsTest, EveryCarHasACardATowPoseAFrontPoseAndEnglishRowsAndEv
 
 TEST(StreetCarLayoutsTest, TheTowClipHooksTheCarBeforeTheTruckLeaves) {
     const StreetCarContent content = Shipped();
-    const auto controller = nlohmann::json::parse(Read(Content("Animators/TowTruck.json")));
+    const auto controller = nlohmann::json::parse(Read("Animators/TowTruck.json"));
     std::string clipName;
     for (const auto& layer : controller["layers"])
         for (const auto& state : layer["states"])

@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
+#include <string_view>
 
 #include "core/localization/Localizator.h"
 #include "engine/json/Json.h"
+#include "engine/resources/ContentPath.h"
 #include "minigames/traffic/streetcop/NPCDialogs.h"
 #include "minigames/traffic/streetcop/StreetPatrolContent.h"
 
@@ -17,26 +16,18 @@ using CopPatrol::StreetPatrolContent;
 
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+// A shipped content file's text ("" when it is missing: the parse then fails the test).
+std::string Read(std::string_view relative) { return engine::ReadContentText(relative).value_or(""); }
 
 StreetPatrolContent Shipped() {
-    const fs::path file = fs::path(ZELTA_SOURCE_DIR) / "content" / (std::string(StreetPatrolContent::kResourcePath) + ".json");
-    auto parsed = engine::Json::FromJson<StreetPatrolContent>(Read(file));
+    auto parsed = engine::Json::FromJson<StreetPatrolContent>(Read(std::string(StreetPatrolContent::kResourcePath) + ".json"));
     if (!parsed) throw std::runtime_error("the street patrol layouts are empty");
     return *parsed;
 }
 
 std::set<int> EnglishIds() {
-    const fs::path file = fs::path(ZELTA_SOURCE_DIR) / "content" / "Localization" / "00English.json";
     std::set<int> ids;
-    auto parsed = Localizator::Parse(Read(file));
+    auto parsed = Localizator::Parse(Read("Localization/00English.json"));
     if (parsed && parsed->localizationEntries)
         for (const auto& r : *parsed->localizationEntries) ids.insert(r.id);
     return ids;
