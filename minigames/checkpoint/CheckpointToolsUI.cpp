@@ -1,4 +1,4 @@
-#include "minigames/checkpoint/SuspectToolsUI.h"
+#include "minigames/checkpoint/CheckpointToolsUI.h"
 
 #include <optional>
 #include <utility>
@@ -16,16 +16,16 @@ std::optional<VideoButtonState> LevelLock(const std::string& videoButton) {
 }
 }  // namespace
 
-SuspectToolsUI::SuspectToolsUI(std::string tazerGoldContext, std::string pepperGoldContext)
+CheckpointToolsUI::CheckpointToolsUI(std::string tazerGoldContext, std::string pepperGoldContext)
     : _tazerGoldContext(std::move(tazerGoldContext)), _pepperGoldContext(std::move(pepperGoldContext)) {}
 
-void SuspectToolsUI::HideSuspectButtons() {
+void CheckpointToolsUI::HideSuspectButtons() {
     for (const auto& button : suspectButtons)
         if (auto* b = button.Get()) b->SetActive(false);
 }
 
 template <class Tool>
-void SuspectToolsUI::UseTool(const engine::Ref<Tool>& tool) {
+void CheckpointToolsUI::UseTool(const engine::Ref<Tool>& tool) {
     HideSuspectButtons();
     if (auto* t = tool.Get()) {
         t->gameObject().SetActive(true);
@@ -33,29 +33,29 @@ void SuspectToolsUI::UseTool(const engine::Ref<Tool>& tool) {
     }
 }
 
-void SuspectToolsUI::OnBatonClick() {
+void CheckpointToolsUI::OnBatonClick() {
     GameManager::PlayButtonClick();
     UseTool(batonManager);
 }
 
-void SuspectToolsUI::OnTazerGunClick() {
+void CheckpointToolsUI::OnTazerGunClick() {
     GameManager::PlayButtonClick();
     Buy({DailyReward::RewardType::Tazer, LevelLock(GameManager::VID_TAZER), tazerChanger, _tazerGoldContext, "tazer"},
-        tazerVideoObject, [](SuspectToolsUI& ui) { ui.UseTool(ui.tazerManager); });
+        tazerVideoObject, [](CheckpointToolsUI& ui) { ui.UseTool(ui.tazerManager); });
 }
 
-void SuspectToolsUI::OnPepperGasClick() {
+void CheckpointToolsUI::OnPepperGasClick() {
     GameManager::PlayButtonClick();
     Buy({DailyReward::RewardType::PepperGas, LevelLock(GameManager::VID_PEPPER), pepperChanger, _pepperGoldContext,
          "peppergas"},
-        pepperVideoObject, [](SuspectToolsUI& ui) { ui.UseTool(ui.pepperGasManager); });
+        pepperVideoObject, [](CheckpointToolsUI& ui) { ui.UseTool(ui.pepperGasManager); });
 }
 
-void SuspectToolsUI::Buy(const PricedToolPurchase::Tool& tool, const engine::Ref<engine::GameObject>& videoObject,
-                         void (*use)(SuspectToolsUI&)) {
+void CheckpointToolsUI::Buy(const PricedToolPurchase::Tool& tool, const engine::Ref<engine::GameObject>& videoObject,
+                         void (*use)(CheckpointToolsUI&)) {
     if (PricedToolPurchase::IsLevelLocked(tool.levelLock)) return;
     if (auto* video = videoObject.Get()) video->SetActive(true);
-    engine::Ref<SuspectToolsUI> self(this);
+    engine::Ref<CheckpointToolsUI> self(this);
     _purchase.Start(tool, [self, use] {
         if (self) use(*self);
     });

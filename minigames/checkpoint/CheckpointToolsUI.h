@@ -18,7 +18,7 @@ class MoneyRVChanger;
 class PepperGasManager;
 class TazerManager;
 
-class SuspectToolsUI : public engine::Behaviour {
+class CheckpointToolsUI : public engine::Behaviour {
 public:
     // Editor-set.
     std::vector<engine::Ref<engine::GameObject>> suspectButtons;
@@ -36,7 +36,7 @@ public:
     void OnPepperGasClick();
 
 protected:
-    SuspectToolsUI(std::string tazerGoldContext, std::string pepperGoldContext);
+    CheckpointToolsUI(std::string tazerGoldContext, std::string pepperGoldContext);
 
 private:
     void HideSuspectButtons();
@@ -44,7 +44,7 @@ private:
     void UseTool(const engine::Ref<Tool>& tool);
     // Shows the tool's video offer and runs the purchase; `use` arms the tool once it is paid for.
     void Buy(const PricedToolPurchase::Tool& tool, const engine::Ref<engine::GameObject>& videoObject,
-             void (*use)(SuspectToolsUI&));
+             void (*use)(CheckpointToolsUI&));
 
     std::string _tazerGoldContext, _pepperGoldContext;
     PricedToolPurchase _purchase;
