@@ -1,5 +1,7 @@
 #pragma once
 // The shipped rank table (content/Ranks/Ranks.json) that the main scene gives its RankManager.
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,8 @@
 struct RankTable {
     static constexpr const char* kResource = "Ranks/Ranks";
     static constexpr size_t kRankCount = 13;  // as many as RankXPs and RankGiftVerilenler hold
+    // Items of the inventory tabs a skin gift goes to: officers, dogs, cars.
+    static constexpr std::array<int32_t, 3> kSkinTabItems{12, 10, 12};
 
     std::vector<RankManager::RankData> rankData;
 

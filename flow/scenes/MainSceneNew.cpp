@@ -40,6 +40,8 @@
 #include "flow/scenes/NarratorContent.h"
 #include "flow/scenes/ResultPanels.h"
 #include "flow/scenes/TabBarContent.h"
+#include "progression/InventoryDataManager.h"
+#include "progression/RankDataManager.h"
 #include "progression/RankManager.h"
 #include "progression/RankTable.h"
 
@@ -147,6 +149,15 @@ void Build(engine::Scene& scene) {
     auto& page = mainPage.AddComponent<MainPageManager>();
     page.rankManager = ranks;
     BuildMainPage(mainPage, page);
+    // The rank road's grants: paid on the Managers object, flown on the main page.
+    auto& inventory = managers.AddComponent<InventoryDataManager>();
+    auto& rankGifts = managers.AddComponent<RankDataManager>();
+    rankGifts.inventoryDataManager = inventory;
+    rankGifts.mainPage = page;
+    engine::Ref<RankDataManager> rankGiftsRef(rankGifts);
+    ranks.onCheckEvent.AddPersistentListener([rankGiftsRef](const std::vector<RankManager::Gift>& gifts, int32_t index) {
+        if (rankGiftsRef) rankGiftsRef->OnOpenEvent(gifts, index);
+    });
     levels.mainPageObjs = {home};
     managers.AddComponent<HomeLayoutCheck>().homeLayout = home;
 

@@ -21,6 +21,9 @@
 #include "flow/SuccessPanelManager.h"
 #include "flow/Transition.h"
 #include "flow/scenes/MainSceneNew.h"
+#include "flow/MainPageManager.h"
+#include "progression/InventoryDataManager.h"
+#include "progression/RankDataManager.h"
 #include "progression/RankManager.h"
 #include "services/ServicesFixture.h"
 #include "support/StandInLevel.h"
@@ -80,6 +83,13 @@ TEST_F(MainSceneNewTest, TheSceneWiresTheFlowTogether) {
     EXPECT_EQ(RankManager::instance()->rankData.size(), 13u);
     EXPECT_EQ(game->rankManager.Get(), RankManager::instance());
     EXPECT_EQ(levels->rankManager.Get(), RankManager::instance());
+    // The rank road's grants, fed by the table's check.
+    auto* grants = engine::FindObjectOfType<RankDataManager>();
+    ASSERT_NE(grants, nullptr);
+    EXPECT_EQ(grants->mainPage.Get(), Find("Canvas/HomeLayout/MainPage")->GetComponent<MainPageManager>());
+    EXPECT_EQ(grants->inventoryDataManager.Get(), grants->gameObject().GetComponent<InventoryDataManager>());
+    EXPECT_NE(grants->inventoryDataManager.Get(), nullptr);
+    EXPECT_EQ(RankManager::instance()->onCheckEvent.GetPersistentEventCount(), 1u);
     EXPECT_EQ(levels->levelNames.size(), 14u);
     EXPECT_EQ(levels->levelIds.size(), 14u);
     EXPECT_EQ(levels->levelOrder, LevelManager::DefaultLevelOrder());
