@@ -15,6 +15,7 @@
 
 #include "app/ConsoleInput.h"
 #include "app/ConsoleScreen.h"
+#include "app/ConsoleToastsAndSounds.h"
 #include "app/HostScenes.h"
 #include "engine/device/Device.h"
 #include "engine/log/Log.h"
@@ -130,6 +131,7 @@ Host::Host(HostOptions options, std::ostream& out) : options_(std::move(options)
     sdk::mediation::MediationService::SetInstance(mediation_);
 
     engine::Device::SetInternetReachable(!options_.offline);
+    ConsoleToastsAndSounds::Install(out_, options_.sounds);
 
     engine::Runtime::Options ro;
     ro.clock = clock_;
@@ -147,6 +149,7 @@ Host::Host(HostOptions options, std::ostream& out) : options_(std::move(options)
 
 Host::~Host() {
     runtime_.reset();
+    ConsoleToastsAndSounds::Uninstall();
     engine::PlayerPrefs::Close();
     engine::Debug::RemoveSink(printer_);
     if (fileLog_) engine::Debug::RemoveSink(fileLog_);
@@ -206,6 +209,7 @@ void Host::PrintScreen() {
             out_ << "  " << root->name << (root->activeSelf() ? "" : " (inactive)") << "\n";
     }
     ConsoleScreen::Print(out_);
+    ConsoleToastsAndSounds::PrintOnScreen(out_);
     for (const std::string& line : mediation_->Presentation()) out_ << line << "\n";
 }
 

@@ -31,6 +31,7 @@ std::optional<int> ParseHostOptions(int argc, const char* const* argv, HostOptio
     app.add_option("--remote-config", remoteConfig, "Serve FILE as the remote configuration")->check(CLI::ExistingFile);
     app.add_flag("--remote-config-fail", options.remoteConfigFail, "Make every remote-configuration fetch fail");
     app.add_flag("--offline", options.offline, "Start with the device's network off (network on|off switches it)");
+    app.add_flag("--sounds", options.sounds, "Print 'sound: NAME' as each sound starts");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -38,7 +39,7 @@ std::optional<int> ParseHostOptions(int argc, const char* const* argv, HostOptio
         return 0;
     } catch (const CLI::ParseError& e) {
         err << "zelta: " << e.what() << "\n"
-            << "usage: zelta [--data-dir DIR] [--script FILE] [--seed N] [--fixed-step] [--now ISO8601] [--log FILE] [--offline] [--remote-config FILE] [--remote-config-fail] [--help]\n";
+            << "usage: zelta [--data-dir DIR] [--script FILE] [--seed N] [--fixed-step] [--now ISO8601] [--log FILE] [--offline] [--remote-config FILE] [--remote-config-fail] [--sounds] [--help]\n";
         return 2;
     }
     options.dataDir = dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);
@@ -47,7 +48,7 @@ std::optional<int> ParseHostOptions(int argc, const char* const* argv, HostOptio
         engine::DateTime parsed;
         if (!engine::DateTime::TryParseIso8601(now, parsed, engine::TimeSpan::Zero())) {
             err << "zelta: --now: '" << now << "' is not an ISO 8601 date and time\n"
-                << "usage: zelta [--data-dir DIR] [--script FILE] [--seed N] [--fixed-step] [--now ISO8601] [--log FILE] [--offline] [--remote-config FILE] [--remote-config-fail] [--help]\n";
+                << "usage: zelta [--data-dir DIR] [--script FILE] [--seed N] [--fixed-step] [--now ISO8601] [--log FILE] [--offline] [--remote-config FILE] [--remote-config-fail] [--sounds] [--help]\n";
             return 2;
         }
         options.now = now;

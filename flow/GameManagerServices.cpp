@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UIText.h"
 #include "flow/GameManager.h"
+#include "flow/MainPageManager.h"
 #include "flow/ResourceManager.h"
 #include "persistence/DataModel.h"
 #include "progression/InventoryItem.h"
@@ -102,7 +103,7 @@ void GameManager::UpdateSkipIUIShowers(int32_t value) {
 void GameManager::CheckUnlocksAndAvailables() {
     CheckSkinsAvailable();
     CheckInventoryItemsAvailable();
-    // The main page's counters refresh themselves with the main page.
+    if (MainPageManager* page = MainPageManager::instance()) page->RefreshMoney();
 }
 
 int32_t GameManager::CheckAvailable(int32_t currency, int32_t skinIndex, int32_t index) const {

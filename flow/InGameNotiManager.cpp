@@ -7,6 +7,22 @@
 
 namespace {
 engine::Ref<InGameNotiManager> g_instance;
+
+InGameNotiManager::ShownListener& ShownListenerSlot() {
+    static InGameNotiManager::ShownListener listener;
+    return listener;
+}
+}  // namespace
+
+void InGameNotiManager::SetShownListener(ShownListener listener) { ShownListenerSlot() = std::move(listener); }
+
+std::vector<std::string> InGameNotiManager::MessagesOnScreen() const {
+    std::vector<std::string> shown;
+    for (const auto* pool : {&notifications, &questNotifications})
+        for (const auto& ref : *pool)
+            if (const InGameNotification* toast = ref.Get(); toast && toast->gameObject().activeInHierarchy())
+                if (const engine::UIText* text = toast->message.Get()) shown.push_back(text->GetParsedText());
+    return shown;
 }
 
 InGameNotiManager* InGameNotiManager::instance() { return g_instance.Get(); }
@@ -35,6 +51,7 @@ void InGameNotiManager::Show(Pool pool, const std::string& message) {
             object.SetActive(true);
             if (auto* anim = toast->animator.Get()) anim->Play("play", 0, 0.0f);
             object.SetAsLastSibling();
+            if (const auto& listener = ShownListenerSlot()) listener(message);
         }
         pool.next = (pool.next + 1) % static_cast<int32_t>(pool.objects.size());
     }

@@ -3,6 +3,7 @@
 // toast every 0.35 s in arrival order, each on the next object of its pool.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,13 @@ public:
 
     void ShowMessage(const std::string& message);
     void ShowQuestMessage(const std::string& message);
+
+    // The texts of the toasts on screen now, general pool first, each pool in its objects' order.
+    std::vector<std::string> MessagesOnScreen() const;
+
+    // Told each toast's text as it appears (the host prints it). One listener; an empty one removes it.
+    using ShownListener = std::function<void(const std::string&)>;
+    static void SetShownListener(ShownListener listener);
 
 private:
     struct Pool {

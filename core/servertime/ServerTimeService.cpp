@@ -16,7 +16,13 @@ using Zelta::Utils::AsyncCallbackAwaiter;
 
 namespace {
 
+std::optional<std::string>& UrlOverride() {
+    static std::optional<std::string> url;
+    return url;
+}
+
 std::optional<std::string> ConfiguredUrl() {
+    if (UrlOverride()) return UrlOverride();
     std::string url = ZeltaSDK::ContentSettings::Text("ServerTime.json", "remoteURL");
     if (url.empty()) return std::nullopt;
     return url;
@@ -43,6 +49,9 @@ void TakeReply(const engine::HttpRequest& request, AsyncCallbackAwaiter<>& await
 }  // namespace
 
 ServerTimeService::ServerTimeService() : _remoteURL(ConfiguredUrl()) {}
+
+void ServerTimeService::OverrideRemoteUrl(std::string url) { UrlOverride() = std::move(url); }
+void ServerTimeService::ClearRemoteUrlOverride() { UrlOverride().reset(); }
 
 engine::Task ServerTimeService::InitializeAsync() {
     auto awaiter = std::make_shared<AsyncCallbackAwaiter<>>();
@@ -74,7 +83,8 @@ engine::Task ServerTimeService::InitializeAsync() {
 
 void ServerTimeService::Awake() {
     InitializeAsync().ContinueWith([](const engine::Task& task) {
-        if (task.IsFaulted()) engine::Debug::LogError(engine::DescribeExceptionPtr(task.Error()));
+        // Unhandled, as the creation step leaves it; tagged so a reader knows whose fetch it was.
+        if (task.IsFaulted()) engine::Debug::LogError("[ServerTime] " + engine::DescribeExceptionPtr(task.Error()));
     });
 }
 

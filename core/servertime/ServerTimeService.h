@@ -31,6 +31,11 @@ public:
 
     ServerTimeService();
 
+    // The address components made from now on start with, in place of the shipped setting (tests
+    // point it at a local server); cleared, they read the setting again.
+    static void OverrideRemoteUrl(std::string url);
+    static void ClearRemoteUrlOverride();
+
     // Runs the fetch; succeeds once the clock is synced, fails with the fetch's error.
     engine::Task InitializeAsync();
 

@@ -32,6 +32,19 @@ void SoundManager::ApplyConfiguration(const SoundConfiguration& c) {
     getHit = SoundConfiguration::Items(v.getHit, true);
 }
 
+namespace {
+SoundManager::StartListener& StartListenerSlot() {
+    static SoundManager::StartListener listener;
+    return listener;
+}
+}  // namespace
+
+void SoundManager::SetStartListener(StartListener listener) { StartListenerSlot() = std::move(listener); }
+
+void SoundManager::Started(WhichSound sound) {
+    if (const auto& listener = StartListenerSlot()) listener(sound);
+}
+
 void SoundManager::Awake() {
     using Zelta::Game::Utils::DebugUtils;
     DebugUtils::MonitorAction(ZELTA_METHOD(Init), "SoundManager_");
@@ -131,6 +144,7 @@ void SoundManager::Play(WhichSound whichSound, float volume) {
     if (engine::AudioSource* source = item.soundSrc.Get()) {
         source->SetVolume(volume == -1.0f ? item.volume : volume);
         source->Play();
+        Started(whichSound);
     }
     group.sira = (group.sira + 1) % size;
 }
@@ -164,30 +178,34 @@ void SoundManager::Stop(WhichSound whichSound) {
 }
 
 void SoundManager::PlayRandom(WhichSound sound) {
-    if (auto* list = VariantList(sound)) PlayRandom(*list);
+    if (auto* list = VariantList(sound)) PlayRandom(*list, sound);
 }
 
-void SoundManager::PlayRandom(std::vector<SoundItem>& sounds) {
+void SoundManager::PlayRandom(std::vector<SoundItem>& sounds, WhichSound sound) {
     if (!SoundOpen() || sounds.empty()) return;
     SoundItem& variant = sounds[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(sounds.size())))];
     if (engine::AudioSource* source = variant.soundSrc.Get()) {
         source->SetVolume(variant.volume);
         source->Stop();
         source->Play();
+        Started(sound);
     }
 }
 
 void SoundManager::PlayRandomSeries(WhichSound sound, float duration) {
-    if (auto* list = VariantList(sound)) PlayRandomSeries(*list, duration);
+    if (auto* list = VariantList(sound)) PlayRandomSeries(*list, duration, sound);
 }
 
-void SoundManager::PlayRandomSeries(std::vector<SoundItem>& sounds, float duration) {
+void SoundManager::PlayRandomSeries(std::vector<SoundItem>& sounds, float duration, WhichSound sound) {
     if (!SoundOpen() || !RandomSeriesReady() || sounds.empty()) return;
     _isReadyForNext = false;
     _randomShutAt = engine::Time::timeAsDouble();
     _randomShutFor = duration;
     SoundItem& variant = sounds[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(sounds.size())))];
-    if (engine::AudioSource* source = variant.soundSrc.Get()) source->Play();
+    if (engine::AudioSource* source = variant.soundSrc.Get()) {
+        source->Play();
+        Started(sound);
+    }
     engine::Ref<SoundManager> self(this);
     _randomSeriesCor = StartCoroutine(ZeltaSDK::Timer::RunAfter(duration, [self] {
         if (self) self->_isReadyForNext = true;

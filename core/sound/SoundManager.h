@@ -6,6 +6,7 @@
 //
 // The configuration is designer data set before the manager wakes: build it on an inactive object
 // (or in a scene builder), ApplyConfiguration, then activate.
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -54,6 +55,11 @@ public:
     bool SeriesReady(WhichSound whichSound);
     bool RandomSeriesReady();
 
+    // Told the sound's name each time one of the manager's sources starts (a variant by the sound it
+    // stands in for); the host prints it. One listener; an empty one removes it.
+    using StartListener = std::function<void(WhichSound)>;
+    static void SetStartListener(StartListener listener);
+
     // The creation hook: makes the sources. The manager does not register itself; the singleton
     // lookup finds it on first access.
     void Awake() override;
@@ -62,8 +68,9 @@ private:
     void Init();
     void InitRandomSounds();
     void InitRandomSounds(std::vector<SoundItem>& sounds);
-    void PlayRandom(std::vector<SoundItem>& sounds);
-    void PlayRandomSeries(std::vector<SoundItem>& sounds, float duration);
+    void PlayRandom(std::vector<SoundItem>& sounds, WhichSound sound);
+    void PlayRandomSeries(std::vector<SoundItem>& sounds, float duration, WhichSound sound);
+    static void Started(WhichSound sound);
     void StopRandomInside(std::vector<SoundItem>& sounds);
     engine::AudioSource& NewSource(const SoundItem& item);
     bool ThrottleOpen(bool& flag, const engine::Coroutine& routine, double shutAt, double shutFor);

@@ -18,6 +18,7 @@
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIText.h"
 #include "flow/BoostManager.h"
+#include "flow/BoostPopup.h"
 #include "flow/ZeltaRateMe.h"
 #include "flow/scenes/BoostPopupUI.h"
 #ifdef ZELTA_DEVELOPER_BUILD
@@ -33,12 +34,14 @@
 #include "flow/MainPageManager.h"
 #include "flow/MainPageOrganizator.h"
 #include "flow/PoliceRadioFeedback.h"
+#include "flow/PopupManager.h"
 #include "flow/SettingManager.h"
 #include "flow/Transition.h"
 #include "flow/scenes/MainPageContent.h"
 #include "flow/scenes/MainSceneStartup.h"
 #include "flow/scenes/NarratorContent.h"
 #include "flow/scenes/ResultPanels.h"
+#include "flow/scenes/SceneServices.h"
 #include "flow/scenes/TabBarContent.h"
 #include "progression/InventoryDataManager.h"
 #include "progression/RankDataManager.h"
@@ -128,6 +131,8 @@ void Build(engine::Scene& scene) {
     managers.AddComponent<LevelSceneLoader>();
     managers.AddComponent<GameSceneLoader>();
     managers.AddComponent<MainPageOrganizator>();
+    auto& popups = managers.AddComponent<PopupManager>();
+    AddNotifications(managers);
     managers.AddComponent<BoostManager>();
     managers.AddComponent<ZeltaRateMe>();
     auto& ranks = managers.AddComponent<RankManager>();
@@ -173,14 +178,23 @@ void Build(engine::Scene& scene) {
     AddResultPanels(canvas, game, page);
     page.settingsPanel = BuildSettingsScreen(UIBuilder::CreateStretched(canvas, "SettingsScreen"));
     GameObject& boosts = UIBuilder::CreateStretched(canvas, "BoostPopups");
-    BuildBoostPopup(boosts, BoostType::Coin);
-    BuildBoostPopup(boosts, BoostType::Exp);
+    // The boost offers are the popups the after-level pass files today.
+    for (BoostType type : {BoostType::Coin, BoostType::Exp}) {
+        BoostPopup& offer = BuildBoostPopup(boosts, type);
+        popups.popups.push_back({engine::Ref<GameObject>(offer.gameObject()),
+                                 type == BoostType::Coin ? PopupType::BoostCoin : PopupType::BoostExp,
+                                 {}});
+    }
     BuildBoostHud(mainPage);
 
     GameObject& charSelect = UIBuilder::CreateStretched(canvas, "CharacterSelection");
     charSelect.SetActive(false);
     BuildStartup(scene, managers, canvas, home, charSelect, game, levels);
     BuildTabBar(scene, managers, home, page);
+    // The ticket counts the game manager redraws on every ticket change.
+    game.mainPageSkipItCountText = page.ticketTxt;
+    if (GameObject* inventoryTickets = home.Find("InventoryPage/Balances/TicketCounter/Amount"))
+        game.inventoryPageSkipItCountText = inventoryTickets->GetComponent<engine::UIText>();
 
     engine::Canvas& cover = UIBuilder::CreateCanvas("TransitionCanvas", 100, &scene);
     auto& transition = cover.gameObject().AddComponent<Transition>();
@@ -191,6 +205,9 @@ void Build(engine::Scene& scene) {
     transition.levelManager = levels;
     transition.charSelect = charSelect;
     anim.SetActive(false);
+
+    AddSceneServices(scene, managers);
+    BuildToasts(scene);
 
 #ifdef ZELTA_DEVELOPER_BUILD
     BuildDeveloperPanels(scene);

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIText.h"
+#include "core/servertime/ServerTimeService.h"
 #include "flow/CharacterSelection.h"
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
@@ -131,6 +132,9 @@ void BuildStartup(engine::Scene& scene, GameObject& managers, GameObject& canvas
     auto& sdk = managers.AddComponent<ZeltaSDKManager>();
     sdk.lgpdManager = managers.AddComponent<LGPDManager>();
     sdk.appsFlyerManager = managers.AddComponent<AppsFlyerManager>();
+    // The server clock syncs once, when this is created: with the main scene, before any menu
+    // feature reads the clock. Kept with the managers, so no later load fetches again.
+    managers.AddComponent<Zelta::ServerTime::ServerTimeService>();
     // Loads the player's language before any text is asked for.
     managers.AddComponent<LocalizatorDataManager>();
 

@@ -60,6 +60,17 @@ RewardRow AddRewardRow(GameObject& parent, const std::string& name, const std::s
     return {&row, &amount, &less, &lessText};
 }
 
+// A rewarded-video button's icon, and the "+N" of the skip-ad tickets that pay instead while the
+// player holds some; the game manager redraws both on every ticket change.
+GameObject& AddRewardedVideoMark(GameObject& button, GameManager& game, engine::Vector2 at) {
+    engine::Image& icon = AddImage(button, "VideoIcon", game.rvSprite, {60, 60}, at);
+    game.rvButtonImages.emplace_back(icon);
+    engine::UIText& amount = AddText(icon.gameObject(), "SkipAmount", {80, 50}, {0, -45});
+    amount.gameObject().SetActive(false);
+    game.rvSkipAmountTxts.emplace_back(amount);
+    return icon.gameObject();
+}
+
 void BuildSuccess(GameObject& root, GameManager& game, MainPageManager& mainPage) {
     auto& success = root.AddComponent<SuccessPanelManager>();
     engine::Ref<SuccessPanelManager> self(success);
@@ -140,7 +151,7 @@ void BuildSuccess(GameObject& root, GameManager& game, MainPageManager& mainPage
     });
     auto& video = AddButton(buttons, "VideoButton", {300, 160}, {0, 0});
     success.videoBtnTxt = LabelOf(video);
-    AddImage(video.gameObject(), "VideoIcon", game.rvSprite, {60, 60}, {-110, 0});
+    AddRewardedVideoMark(video.gameObject(), game, {-110, 0});
     video.onClick.AddPersistentListener([self] {
         if (self) self->OnVideoButonClick();
     });
@@ -192,7 +203,7 @@ void BuildFail(GameObject& root, GameManager& game, MainPageManager& mainPage) {
 
     auto& replay = AddButton(root, "ReplayButton", {500, 160}, {0, -500});
     fail.replayText = LabelOf(replay);
-    GameObject& videoIcon = AddImage(replay.gameObject(), "VideoIcon", game.rvSprite, {60, 60}, {-190, 0}).gameObject();
+    GameObject& videoIcon = AddRewardedVideoMark(replay.gameObject(), game, {-190, 0});
     fail.videoIcon = videoIcon;
     replay.onClick.AddPersistentListener([self] {
         if (self) self->OnReplayButtonClick();

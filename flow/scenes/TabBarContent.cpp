@@ -17,6 +17,7 @@
 #include "flow/HomeLayoutManager.h"
 #include "flow/LayoutButtonItem.h"
 #include "flow/MainPageManager.h"
+#include "flow/ResourceChangeListener.h"
 #include "flow/scenes/SceneWidgets.h"
 
 namespace MainSceneNew {
@@ -61,6 +62,27 @@ GameObject& AddPage(GameObject& home, const TabDef& tab) {
     ShowTextId(AddText(page, "Title", {900, 140}, {0, 820}), tab.labelId, tab.labelFallback);
     ShowTextId(AddText(page, "Line", {900, 100}, {0, 700}), tab.lineId, tab.lineFallback);
     return page;
+}
+
+// The inventory page's balances (gold, diamonds, skip-ad tickets), kept current by the change
+// messages while the page shows.
+void AddBalances(GameObject& page) {
+    GameObject& strip = UIBuilder::CreateElement(page, "Balances", {900, 90}, {0, 600});
+    auto& listener = strip.AddComponent<ResourceChangeListener>();
+    struct Balance {
+        const char* name;
+        const char* icon;
+        ResourceType type;
+        float x;
+    };
+    for (const Balance& b : {Balance{"GoldCounter", "icon_gold", ResourceType::Gold, -300},
+                             Balance{"DiamondCounter", "icon_diamond", ResourceType::Diamond, 0},
+                             Balance{"TicketCounter", "skip_ticket", ResourceType::Ticket, 300}}) {
+        GameObject& counter = UIBuilder::CreateElement(strip, b.name, {260, 90}, {b.x, 0});
+        AddImage(counter, "Icon", b.icon, {80, 80}, {-80, 0});
+        engine::UIText& amount = AddText(counter, "Amount", {160, 80}, {40, 0});
+        listener.resourceSetters.push_back({b.type, {engine::Ref<engine::UIText>(amount)}});
+    }
 }
 
 // A list that scrolls vertically over the page, above the bar.
@@ -186,6 +208,7 @@ HomeLayoutManager& BuildTabBar(engine::Scene& scene, GameObject& managers, GameO
             pageObject = &AddPage(home, tab);
             if (i == HomeLayoutManager::kInventoryTab || i == HomeLayoutManager::kLeaderboardTab)
                 item.scrollRects.emplace_back(AddList(*pageObject));
+            if (i == HomeLayoutManager::kInventoryTab) AddBalances(*pageObject);
             pageObject->SetActive(false);
         }
         item.page = &UIBuilder::Rect(*pageObject);

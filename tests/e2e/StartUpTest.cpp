@@ -1,6 +1,7 @@
 // From the first scene to the first screen, through the real host.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -20,11 +21,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> ErrorLinesOtherThan(const std::string& out, const std::string& known) {
+std::vector<std::string> ErrorLinesOtherThan(const std::string& out, const std::vector<std::string>& known) {
     std::vector<std::string> lines;
     std::istringstream in(out);
-    for (std::string line; std::getline(in, line);)
-        if (line.find("error:") != std::string::npos && line.find(known) == std::string::npos) lines.push_back(line);
+    for (std::string line; std::getline(in, line);) {
+        if (line.find("error:") == std::string::npos) continue;
+        if (std::none_of(known.begin(), known.end(), [&](const std::string& k) { return line.find(k) != std::string::npos; }))
+            lines.push_back(line);
+    }
     return lines;
 }
 
@@ -86,8 +90,9 @@ TEST(StartUp, OfflineTheNoInternetPanelShowsAtTheFirstPollAndTheGameGoesOnOnceTh
     EXPECT_EQ(screens[3].find("NoInternetPanel"), std::string::npos) << screens[3];
     EXPECT_NE(screens[3].find("scene LoadingScene (active)"), std::string::npos) << screens[3];
     EXPECT_NE(screens[4].find("scene MainSceneNew (active)"), std::string::npos) << screens[4];
-    // The experiment service's placeholder address never resolves here; anything else is a fault.
-    EXPECT_EQ(ErrorLinesOtherThan(run.out, "[ExperimentManager]"), std::vector<std::string>{}) << run.out;
+    // The experiment service's and the server clock's placeholder addresses never resolve here;
+    // anything else is a fault.
+    EXPECT_EQ(ErrorLinesOtherThan(run.out, {"[ExperimentManager]", "[ServerTime]"}), std::vector<std::string>{}) << run.out;
 }
 
 TEST(StartUp, ANewPlayerGetsTheCharacterSelectionAndEachStartIsCountedOnce) {

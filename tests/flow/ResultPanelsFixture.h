@@ -1,7 +1,7 @@
 #pragma once
 // The shipped main scene with its result panels, for tapping them by path: the save in a file (so a
 // reopened store shows what a later run would find), English texts, a scripted ad back-end, a synced
-// server clock, a toast pool and a small rank table, and the probe level as every level type.
+// server clock, the scene's toast pool and a small rank table, and the probe level as every level type.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -100,7 +100,6 @@ protected:
         // Inside the home layout, which stays hidden until the remote configuration has been applied.
         mainPage = engine::FindObjectOfType<MainPageManager>(true);
         transition = Transition::instance();
-        AddToasts();
         AddRanks();
     }
 
@@ -192,7 +191,14 @@ protected:
         ForgetPersistedState();
         engine::PlayerPrefs::Open(world.dataDir());
     }
-    std::string LastToast() const { return toast ? toast->message->text() : ""; }
+    // The text of the general toast shown last, from the scene's own pool.
+    std::string LastToast() const {
+        InGameNotiManager* toasts = InGameNotiManager::instance();
+        if (!toasts || toasts->notifications.empty()) return "";
+        const auto count = static_cast<int32_t>(toasts->notifications.size());
+        const InGameNotification* last = toasts->notifications[static_cast<size_t>((toasts->_sira + count - 1) % count)].Get();
+        return last && last->message ? last->message->text() : "";
+    }
     static std::string Text(int id) { return Localizator::Localize(id, "<missing>"); }
 
     uitest::ScreenSize screen;
@@ -203,7 +209,6 @@ protected:
     engine::Ref<MainPageManager> mainPage;
     engine::Ref<Transition> transition;
     engine::Ref<RankManager> ranks;
-    engine::Ref<InGameNotification> toast;
 
 private:
     static void ForgetPersistedState() {
@@ -219,15 +224,6 @@ private:
         MainPageManager::_pendingUfoGold = 0;
         MainPageManager::_pendingUfoDia = 0;
         MainPageManager::_pendingUfoXP = 0;
-    }
-    void AddToasts() {
-        engine::GameObject& pool = world.CreateObject("Toasts");
-        auto& manager = pool.AddComponent<InGameNotiManager>();
-        engine::GameObject& one = pool.CreateChild("Toast");
-        auto& notification = one.AddComponent<InGameNotification>();
-        notification.message = one.CreateChild("Message").AddComponent<engine::UIText>();
-        manager.notifications = {notification};
-        toast = notification;
     }
     // Three ranks in the scene's own table; their names stand in for localised ones.
     void AddRanks() {

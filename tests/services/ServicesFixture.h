@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/events/ZeltaBus.h"
+#include "core/servertime/ServerTimeService.h"
 #include "engine/runtime/Application.h"
 #include "engine/tasks/MainThread.h"
 #include "engine/testing/World.h"
@@ -40,6 +41,7 @@ protected:
         remote->WaitForWorkers();
         engine::MainThread::Drain();
         ForgetProcessState();
+        Zelta::ServerTime::ServerTimeService::ClearRemoteUrlOverride();
         sdk::remoteconfig::RemoteConfigService::SetInstance(nullptr);
         sdk::analytics::AnalyticsClient::SetInstance(nullptr);
         engine::Application::SetPersistentDataPath({});
@@ -61,6 +63,8 @@ protected:
         ServicesSettings settings = ServicesSettings::Current();
         settings.experimentEndpoint = "http://127.0.0.1:9/vardata";
         ServicesSettings::Set(settings);
+        // The same for the server clock of the main scene: it stays on the device's clock.
+        Zelta::ServerTime::ServerTimeService::OverrideRemoteUrl("http://127.0.0.1:9/getServerTimeV1");
     }
 
     // The next run of the game: fresh process state and vendors, the same save.

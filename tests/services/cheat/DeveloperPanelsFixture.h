@@ -3,6 +3,7 @@
 // password. Reaches both developer panels by path and taps them as a finger would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/UIText.h"
 #include "flow/GameManager.h"
+#include "flow/InGameNotiManager.h"
 #include "flow/LevelManager.h"
 #include "flow/ScenePaths.h"
 #include "flow/SuccessPanelManager.h"
@@ -86,9 +88,17 @@ protected:
         auto* text = go ? go->GetComponentInChildren<engine::UIText>(true) : nullptr;
         return text ? text->text() : "<none>";
     }
-    // The developer toast line shows the message.
-    bool Toasted(const std::string& message) const {
-        return Shown("DeveloperCanvas/DeveloperToast") && Caption("DeveloperCanvas/DeveloperToast/Text") == message;
+    // A toast shows the message: the game's own, which spaces a burst 0.35 s apart (so it may take a
+    // moment behind the ones before it), or the developer canvas's line where the scene has none.
+    bool Toasted(const std::string& message) {
+        InGameNotiManager* toasts = InGameNotiManager::instance();
+        if (!toasts) return Shown("DeveloperCanvas/DeveloperToast") && Caption("DeveloperCanvas/DeveloperToast/Text") == message;
+        return world.StepUntil(
+            [&] {
+                const auto shown = toasts->MessagesOnScreen();
+                return std::find(shown.begin(), shown.end(), message) != shown.end();
+            },
+            120);
     }
     // Eight quick taps on the panel's invisible button and the password.
     void Open(const std::string& panel, const std::string& password = kPassword) {

@@ -1,0 +1,176 @@
+// The shipped main scene after its start-up holds every manager the game reaches through its
+// static instance exactly once, and that instance is the one the lookup answers. A manager that a
+// builder stops placing is caught: the check is shown failing on the scene without the popup
+// registry. docs/flow/scene-managers.md says how a manager gets into the scene and into this table.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/localization/Localizator.h"
+#include "core/localization/LocalizatorDataManager.h"
+#include "core/servertime/ServerTimeService.h"
+#include "core/sound/SoundManager.h"
+#include "engine/objects/GameObject.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneRegistry.h"
+#include "flow/BoostManager.h"
+#include "flow/CaptainController.h"
+#include "flow/EndGameSelection.h"
+#include "flow/GameManager.h"
+#include "flow/GameSceneLoader.h"
+#include "flow/HomeLayoutManager.h"
+#include "flow/InGameNotiManager.h"
+#include "flow/LevelManager.h"
+#include "flow/LevelSceneLoader.h"
+#include "flow/MainPageManager.h"
+#include "flow/MainPageOrganizator.h"
+#include "flow/MainPageTutorials.h"
+#include "flow/PopupManager.h"
+#include "flow/SuccessPanelManager.h"
+#include "flow/Transition.h"
+#include "flow/TutorialFocuser.h"
+#include "flow/scenes/MainSceneNew.h"
+#include "persistence/DataModel.h"
+#include "progression/InventoryDataManager.h"
+#include "progression/RankManager.h"
+#include "services/ServicesFixture.h"
+#include "services/ZeltaSDKManager.h"
+#include "services/attribution/AppsFlyerManager.h"
+#include "services/notifications/LocalNotiManager.h"
+#include "services/telemetry/FpsCounter.h"
+
+namespace {
+
+using ZeltaSDK::DataModel;
+
+// Live components of T in every loaded scene, the keep-alive scene included.
+template <class T>
+std::vector<const T*> LiveInstances() {
+    std::vector<const T*> found;
+    for (engine::Scene* scene : engine::Runtime::Current().Scenes().AllScenes())
+        for (engine::GameObject* root : scene->GetRootGameObjects())
+            for (T* c : root->GetComponentsInChildren<T>(true))
+                if (!c->IsDestroyed()) found.push_back(c);
+    return found;
+}
+
+struct ManagerRow {
+    const char* name;
+    std::function<std::vector<const void*>()> instances;
+    std::function<const void*()> reached;  // what the game's lookup answers
+};
+
+template <class T>
+ManagerRow Row(const char* name, std::function<T*()> lookup) {
+    return {name,
+            [] {
+                std::vector<const void*> out;
+                for (const T* c : LiveInstances<T>()) out.push_back(c);
+                return out;
+            },
+            [lookup] { return static_cast<const void*>(lookup()); }};
+}
+
+// Every manager the shipped code reaches through instance() / Instance() and that is built. An
+// issue that places a manager adds its row.
+std::vector<ManagerRow> Managers() {
+    return {
+        Row<GameManager>("GameManager", [] { return GameManager::instance(); }),
+        Row<LevelManager>("LevelManager", [] { return LevelManager::instance(); }),
+        Row<LevelSceneLoader>("LevelSceneLoader", [] { return LevelSceneLoader::Instance(); }),
+        Row<GameSceneLoader>("GameSceneLoader", [] { return GameSceneLoader::Instance(); }),
+        Row<ZeltaSDKManager>("ZeltaSDKManager", [] { return ZeltaSDKManager::instance(); }),
+        Row<AppsFlyerManager>("AppsFlyerManager", [] { return AppsFlyerManager::instance(); }),
+        Row<LocalizatorDataManager>("LocalizatorDataManager", [] { return LocalizatorDataManager::Instance(); }),
+        Row<MainPageOrganizator>("MainPageOrganizator", [] { return MainPageOrganizator::instance(); }),
+        Row<PopupManager>("PopupManager", [] { return PopupManager::instance(); }),
+        Row<MainPageManager>("MainPageManager", [] { return MainPageManager::instance(); }),
+        Row<HomeLayoutManager>("HomeLayoutManager", [] { return HomeLayoutManager::instance(); }),
+        Row<Transition>("Transition", [] { return Transition::instance(); }),
+        Row<EndGameSelection>("EndGameSelection", [] { return EndGameSelection::instance(); }),
+        Row<BoostManager>("BoostManager", [] { return BoostManager::instance(); }),
+        Row<RankManager>("RankManager", [] { return RankManager::instance(); }),
+        Row<InventoryDataManager>("InventoryDataManager", [] { return InventoryDataManager::instance(); }),
+        Row<CaptainController>("CaptainController", [] { return CaptainController::instance(); }),
+        Row<MainPageTutorials>("MainPageTutorials", [] { return MainPageTutorials::instance(); }),
+        Row<TutorialFocuser>("TutorialFocuser", [] { return TutorialFocuser::Instance(); }),
+        Row<Zelta::SDK::Notification::LocalNotiManager>(
+            "LocalNotiManager", [] { return Zelta::SDK::Notification::LocalNotiManager::instance(); }),
+        Row<ZeltaSDK::SoundManager>("SoundManager", [] { return ZeltaSDK::SoundManager::instance(); }),
+        Row<InGameNotiManager>("InGameNotiManager", [] { return InGameNotiManager::instance(); }),
+        Row<FpsCounter>("FpsCounter", [] { return FpsCounter::Instance(); }),
+        // No lookup reaches it, but the server clock syncs only when it is created with the scene.
+        Row<Zelta::ServerTime::ServerTimeService>("ServerTimeService", [] {
+            auto live = LiveInstances<Zelta::ServerTime::ServerTimeService>();
+            return live.size() == 1 ? const_cast<Zelta::ServerTime::ServerTimeService*>(live.front()) : nullptr;
+        }),
+    };
+}
+
+// One line per row that does not hold exactly one live instance, or whose lookup answers another.
+std::vector<std::string> Faults() {
+    std::vector<std::string> faults;
+    for (const ManagerRow& row : Managers()) {
+        const auto live = row.instances();
+        if (live.size() != 1) {
+            faults.push_back(std::string(row.name) + ": " + std::to_string(live.size()) + " live instances");
+            continue;
+        }
+        if (row.reached() != live.front()) faults.push_back(std::string(row.name) + ": the lookup answers another");
+    }
+    return faults;
+}
+
+class MainSceneManagersTest : public services_test::ServicesTest {
+protected:
+    MainSceneManagersTest() {
+        LevelManager::ResetForTests();
+        SuccessPanelManager::IsOpen = false;
+        Localizator::InitializeLocalizator();
+        // A returning player, so the start-up ends on the main page.
+        DataModel::CharacterSelectionEnded().SetValue(true);
+        DataModel::CurrentLevel().SetValue(3);
+        MainSceneNew::Register();
+    }
+    ~MainSceneManagersTest() override {
+        world.runtime().Scenes().UnloadEverything();
+        engine::SceneRegistry::Unregister(kWithoutPopups);
+        LevelManager::ResetForTests();
+        SuccessPanelManager::IsOpen = false;
+        Localizator::ResetForTesting();
+    }
+
+    // Loads the scene and lets the start-up run to the first screen.
+    void StartUp(const std::string& sceneName) {
+        world.LoadScene(sceneName);
+        world.StepSeconds(3.0);
+    }
+
+    static constexpr const char* kWithoutPopups = "MainSceneNew_WithoutPopupManager";
+};
+
+TEST_F(MainSceneManagersTest, TheShippedSceneHoldsEachManagerOnceAndItsLookupFindsIt) {
+    StartUp(MainSceneNew::kSceneName);
+    ASSERT_NE(GameManager::instance(), nullptr);
+    EXPECT_TRUE(GameManager::instance()->homeLayout && GameManager::instance()->homeLayout->activeSelf())
+        << "the start-up reached the main page";
+    EXPECT_EQ(Faults(), std::vector<std::string>{});
+}
+
+TEST_F(MainSceneManagersTest, ASceneThatLosesAManagerIsCaught) {
+    const engine::SceneBuilder shipped = *engine::SceneRegistry::Find(MainSceneNew::kSceneName);
+    engine::SceneRegistry::Register(kWithoutPopups, [shipped](engine::Scene& scene) {
+        shipped(scene);
+        for (engine::GameObject* root : scene.GetRootGameObjects())
+            for (PopupManager* popups : root->GetComponentsInChildren<PopupManager>(true))
+                engine::Object::DestroyImmediate(popups);
+    });
+    StartUp(kWithoutPopups);
+    EXPECT_EQ(Faults(), std::vector<std::string>{"PopupManager: 0 live instances"});
+}
+
+}  // namespace
