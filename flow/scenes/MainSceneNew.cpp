@@ -195,6 +195,8 @@ void Build(engine::Scene& scene) {
     game.mainPageSkipItCountText = page.ticketTxt;
     if (GameObject* inventoryTickets = home.Find("InventoryPage/Balances/TicketCounter/Amount"))
         game.inventoryPageSkipItCountText = inventoryTickets->GetComponent<engine::UIText>();
+    // The inventory tab's mark: something there is affordable now.
+    if (GameObject* affordable = home.Find("BottomBar/TabButton1/Mark")) game.availableSkinMark = affordable;
 
     engine::Canvas& cover = UIBuilder::CreateCanvas("TransitionCanvas", 100, &scene);
     auto& transition = cover.gameObject().AddComponent<Transition>();

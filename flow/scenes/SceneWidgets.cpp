@@ -1,5 +1,7 @@
 #include "flow/scenes/SceneWidgets.h"
 
+#include "flow/SkipAdSceneHolder.h"
+
 #include "core/localization/LocalizedText.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -72,6 +74,18 @@ engine::Animator& AddAnimator(GameObject& go, const char* controllerFile) {
     if (auto controller = engine::AnimatorController::LoadFile((engine::ContentRoot() / "Animators" / controllerFile).string()))
         animator.SetRuntimeAnimatorController(controller);
     return animator;
+}
+
+SkipAdSceneHolder& AddSkipAdHolder(GameObject& on, const std::vector<engine::Image*>& marks) {
+    auto& holder = on.AddComponent<SkipAdSceneHolder>();
+    for (engine::Image* mark : marks) {
+        if (!mark) continue;
+        holder.rvButtonImages.emplace_back(*mark);
+        engine::UIText& amount = AddText(mark->gameObject(), "SkipAmount", {80, 40}, {0, -40});
+        amount.gameObject().SetActive(false);
+        holder.rvSkipAmountTxts.emplace_back(amount);
+    }
+    return holder;
 }
 
 }  // namespace MainSceneNew::Widgets

@@ -4,6 +4,7 @@
 // controller from content.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -17,6 +18,7 @@ class Image;
 class RectTransform;
 class UIText;
 }  // namespace engine
+class SkipAdSceneHolder;
 
 namespace MainSceneNew::Widgets {
 
@@ -50,5 +52,8 @@ engine::Button& TextButton(engine::GameObject& parent, const std::string& name, 
 void ShowTextId(engine::UIText& text, int32_t id, const std::string& fallback);
 // An animator on content/Animators/<file>; without a loadable controller it has none (logged by the loader).
 engine::Animator& AddAnimator(engine::GameObject& go, const char* controllerFile);
+// The keeper of a scene's rewarded-video marks, on `on`: each mark shows the skip-ad ticket with a
+// "+N" text (added under it) while the player holds tickets, else the video icon.
+SkipAdSceneHolder& AddSkipAdHolder(engine::GameObject& on, const std::vector<engine::Image*>& marks);
 
 }  // namespace MainSceneNew::Widgets

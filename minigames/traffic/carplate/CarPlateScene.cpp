@@ -174,7 +174,9 @@ GasButtonIEventHandler& BuildUI(engine::Scene& scene, CarPlateUIControlller& ui,
     engine::Button& ram = DecisionButton(chase, "RamButton", kTextRam, "RAM", {330, 0}, ui, &CarPlateUIControlller::Button_OnChase_Ram);
     auto& changer = ram.gameObject().AddComponent<MoneyRVChanger>();
     changer.rvChangeValue = LevelRVButtonGoldChangeValue::READ_PLATE_RAM_CAR;
-    changer.rVObject = RefOf(AddImage(ram.gameObject(), "Video", "rewarded_video", {60, 60}, {110, 50}).gameObject());
+    engine::Image& ramVideo = AddImage(ram.gameObject(), "Video", "rewarded_video", {60, 60}, {110, 50});
+    changer.rVObject = RefOf(ramVideo.gameObject());
+    MainSceneNew::Widgets::AddSkipAdHolder(canvas, {&ramVideo});
     GameObject& price = UIBuilder::CreateElement(ram.gameObject(), "Price", {160, 60}, {100, 50});
     changer.goldHolder = RefOf(price);
     changer.goldText = RefOf(AddText(price, "Amount", {160, 60}, {0, 0}));

@@ -85,7 +85,8 @@ void BuildCarDecisions(StreetCop_UIManager& ui, CopPatrol::CamController& cam, T
     });
     engine::Button& tow = TextButton(decisions, "TowButton", {300, 150}, {340, 0}, 4010, "TOW");
     GameObject& video = Panel(tow.gameObject(), "Video", {200, 70}, {0, -60}, false);
-    AddImage(video, "Icon", "rewarded_video", {70, 70}, {0, 0});
+    engine::Image& videoIcon = AddImage(video, "Icon", "rewarded_video", {70, 70}, {0, 0});
+    MainSceneNew::Widgets::AddSkipAdHolder(decisions, {&videoIcon});
     GameObject& price = Panel(tow.gameObject(), "Price", {200, 70}, {0, 60}, false);
     auto& changer = price.AddComponent<MoneyRVChanger>();
     changer.rvChangeValue = static_cast<LevelRVButtonGoldChangeValue>(content.towPriceRow);

@@ -257,6 +257,7 @@ void BuildUI(engine::Scene& scene, PullOverManager& manager, PullOverUIControlle
     GameObject& price = UIBuilder::CreateElement(spike.gameObject(), "Price", {160, 60}, {150, 50});
     changer.goldHolder = RefOf(price);
     changer.rVObject = Ref<GameObject>(spike.gameObject().Find("Video"));
+    MainSceneNew::Widgets::AddSkipAdHolder(canvas, {spike.gameObject().Find("Video")->GetComponent<engine::Image>()});
     changer.goldText = RefOf(AddText(price, "Amount", {160, 60}, {0, 0}));
     ui.spikeChanger = RefOf(changer);
     ui.grayMat = std::make_shared<engine::Material>("UI/Grayscale");

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/input/Input.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UIText.h"
 #include "minigames/shared/handsearch/HandDragSearch.h"
 
@@ -260,5 +261,24 @@ TEST_F(PullOverSpikeTest, AnAdClosedEarlyChargesNothingAndResumesTheCars) {
     EXPECT_EQ(LastToast(), Text(PullOverUIController::kTextToolVideoFailed));
 }
 
+// The spike's video mark follows the skip-ad tickets: while the player holds some, a ticket with
+// "+N" (a video request then spends a ticket); without, the video icon.
+TEST_F(PullOverSpikeTest, TheSpikesVideoMarkShowsTheTicketsHeld) {
+    DataModel::OwnedSkipItCount().SetValue(2);
+    Enter();
+    auto* mark = scene_paths::FindInScene(kScene, "PullOverUI/StageOne/SpikeButton/Video");
+    ASSERT_NE(mark, nullptr);
+    auto* amount = mark->Find("SkipAmount");
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(mark->GetComponent<engine::Image>()->sprite, game->skipItSprite);
+    EXPECT_TRUE(amount->activeSelf());
+    EXPECT_EQ(amount->GetComponent<engine::UIText>()->text(), "+2");
+
+    ResourceManager::SetSkipAdTicketCount(-2, "test");
+    EXPECT_EQ(mark->GetComponent<engine::Image>()->sprite, game->rvSprite);
+    EXPECT_FALSE(amount->activeSelf());
+}
+
 }  // namespace
 }  // namespace pullover_test
+
