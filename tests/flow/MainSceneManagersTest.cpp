@@ -29,7 +29,10 @@
 #include "flow/MainPageManager.h"
 #include "flow/MainPageOrganizator.h"
 #include "flow/MainPageTutorials.h"
+#include "flow/IPopup.h"
 #include "flow/PopupManager.h"
+#include "flow/PopupType.h"
+#include "flow/ScenePaths.h"
 #include "flow/SuccessPanelManager.h"
 #include "flow/Transition.h"
 #include "flow/TutorialFocuser.h"
@@ -171,6 +174,29 @@ TEST_F(MainSceneManagersTest, ASceneThatLosesAManagerIsCaught) {
     });
     StartUp(kWithoutPopups);
     EXPECT_EQ(Faults(), std::vector<std::string>{"PopupManager: 0 live instances"});
+}
+
+// The registry holds the boost offers that the after-level pass files: each, asked for through the
+// queue, shows its own popup, and closing it frees the registry for the next.
+TEST_F(MainSceneManagersTest, TheBoostOffersFiledThroughTheQueueShowTheirPopups) {
+    StartUp(MainSceneNew::kSceneName);
+    struct Case {
+        PopupType type;
+        const char* content;
+    };
+    for (const Case& c : {Case{PopupType::BoostCoin, "Canvas/BoostPopups/BoostCoinPopup/Content"},
+                          Case{PopupType::BoostExp, "Canvas/BoostPopups/BoostExpPopup/Content"}}) {
+        SCOPED_TRACE(c.content);
+        MainPageOrganizator::instance()->SendPopupRequest(c.type, true);
+        world.StepSeconds(0.5);
+        engine::GameObject* content = scene_paths::FindInScene(MainSceneNew::kSceneName, c.content);
+        ASSERT_NE(content, nullptr);
+        EXPECT_TRUE(content->activeInHierarchy());
+        EXPECT_TRUE(PopupManager::instance()->isPopupRunning);
+        content->GetComponentInParent<IPopup>()->OnCloseButtonEvent();
+        world.StepSeconds(0.5);
+        EXPECT_FALSE(PopupManager::instance()->isPopupRunning);
+    }
 }
 
 }  // namespace
