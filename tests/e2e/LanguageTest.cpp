@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/localization/Localizator.h"
+#include "engine/text/Utf8.h"
 #include "support/Console.h"
 #include "support/Process.h"
 #include "support/SaveFile.h"
@@ -57,6 +58,21 @@ fs::path ReturningPlayer(const std::string& name) {
     return data;
 }
 
+// The screen line of the element at that path.
+std::string LineOf(const std::string& screen, const std::string& path) {
+    const size_t at = screen.find(path);
+    if (at == std::string::npos) return {};
+    const size_t start = screen.rfind('\n', at) + 1;
+    return screen.substr(start, screen.find('\n', at) - start);
+}
+
+// Arabic as it is drawn: joined letter forms (the presentation-form blocks).
+bool ShowsShapedArabic(const std::string& text) {
+    for (char32_t c : engine::Utf8::Decode(text))
+        if ((c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF)) return true;
+    return false;
+}
+
 void ExpectNoMissingText(const std::string& out) {
     EXPECT_FALSE(Has(out, "Localization key not found")) << out;
 }
@@ -85,9 +101,14 @@ TEST(Language, GermanThenArabicOnTheSettingsScreenRelocaliseTheMainPageAndSurviv
     ASSERT_EQ(toArabic.exitCode, 0) << toArabic.out << toArabic.err;
     EXPECT_EQ(StoredInt(data, "Language"), 14);
     ExpectNoMissingText(toArabic.out);
-    // Arabic is shown shaped and reordered, so the page is checked for what must be gone: every
-    // English and German label.
+    // Arabic is shown shaped and reordered: the labels are in joined letter forms, and no English or
+    // German label is left.
     const std::string arabicPage = LastScreen(toArabic.out);
+    for (int tab = 0; tab < 5; ++tab) {
+        const std::string path = "Canvas/HomeLayout/BottomBar/TabButton" + std::to_string(tab);
+        EXPECT_TRUE(ShowsShapedArabic(LineOf(arabicPage, path))) << path << arabicPage;
+    }
+    EXPECT_TRUE(ShowsShapedArabic(LineOf(arabicPage, "Canvas/HomeLayout/MainPage/PlayButton"))) << arabicPage;
     for (int id : kPageTexts) {
         EXPECT_FALSE(Has(arabicPage, "\"" + english.at(id) + "\"")) << id << arabicPage;
         EXPECT_FALSE(Has(arabicPage, "\"" + german.at(id) + "\"")) << id << arabicPage;
