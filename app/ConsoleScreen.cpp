@@ -163,6 +163,16 @@ std::vector<std::string> Texts(const GameObject& go, const Context& ctx) {
     return out;
 }
 
+// The sprites of the shown pictures at or below the object, selection marks left out.
+std::vector<std::string> Pictures(const GameObject& go, const Context& ctx) {
+    std::vector<std::string> out;
+    Walk(go, [&](const GameObject& o) {
+        auto* image = o.GetComponent<engine::Image>();
+        if (image && Visible(image) && !image->sprite.empty() && !ctx.marks.count(&o)) out.push_back(ConsoleText::Escape(image->sprite));
+    });
+    return out;
+}
+
 bool ShowsAnyPicture(const GameObject& go) {
     bool any = false;
     Walk(go, [&](const GameObject& o) { any = any || Visible(o.GetComponent<engine::Graphic>()); });
@@ -242,9 +252,9 @@ void Render(const GameObject& go, int depth, const Context& ctx, std::vector<std
         // A button nobody can see (a hidden developer gesture) is not on the player's screen.
         if (!all && texts.empty() && !onOff && !ShowsAnyPicture(go)) return;
         std::string shown = texts.empty() ? (onOff ? "" : " \"\"") : " " + Join(texts, " ");
-        if (texts.empty() && !onOff)
-            if (auto* image = go.GetComponent<engine::Image>(); image && !image->sprite.empty() && !all)
-                shown = " (image " + ConsoleText::Escape(image->sprite) + ")";
+        // A button without a text shows what its pictures show (a photo, an icon).
+        if (texts.empty() && !onOff && !all)
+            if (const auto pictures = Pictures(go, ctx); !pictures.empty()) shown = " (image " + Join(pictures, ", ") + ")";
         std::vector<std::string> parts;
         if (onOff) parts.emplace_back(onOff);
         line(fmt::format("{}{} {}: {}", onOff ? "switch" : "button", shown, path, states(parts)));
