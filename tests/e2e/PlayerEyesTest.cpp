@@ -3,6 +3,7 @@
 // switch of the settings, the rate-me dialog, and a level's end with the panel on top; and nothing a
 // player could not see (a role in a name, raw markup, a raw escape).
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -27,7 +28,8 @@ std::string Shown(const std::string& out, int n) {
 
 // Nothing on the console gives a hidden role away or reaches the terminal raw.
 void ExpectNothingAPlayerCannotSee(const std::string& out) {
-    for (const char* hidden : {"Npc_", "Jogger", "Dealer", "Thief", "robber", "smuggler", "fake", "<color", "</", "\x1b"})
+    // Role names as the designers named objects and photos (the texts a card prints are seen, and fine).
+    for (const char* hidden : {"Npc_", "_Jogger", "_Dealer", "_Thief", "_robber", "_smuggler", "_speeder", "_fake", "<color", "</", "\x1b"})
         EXPECT_EQ(out.find(hidden), std::string::npos) << hidden;
 }
 
@@ -111,10 +113,33 @@ TEST(PlayerEyesE2E, ALevelsEndScreenStartsWithThePanelOnTopAndShowsTheNeedle) {
     const size_t firstCanvas = end.find("\ncanvas ");
     EXPECT_EQ(end.find("canvas Canvas (order 0)\n  panel SuccessPanel\n    panel Panel (sprite success_bg)\n"), firstCanvas + 1)
         << end;
-    EXPECT_TRUE(Has(end, "needle Canvas/SuccessPanel/Panel/Multiplier/Needle: x")) << end;
+    // The needle's multiplier is the one of the zone it stands over (the bar reads 2 3 5 3 2).
+    const std::string needle = "needle Canvas/SuccessPanel/Panel/Multiplier/Needle: x";
+    const size_t at = end.find(needle);
+    ASSERT_NE(at, std::string::npos) << end;
+    const int multiplier = end[at + needle.size()] - '0';
+    const size_t zone = end.find(" over Zone", at);
+    ASSERT_NE(zone, std::string::npos) << end;
+    const int zones[] = {2, 3, 5, 3, 2};
+    EXPECT_EQ(zones[end[zone + 10] - '0'], multiplier) << end.substr(at, 120);
     EXPECT_TRUE(Has(end, "along the bar, moving")) << end;
     EXPECT_TRUE(Has(end, "  covered by Canvas/SuccessPanel/Panel: HomeLayout\n")) << end;
     EXPECT_FALSE(Has(end, "panel MainPage")) << "the covered page is one line: " << end;
+    ExpectNothingAPlayerCannotSee(run.out);
+    fs::remove_all(dir);
+}
+
+// The car-plate check's drivers show as their photos show them, whatever their hidden status.
+TEST(PlayerEyesE2E, TheCarPlateDriversShowAsTheirPhotosShowThem) {
+    const fs::path dir = FreshDir("zelta-e2e-eyes-plate");
+    const fs::path data = ReturningSave(dir, {{"IsAdActive", 0}, {"GoldCount", 300}});
+    auto config = nlohmann::json::parse(ReadFile(SourceDir() / "content" / "remote-config.json"));
+    config["roadmap_level_arrange"] = "7";  // every level a car-plate check
+    const fs::path file = dir / "remote-config.json";
+    std::ofstream(file) << config.dump();
+    const auto run = PlayScript(data, ScenarioScript("carplate-win.txt"), 1, kScenarioNow, file);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_TRUE(Has(run.out, "image face_")) << run.out;
     ExpectNothingAPlayerCannotSee(run.out);
     fs::remove_all(dir);
 }
