@@ -204,7 +204,7 @@ std::string Join(const std::vector<std::string>& parts, const char* separator) {
 std::string NeedleLine(const GameObject& go, const KarvoMultiplyManager& needle, const Context& ctx) {
     std::vector<MultiplyManager*> zones;
     if (const GameObject* bar = go.parent()) zones = bar->GetComponentsInChildren<MultiplyManager>();
-    std::string line = fmt::format("needle {}: x{}", go.Path(), needle.multiplyAmount);
+    std::string line = fmt::format("needle {}: x{}", ConsoleText::Escape(go.Path()), needle.multiplyAmount);
     engine::Animator* animator = needle._myAnimator.Get();
     if (animator && !zones.empty()) {
         const float t = animator->GetCurrentAnimatorStateInfo(0).normalizedTime;
@@ -213,7 +213,7 @@ std::string NeedleLine(const GameObject& go, const KarvoMultiplyManager& needle,
         const size_t n = zones.size();
         const size_t index = std::min(n - 1, static_cast<size_t>(along * static_cast<float>(n)));
         const MultiplyManager& zone = *zones[index];
-        line += fmt::format(" over {}", zone.gameObject().name);
+        line += fmt::format(" over {}", ConsoleText::Escape(zone.gameObject().name));
         if (auto* text = zone.amountText.Get()) line += " " + ctx.Quote(*text);
         line += fmt::format(", {}% along the bar", static_cast<int>(std::lround(along * 100.0f)));
     }
@@ -238,7 +238,7 @@ void Render(const GameObject& go, int depth, const Context& ctx, std::vector<std
     const bool all = ctx.style.all;
     const std::string indent(static_cast<size_t>(depth) * 2, ' ');
     auto line = [&](const std::string& text) { lines.push_back(indent + text); };
-    const std::string path = go.Path();
+    const std::string path = ConsoleText::Escape(go.Path());
     GameObject& mutableGo = const_cast<GameObject&>(go);
     const bool selected = ctx.selected.count(&go) > 0;
     auto states = [&](std::vector<std::string> parts) {
@@ -301,7 +301,8 @@ void Render(const GameObject& go, int depth, const Context& ctx, std::vector<std
         std::vector<std::string> inner;
         for (size_t i = 0; i < go.childCount(); ++i) Render(*go.GetChild(i), depth + 1, ctx, inner);
         if (!inner.empty() || all) {
-            line(picture && !sprite.empty() ? fmt::format("panel {} (sprite {})", go.name, sprite) : "panel " + go.name);
+            const std::string name = ConsoleText::Escape(go.name);
+            line(picture && !sprite.empty() ? fmt::format("panel {} (sprite {})", name, sprite) : "panel " + name);
             lines.insert(lines.end(), inner.begin(), inner.end());
             return;
         }
@@ -334,7 +335,7 @@ void ConsoleScreen::Print(std::ostream& out, const Style& style) {
     std::string cover;
     for (engine::Canvas* canvas : TopDown()) {
         GameObject& root = canvas->gameObject();
-        const std::string header = fmt::format("canvas {} (order {})", root.name, canvas->sortingOrder());
+        const std::string header = fmt::format("canvas {} (order {})", ConsoleText::Escape(root.name), canvas->sortingOrder());
         std::vector<GameObject*> panels;
         for (size_t i = 0; i < root.childCount(); ++i) panels.push_back(root.GetChild(i));
         if (style.all) {
@@ -352,11 +353,11 @@ void ConsoleScreen::Print(std::ostream& out, const Style& style) {
             Render(*panel, 1, ctx, own);
             if (own.empty()) continue;
             if (!cover.empty()) {
-                covered.push_back(panel->name);
+                covered.push_back(ConsoleText::Escape(panel->name));
                 continue;
             }
             lines.insert(lines.end(), own.begin(), own.end());
-            if (const GameObject* c = FindCover(*panel)) cover = c->Path();
+            if (const GameObject* c = FindCover(*panel)) cover = ConsoleText::Escape(c->Path());
         }
         if (lines.empty() && covered.empty()) continue;
         if (lines.empty()) {
@@ -400,7 +401,7 @@ std::string ConsoleScreen::Reach(GameObject& element) {
     using Click = engine::IPointerClickHandler;
     if (element.IsChildOf(*top) && engine::EventSystem::GetEventHandler<Click>(top) == engine::EventSystem::GetEventHandler<Click>(&element))
         return "reachable";
-    return "covered by " + top->Path();
+    return "covered by " + ConsoleText::Escape(top->Path());
 }
 
 std::string ConsoleScreen::TapReport(GameObject& element) {
@@ -410,18 +411,18 @@ std::string ConsoleScreen::TapReport(GameObject& element) {
     auto hits = engine::EventSystem::RaycastScreenPoint({x, y});
     GameObject* own = TapHandler(&element);
     if (hits.empty())
-        return fmt::format("{} {}; no control is at {}: the touch goes to the game", element.Path(),
+        return fmt::format("{} {}; no control is at {}: the touch goes to the game", ConsoleText::Escape(element.Path()),
                            own ? "takes no finger there" : "is not a control", at);
     GameObject* top = hits.front().gameObject.Get();
     GameObject* reached = TapHandler(top);
     if (reached && reached == own) {
         auto* selectable = reached->GetComponent<engine::Selectable>();
-        if (selectable && !selectable->IsInteractable()) return reached->Path() + " is not interactable: the tap does nothing";
+        if (selectable && !selectable->IsInteractable()) return ConsoleText::Escape(reached->Path()) + " is not interactable: the tap does nothing";
         return {};
     }
-    if (!reached) return fmt::format("the tap at {} lands on {}, which takes no tap", at, top->Path());
-    if (!own) return fmt::format("{} is not a control; the tap at {} reaches {}", element.Path(), at, reached->Path());
-    return fmt::format("{} is covered; the tap at {} reaches {}", element.Path(), at, reached->Path());
+    if (!reached) return fmt::format("the tap at {} lands on {}, which takes no tap", at, ConsoleText::Escape(top->Path()));
+    if (!own) return fmt::format("{} is not a control; the tap at {} reaches {}", ConsoleText::Escape(element.Path()), at, ConsoleText::Escape(reached->Path()));
+    return fmt::format("{} is covered; the tap at {} reaches {}", ConsoleText::Escape(element.Path()), at, ConsoleText::Escape(reached->Path()));
 }
 
 }  // namespace zelta::host

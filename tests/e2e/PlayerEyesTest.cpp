@@ -121,7 +121,9 @@ TEST(PlayerEyesE2E, ALevelsEndScreenStartsWithThePanelOnTopAndShowsTheNeedle) {
     const size_t zone = end.find(" over Zone", at);
     ASSERT_NE(zone, std::string::npos) << end;
     const int zones[] = {2, 3, 5, 3, 2};
-    EXPECT_EQ(zones[end[zone + 10] - '0'], multiplier) << end.substr(at, 120);
+    const int index = end[zone + 10] - '0';
+    ASSERT_TRUE(index >= 0 && index < 5) << end.substr(at, 120);
+    EXPECT_EQ(zones[index], multiplier) << end.substr(at, 120);
     EXPECT_TRUE(Has(end, "along the bar, moving")) << end;
     EXPECT_TRUE(Has(end, "  covered by Canvas/SuccessPanel/Panel: HomeLayout\n")) << end;
     EXPECT_FALSE(Has(end, "panel MainPage")) << "the covered page is one line: " << end;
