@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "app/ConsoleScreen.h"
+#include "app/ConsoleText.h"
 #include "engine/input/Input.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Dropdown.h"
@@ -31,12 +32,13 @@ void Tap(const std::vector<std::string>& words, std::ostream& out, const Console
     const std::string target = Rest(words, 1);
     engine::GameObject* element = ConsoleScreen::FindElement(target);
     if (!element) {
-        out << "tap: nothing on the screen matches '" << target << "'\n";
+        out << "tap: nothing on the screen matches '" << ConsoleText::Escape(target) << "'\n";
         return;
     }
     if (!engine::EventSystem::current()) out << "tap: no event system; the UI hears no finger\n";
-    const std::string reach = ConsoleScreen::Reach(*element);
-    if (reach != "reachable") out << "tap: " << element->Path() << " is " << reach << "\n";
+    // Said before the finger lands, as the screen stood: what the press goes to when it is not the
+    // element itself.
+    if (const std::string report = ConsoleScreen::TapReport(*element); !report.empty()) out << "tap: " << report << "\n";
     // The finger lands anyway: whatever lies on top takes it.
     float x = 0, y = 0;
     ConsoleScreen::CentreOf(*element, x, y);

@@ -3,17 +3,17 @@
 #include <ostream>
 #include <string>
 
+#include "app/ConsoleText.h"
 #include "core/sound/SoundManager.h"
 #include "core/sound/WhichSound.h"
-#include "engine/ui/TextContent.h"
 #include "flow/InGameNotiManager.h"
 
 namespace zelta::host {
 
-void ConsoleToastsAndSounds::Install(std::ostream& out, bool sounds) {
+void ConsoleToastsAndSounds::Install(std::ostream& out, bool sounds, bool colour) {
     std::ostream* sink = &out;
     InGameNotiManager::SetShownListener(
-        [sink](const std::string& text) { *sink << "toast: " << engine::TextContent::StripTags(text) << "\n"; });
+        [sink, colour](const std::string& text) { *sink << "toast: " << ConsoleText::Render(text, colour) << "\n"; });
     if (sounds)
         ZeltaSDK::SoundManager::SetStartListener(
             [sink](ZeltaSDK::WhichSound sound) { *sink << "sound: " << ZeltaSDK::WhichSoundName(sound) << "\n"; });
@@ -24,9 +24,9 @@ void ConsoleToastsAndSounds::Uninstall() {
     ZeltaSDK::SoundManager::SetStartListener(nullptr);
 }
 
-void ConsoleToastsAndSounds::PrintOnScreen(std::ostream& out) {
+void ConsoleToastsAndSounds::PrintOnScreen(std::ostream& out, bool colour) {
     if (InGameNotiManager* toasts = InGameNotiManager::instance())
-        for (const std::string& text : toasts->MessagesOnScreen()) out << "toast: " << text << "\n";
+        for (const std::string& text : toasts->MessagesOnScreen()) out << "toast: " << ConsoleText::Render(text, colour) << "\n";
 }
 
 }  // namespace zelta::host

@@ -8,11 +8,12 @@ namespace zelta::host {
 
 class ConsoleToastsAndSounds {
 public:
-    // Prints toasts as they appear, and sounds as they start when `sounds` is set, on `out`.
-    static void Install(std::ostream& out, bool sounds);
+    // Prints toasts as they appear, and sounds as they start when `sounds` is set, on `out`; texts
+    // drawn for the terminal as every console text is (colours only when `colour`).
+    static void Install(std::ostream& out, bool sounds, bool colour);
     static void Uninstall();
     // One "toast: TEXT" line per toast on screen now.
-    static void PrintOnScreen(std::ostream& out);
+    static void PrintOnScreen(std::ostream& out, bool colour);
 };
 
 }  // namespace zelta::host

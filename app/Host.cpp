@@ -15,6 +15,7 @@
 
 #include "app/ConsoleInput.h"
 #include "app/ConsoleScreen.h"
+#include "app/ConsoleText.h"
 #include "app/ConsoleToastsAndSounds.h"
 #include "app/HostScenes.h"
 #include "engine/device/Device.h"
@@ -34,6 +35,7 @@
 #include "sdk/analytics/LocalAnalyticsClient.h"
 #include "sdk/mediation/LocalMediationService.h"
 #include "sdk/remoteconfig/LocalCrashReports.h"
+#include "sdk/rateme/LocalRateMeService.h"
 #include "sdk/remoteconfig/LocalRemoteConfigService.h"
 
 namespace zelta::host {
@@ -49,14 +51,18 @@ const char* LevelWord(engine::LogLevel level) {
     return "log";
 }
 
-// Log lines as the player's terminal shows them.
+// Log lines as the player's terminal shows them: one line each, control characters escaped, rich
+// text drawn (in colour on a terminal).
 class PrintingSink : public engine::LogSink {
 public:
-    explicit PrintingSink(std::ostream& out) : out_(out) {}
-    void Write(const engine::LogEntry& entry) override { out_ << LevelWord(entry.level) << ": " << entry.text << "\n"; }
+    PrintingSink(std::ostream& out, bool colour) : out_(out), colour_(colour) {}
+    void Write(const engine::LogEntry& entry) override {
+        out_ << LevelWord(entry.level) << ": " << ConsoleText::Render(entry.text, colour_) << "\n";
+    }
 
 private:
     std::ostream& out_;
+    bool colour_;
 };
 
 class FileSink : public engine::LogSink {
@@ -64,7 +70,7 @@ public:
     explicit FileSink(const std::filesystem::path& path) : file_(path, std::ios::app) {}
     bool ok() const { return file_.good(); }
     void Write(const engine::LogEntry& entry) override {
-        file_ << "[" << LevelWord(entry.level) << "] " << entry.text << "\n";
+        file_ << "[" << LevelWord(entry.level) << "] " << ConsoleText::Render(entry.text, false) << "\n";
         file_.flush();
     }
 
@@ -94,6 +100,8 @@ bool ParseNumber(const std::string& text, double& value) {
 }  // namespace
 
 Host::Host(HostOptions options, std::ostream& out) : options_(std::move(options)), out_(out) {
+    // Colours only for a person at a terminal; scripts, pipes and files get plain text.
+    colour_ = &out_ == &std::cout && isatty(STDOUT_FILENO) != 0;
     engine::DateTime start;
     if (!options_.now || !engine::DateTime::TryParseIso8601(*options_.now, start, engine::TimeSpan::Zero()))
         start = engine::SystemClock().UtcNow();
@@ -102,7 +110,7 @@ Host::Host(HostOptions options, std::ostream& out) : options_(std::move(options)
     clock_ = std::make_shared<engine::ManualClock>(start, offset);
     engine::Clock::SetDevice(clock_);
 
-    printer_ = std::make_shared<PrintingSink>(out_);
+    printer_ = std::make_shared<PrintingSink>(out_, colour_);
     engine::Debug::AddSink(printer_);
     if (options_.logFile) {
         auto sink = std::make_shared<FileSink>(*options_.logFile);
@@ -129,9 +137,13 @@ Host::Host(HostOptions options, std::ostream& out) : options_(std::move(options)
     mediation_ = std::make_shared<sdk::mediation::LocalMediationService>(adOptions);
     mediation_->SetPresenter([this](const std::string& line) { out_ << line << "\n"; });
     sdk::mediation::MediationService::SetInstance(mediation_);
+    // The rate-me dialog: an overlay the player answers with `rate now|later|never`.
+    rateMe_ = std::make_shared<sdk::rateme::LocalRateMeService>();
+    rateMe_->SetPresenter([this](const std::string& line) { out_ << line << "\n"; });
+    sdk::rateme::RateMeService::SetInstance(rateMe_);
 
     engine::Device::SetInternetReachable(!options_.offline);
-    ConsoleToastsAndSounds::Install(out_, options_.sounds);
+    ConsoleToastsAndSounds::Install(out_, options_.sounds, colour_);
 
     engine::Runtime::Options ro;
     ro.clock = clock_;
@@ -159,12 +171,23 @@ Host::~Host() {
     sdk::analytics::AnalyticsClient::SetInstance(nullptr);
     mediation_->SetPresenter(nullptr);
     sdk::mediation::MediationService::SetInstance(nullptr);
+    rateMe_->SetPresenter(nullptr);
+    sdk::rateme::RateMeService::SetInstance(nullptr);
     engine::Clock::SetDevice(nullptr);
 }
 
 void Host::Frame(double seconds) {
     clock_->Advance(seconds);
-    runtime_->Step(static_cast<float>(seconds));
+    // The first frame after the background sees the whole gap, which the engine clamps like any
+    // long frame.
+    const double gap = seconds + backgroundGap_;
+    backgroundGap_ = 0.0;
+    runtime_->Step(static_cast<float>(gap));
+}
+
+void Host::Background(double seconds) {
+    clock_->Advance(seconds);
+    backgroundGap_ += seconds;
 }
 
 void Host::IdleFrame() {
@@ -182,14 +205,27 @@ void Host::IdleFrame() {
         elapsed = now - lastFrameWall_;
     }
     lastFrameWall_ = now;
+    if (paused_) {
+        Background(elapsed);
+        return;
+    }
     Frame(elapsed);
 }
 
 void Host::RunFrames(int frames) {
+    if (paused_) {
+        out_ << "the game is in the background: no frame runs until resume\n";
+        return;
+    }
     for (int i = 0; i < frames && !engine::Application::quitRequested(); ++i) IdleFrame();
 }
 
 void Host::RunSeconds(double seconds) {
+    if (paused_ && options_.fixedStep) {
+        // Suspended: the clocks move, the game does not.
+        Background(seconds);
+        return;
+    }
     if (options_.fixedStep) {
         // Whole frames; the tolerance keeps 1 s at exactly 60 frames.
         RunFrames(static_cast<int>(std::ceil(seconds / kFixedFrameSeconds - 1e-9)));
@@ -199,30 +235,43 @@ void Host::RunSeconds(double seconds) {
     while (WallSeconds() < until && !engine::Application::quitRequested()) IdleFrame();
 }
 
-void Host::PrintScreen() {
+void Host::PrintScreen(bool all) {
     auto& scenes = runtime_->Scenes();
-    for (engine::Scene* scene : scenes.AllScenes()) {
-        if (scene == &scenes.DontDestroyOnLoadScene() && scene->rootCount() == 0) continue;
-        bool active = scene == &scenes.GetActiveScene();
-        out_ << "scene " << scene->name() << (active ? " (active)" : "") << "\n";
-        for (engine::GameObject* root : scene->GetRootGameObjects())
-            out_ << "  " << root->name << (root->activeSelf() ? "" : " (inactive)") << "\n";
+    if (all) {
+        for (engine::Scene* scene : scenes.AllScenes()) {
+            if (scene == &scenes.DontDestroyOnLoadScene() && scene->rootCount() == 0) continue;
+            bool active = scene == &scenes.GetActiveScene();
+            out_ << "scene " << scene->name() << (active ? " (active)" : "") << "\n";
+            for (engine::GameObject* root : scene->GetRootGameObjects())
+                out_ << "  " << root->name << (root->activeSelf() ? "" : " (inactive)") << "\n";
+        }
+    } else {
+        // Which scenes are in, on one line; the roots only in the full listing.
+        std::string line;
+        for (engine::Scene* scene : scenes.AllScenes()) {
+            if (scene == &scenes.DontDestroyOnLoadScene()) continue;
+            line += (line.empty() ? "" : ", ") + scene->name() + (scene == &scenes.GetActiveScene() ? " (active)" : "");
+        }
+        out_ << "scenes: " << line << "\n";
     }
-    ConsoleScreen::Print(out_);
-    ConsoleToastsAndSounds::PrintOnScreen(out_);
+    if (paused_) out_ << "the game is in the background (resume brings it back)\n";
+    ConsoleScreen::Print(out_, {all, colour_});
+    ConsoleToastsAndSounds::PrintOnScreen(out_, colour_);
     for (const std::string& line : mediation_->Presentation()) out_ << line << "\n";
+    for (const std::string& line : rateMe_->Presentation()) out_ << line << "\n";
 }
 
 void Host::PrintHelp() {
     out_ << "commands:\n"
             "  frames N          run N frames\n"
             "  wait SECONDS      run frames for that long\n"
-            "  screen            show the screen\n"
+            "  screen [all]      show the screen (all: every panel, also empty and covered ones)\n"
             "  load SCENE [additive]   load a scene by name\n"
             "  unload SCENE      unload a loaded scene\n"
             "  pause | resume    send the application to the background and back\n"
             "  network on|off    switch the device's network\n"
             "  ad watch|close|fail   answer the ad on screen: watch it to the end, close it, or let it fail\n"
+            "  rate now|later|never  answer the rate-me dialog on screen\n"
             "  quit              quit cleanly (quit callbacks, save)\n"
             "  crash             stop at once, as a crash would\n";
     ConsoleInput::PrintHelp(out_);
@@ -247,7 +296,8 @@ Host::Outcome Host::Execute(std::string_view line) {
         if (words.size() != 2 || !ParseNumber(words[1], s) || s < 0) return usage("wait SECONDS");
         RunSeconds(s);
     } else if (cmd == "screen") {
-        PrintScreen();
+        if (words.size() > 2 || (words.size() == 2 && words[1] != "all")) return usage("screen [all]");
+        PrintScreen(words.size() == 2);
     } else if (cmd == "load") {
         if (words.size() < 2 || words.size() > 3 || (words.size() == 3 && words[2] != "additive"))
             return usage("load SCENE [additive]");
@@ -257,10 +307,20 @@ Host::Outcome Host::Execute(std::string_view line) {
         if (words.size() != 2) return usage("unload SCENE");
         engine::SceneManager::UnloadSceneAsync(words[1]);
     } else if (cmd == "pause") {
-        // As a phone does: the game loses focus, then goes to the background; back in reverse.
+        if (paused_) {
+            out_ << "the game is already in the background\n";
+            return Outcome::Continue;
+        }
+        // As a phone does: the game loses focus, then goes to the background and its frames stop.
         runtime_->Focus(false);
         runtime_->Pause(true);
+        paused_ = true;
     } else if (cmd == "resume") {
+        if (!paused_) {
+            out_ << "the game is not in the background\n";
+            return Outcome::Continue;
+        }
+        paused_ = false;
         runtime_->Pause(false);
         runtime_->Focus(true);
     } else if (cmd == "network") {
@@ -275,11 +335,22 @@ Host::Outcome Host::Execute(std::string_view line) {
                                                           : ShowOutcome::DisplayFailed;
         if (!mediation_->Answer(outcome)) {
             out_ << "no ad is on screen\n";
-        } else {
-            // The ad's callbacks reach the game on the next frame.
+        } else if (!paused_) {
+            // The ad's callbacks reach the game on the next frame (after resume, when in the background).
             RunFrames(1);
         }
+    } else if (cmd == "rate") {
+        using Answer = sdk::rateme::LocalRateMeService::Answer;
+        if (words.size() != 2 || (words[1] != "now" && words[1] != "later" && words[1] != "never"))
+            return usage("rate now|later|never");
+        const Answer answer = words[1] == "now" ? Answer::RateNow : words[1] == "later" ? Answer::Later : Answer::Never;
+        if (!rateMe_->AnswerDialog(answer)) out_ << "no rate-me dialog is on screen\n";
     } else if (ConsoleInput::Handles(cmd)) {
+        // A backgrounded game hears no finger and no key.
+        if (paused_) {
+            out_ << cmd << ": the game is in the background (resume first)\n";
+            return Outcome::Continue;
+        }
         ConsoleInput::Execute(words, out_, [this](int frames) { RunFrames(frames); });
     } else if (cmd == "help") {
         PrintHelp();
@@ -289,7 +360,7 @@ Host::Outcome Host::Execute(std::string_view line) {
     } else if (cmd == "crash") {
         return Outcome::Crash;
     } else {
-        out_ << "unknown command '" << cmd << "' (help lists the commands)\n";
+        out_ << "unknown command '" << ConsoleText::Escape(cmd) << "' (help lists the commands)\n";
     }
     if (engine::Application::quitRequested()) {
         QuitCleanly();
@@ -304,7 +375,7 @@ int Host::Run(std::istream& in, bool interactive) {
         while (std::getline(in, line)) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
             auto trimmed = Words(line);
-            if (!trimmed.empty() && trimmed[0][0] != '#') out_ << "> " << ConsoleInput::Echo(trimmed, line) << "\n";
+            if (!trimmed.empty() && trimmed[0][0] != '#') out_ << "> " << ConsoleText::Escape(ConsoleInput::Echo(trimmed, line)) << "\n";
             Outcome outcome = Execute(line);
             out_.flush();
             if (outcome == Outcome::Quit) return 0;

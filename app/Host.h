@@ -11,6 +11,9 @@
 namespace sdk::mediation {
 class LocalMediationService;
 }
+namespace sdk::rateme {
+class LocalRateMeService;
+}
 
 namespace engine {
 class ManualClock;
@@ -39,14 +42,18 @@ public:
 
     engine::Runtime& runtime() { return *runtime_; }
     sdk::mediation::LocalMediationService& mediation() { return *mediation_; }
+    sdk::rateme::LocalRateMeService& rateMe() { return *rateMe_; }
+    bool paused() const { return paused_; }
 
 private:
     void Frame(double seconds);
+    // While the game is in the background: the clocks move, no frame runs.
+    void Background(double seconds);
     void RunFrames(int frames);
     void RunSeconds(double seconds);
     void IdleFrame();
     void QuitCleanly();
-    void PrintScreen();
+    void PrintScreen(bool all);
     void PrintHelp();
 
     HostOptions options_;
@@ -55,9 +62,13 @@ private:
     std::shared_ptr<engine::LogSink> printer_;
     std::shared_ptr<engine::LogSink> fileLog_;
     std::shared_ptr<sdk::mediation::LocalMediationService> mediation_;
+    std::shared_ptr<sdk::rateme::LocalRateMeService> rateMe_;
     std::unique_ptr<engine::Runtime> runtime_;
     double lastFrameWall_ = 0.0;
     bool quit_ = false;
+    bool colour_ = false;
+    bool paused_ = false;
+    double backgroundGap_ = 0.0;  // clock time the game has not yet seen in a frame
 };
 
 }  // namespace zelta::host

@@ -21,7 +21,7 @@ std::vector<std::string> InGameNotiManager::MessagesOnScreen() const {
     for (const auto* pool : {&notifications, &questNotifications})
         for (const auto& ref : *pool)
             if (const InGameNotification* toast = ref.Get(); toast && toast->gameObject().activeInHierarchy())
-                if (const engine::UIText* text = toast->message.Get()) shown.push_back(text->GetParsedText());
+                if (const engine::UIText* text = toast->message.Get()) shown.push_back(text->text());
     return shown;
 }
 

@@ -38,7 +38,8 @@ public:
     void ShowMessage(const std::string& message);
     void ShowQuestMessage(const std::string& message);
 
-    // The texts of the toasts on screen now, general pool first, each pool in its objects' order.
+    // The texts (rich text as set) of the toasts on screen now, general pool first, each pool in its
+    // objects' order.
     std::vector<std::string> MessagesOnScreen() const;
 
     // Told each toast's text as it appears (the host prints it). One listener; an empty one removes it.

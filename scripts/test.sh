@@ -21,7 +21,7 @@ cmake --build --preset release -j "$jobs"
 smoke=$(mktemp -d)
 printf 'wait 8\nscreen\n' > "$smoke/script.txt"
 build/release/app/zelta --fixed-step --data-dir "$smoke/data" --script "$smoke/script.txt" > "$smoke/out.txt"
-if ! grep -q "scene MainSceneNew" "$smoke/out.txt"; then
+if ! grep -q "MainSceneNew (active)" "$smoke/out.txt"; then
     echo "the release host did not reach the main scene:" >&2
     cat "$smoke/out.txt" >&2
     exit 1

@@ -27,8 +27,9 @@ namespace {
 using engine::GameObject;
 using engine::UIBuilder;
 
-// Above every level's panels and the transition, below the developer panels.
-constexpr int kToastCanvasOrder = 150;
+// Above every other canvas of the game (levels, transition, developer panels, whose messages are
+// toasts too), below only the consent dialog; toasts take no taps.
+constexpr int kToastCanvasOrder = 300;
 constexpr int kGeneralToasts = 3;
 constexpr int kQuestToasts = 2;
 

@@ -1,19 +1,50 @@
 #include "sdk/rateme/LocalRateMeService.h"
 
-#include "engine/log/Log.h"
-
 namespace sdk::rateme {
+
+namespace {
+constexpr const char* kAnswers = "answer with rate now, rate later or rate never";
+}
 
 int32_t LocalRateMeService::Counter(int32_t counterId) const {
     const auto it = counters_.find(counterId);
     return it == counters_.end() ? 0 : it->second;
 }
 
+void LocalRateMeService::Present(const std::string& line) const {
+    if (presenter_) presenter_("rate-me: " + line);
+}
+
 void LocalRateMeService::ShowRateBox(int32_t counterId, bool ignoreGlobalCounter, bool forceCustomPopup) {
     calls_.push_back("Show " + std::to_string(counterId) + " ignoreGlobal=" + (ignoreGlobalCounter ? "1" : "0") +
                      " forceCustom=" + (forceCustomPopup ? "1" : "0"));
+    // One dialog at a time, and none after the player has answered for good.
+    if (onScreen_ || done_) return;
+    onScreen_ = counterId;
     ++shown_;
-    engine::Debug::Log("[RateMe] rate-me popup shown for counter " + std::to_string(counterId));
+    Present(std::string("dialog on screen: \"") + kDialogText + "\"; " + kAnswers);
+}
+
+bool LocalRateMeService::AnswerDialog(Answer answer) {
+    if (!onScreen_) return false;
+    onScreen_.reset();
+    switch (answer) {
+        case Answer::RateNow:
+            done_ = true;
+            Present("rated; the store page opens");
+            break;
+        case Answer::Later: Present("the player will rate later"); break;
+        case Answer::Never:
+            done_ = true;
+            Present("the player never wants to be asked");
+            break;
+    }
+    return true;
+}
+
+std::vector<std::string> LocalRateMeService::Presentation() const {
+    if (!onScreen_) return {};
+    return {std::string("rate-me on screen: \"") + kDialogText + "\"; " + kAnswers};
 }
 
 void LocalRateMeService::TriggerCounter(int32_t counterId) {

@@ -1,10 +1,14 @@
 #pragma once
 // The rate-me popup, run locally. Every call of the game is recorded in order, one text per call
 // ("Show 7 ignoreGlobal=1 forceCustom=0", "Trigger 7", "Increment 7 force=0", "Decrement 7"); each
-// counter is a plain count that triggers, increments and decrements move. A shown popup is logged
-// so that the host's player sees it; nothing leaves the machine.
+// counter is a plain count that triggers, increments and decrements move. A show puts the dialog on
+// screen as an overlay, told to the presenter ("rate-me: ..."), until it is answered: rate now,
+// later, or never. A request while the dialog is on screen is the same dialog, not a second one; once
+// the player has rated or said never, no dialog shows again in the run. Nothing leaves the machine.
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,11 +18,23 @@ namespace sdk::rateme {
 
 class LocalRateMeService : public RateMeService {
 public:
+    enum class Answer { RateNow, Later, Never };
+    static constexpr const char* kDialogText = "Enjoying the game? Rate it in the store!";
+
     const std::vector<std::string>& Calls() const { return calls_; }
-    // The popups shown so far.
+    // The dialogs shown so far.
     int32_t ShownCount() const { return shown_; }
     // A counter's count; 0 for one never touched.
     int32_t Counter(int32_t counterId) const;
+    // The counter of the dialog on screen, if one is.
+    std::optional<int32_t> OnScreen() const { return onScreen_; }
+
+    // Answers the dialog on screen; false when none is.
+    bool AnswerDialog(Answer answer);
+    // Receives one line for each thing the player sees happen ("rate-me: ...").
+    void SetPresenter(std::function<void(const std::string&)> presenter) { presenter_ = std::move(presenter); }
+    // What is on screen now, one line each.
+    std::vector<std::string> Presentation() const;
 
     void ShowRateBox(int32_t counterId, bool ignoreGlobalCounter, bool forceCustomPopup) override;
     void TriggerCounter(int32_t counterId) override;
@@ -26,9 +42,14 @@ public:
     void DecrementCounter(int32_t counterId) override;
 
 private:
+    void Present(const std::string& line) const;
+
     std::vector<std::string> calls_;
     std::map<int32_t, int32_t> counters_;
     int32_t shown_ = 0;
+    std::optional<int32_t> onScreen_;
+    bool done_ = false;  // rated, or asked never again
+    std::function<void(const std::string&)> presenter_;
 };
 
 }  // namespace sdk::rateme

@@ -4,7 +4,9 @@
 
 #include "core/runtime/ZeltaLogger.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Ref.h"
 #include "engine/runtime/Application.h"
+#include "engine/tasks/Task.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIText.h"
 #include "flow/GameManager.h"
@@ -117,6 +119,13 @@ void CheatActions::Toast(const std::string& message) {
         if (!toast) continue;
         toast->SetActive(true);
         if (auto* text = toast->GetComponentInChildren<engine::UIText>(true)) text->SetText(message);
+        // It hides after its time, as the game's toasts do; a newer message keeps it up for its own.
+        static uint64_t shown = 0;
+        const uint64_t mine = ++shown;
+        engine::Ref<engine::GameObject> ref(toast);
+        engine::Task::Delay(kToastSeconds, engine::DelayType::UnscaledDeltaTime).ContinueWith([ref, mine](const engine::Task&) {
+            if (ref && mine == shown) ref->SetActive(false);
+        });
         return;
     }
 }

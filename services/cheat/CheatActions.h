@@ -22,6 +22,8 @@ public:
     static constexpr const char* kNoLevelMessage = "No level playing";
     // The developer canvas's own toast, used while the scene has no toast manager.
     static constexpr const char* kToastName = "DeveloperToast";
+    // How long the developer toast stays up (unscaled, so a paused time scale does not hold it).
+    static constexpr double kToastSeconds = 2.0;
 
     // False (nothing changed, a warning logged) for a negative level.
     static bool SetCurrentLevel(int32_t level);
@@ -40,7 +42,7 @@ public:
     static void LoopLevel(int32_t levelType, std::vector<int32_t>& hardLevelOrder);
 
     static void ShowTexts(const std::vector<engine::Ref<engine::UIText>>& texts, int32_t value);
-    // Through the scene's toast manager, else on the developer toast line (the last message stays).
+    // Through the scene's toast manager, else on the developer toast line for kToastSeconds.
     static void Toast(const std::string& message);
     // Deletes every stored preference (again after the quit callbacks, which may save) and quits.
     static void ResetData();

@@ -91,4 +91,18 @@ TEST_F(HostAdOverlay, WithFixedStepsAnUnansweredAdEndsWatchedAfterItsLength) {
     EXPECT_EQ(events, watched);
 }
 
+TEST_F(HostAdOverlay, AnAdsOwnLengthCountsWhileTheGameIsInTheBackground) {
+    host.mediation().ShowRewardedAd("rv");
+    host.Execute("frames 1");
+    host.Execute("pause");
+    host.Execute("wait 20");
+    EXPECT_TRUE(events.empty()) << "the game hears nothing while it is suspended";
+    host.Execute("resume");
+    host.Execute("frames 1");
+    // Its fifteen seconds passed in the background: it ends at the first frame back, watched.
+    EXPECT_TRUE(Printed("ad: rewarded video watched to the end"));
+    const std::vector<std::string> watched = {"rewarded video rewarded", "rewarded video hidden"};
+    EXPECT_EQ(events, watched);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "app/Host.h"
 #include "app/HostOptions.h"
+#include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/time/Clock.h"
 #include "support/Process.h"
@@ -79,6 +80,26 @@ TEST(Host, NowStartsTheDeviceClockAndItAdvancesWithSimulatedTime) {
     host.Execute("wait 2");
     engine::DateTime now = engine::Clock::Device().UtcNow();
     EXPECT_EQ(now.ToString("o"), "2026-03-01T10:00:02.0000000Z");
+}
+
+TEST(Host, LogLinesOnTheConsoleAndInTheLogFileCarryNoRawControlsAndNoMarkup) {
+    zelta::host::HostOptions options;
+    options.fixedStep = true;
+    options.dataDir = DataDir("zelta-host-log-escape");
+    std::filesystem::create_directories(options.dataDir);
+    options.logFile = options.dataDir / "host.log";
+    std::ostringstream out;
+    {
+        zelta::host::Host host(options, out);
+        // As a remote value or a name from outside might read.
+        engine::Debug::LogWarning("[<color=#93DCE6>Zelta</color>] news\x1b]0;owned\x07\nerror: forged line");
+    }
+    const std::string shown = "[Zelta] news\\x1B]0;owned\\x07\\nerror: forged line\n";
+    EXPECT_NE(out.str().find("warning: " + shown), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("\nerror: forged"), std::string::npos) << "no line of its own";
+    const std::string file = ReadFile(*options.logFile);
+    EXPECT_NE(file.find("[warning] " + shown), std::string::npos) << file;
+    EXPECT_EQ(file.find('\x1b'), std::string::npos);
 }
 
 }  // namespace

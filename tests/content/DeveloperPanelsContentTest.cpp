@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UIText.h"
@@ -131,7 +132,7 @@ TEST_F(DeveloperPanelsContentTest, EveryCheatPanelFieldIsBoundAndTheLoopListsThe
                                                 "catch_immigrant", "fence_push", "field_runner"}));
 }
 
-TEST_F(DeveloperPanelsContentTest, TheInvisibleButtonsSitOnTheTopmostCanvas) {
+TEST_F(DeveloperPanelsContentTest, TheInvisibleButtonsSitWhereNoCanvasCoversThem) {
     ASSERT_NE(canvas, nullptr);
     for (const char* name : {"CheatManagerButton", "CheatPanelButton"}) {
         engine::GameObject* button = canvas->Find(name);
@@ -139,9 +140,12 @@ TEST_F(DeveloperPanelsContentTest, TheInvisibleButtonsSitOnTheTopmostCanvas) {
         EXPECT_NE(button->GetComponent<engine::Button>(), nullptr);
         EXPECT_EQ(button->GetComponent<engine::Image>()->color.a, 0.0f) << "nobody sees it";
     }
-    for (auto* other : engine::Canvas::RootCanvasesInDrawOrder())
-        EXPECT_TRUE(&other->gameObject() == canvas || other->sortingOrder() < MainSceneNew::kDeveloperCanvasOrder)
-            << other->gameObject().name;
+    // A canvas drawn over it (the toasts) takes no taps, so nothing can cover the buttons.
+    for (auto* other : engine::Canvas::RootCanvasesInDrawOrder()) {
+        if (&other->gameObject() == canvas || other->sortingOrder() < MainSceneNew::kDeveloperCanvasOrder) continue;
+        for (auto* graphic : other->gameObject().GetComponentsInChildren<engine::Graphic>(true))
+            EXPECT_FALSE(graphic->raycastTarget) << other->gameObject().name << ": " << graphic->gameObject().Path();
+    }
 }
 
 }  // namespace

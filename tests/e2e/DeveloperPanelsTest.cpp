@@ -66,7 +66,7 @@ TEST(DeveloperPanelsE2E, AReturningPlayerSetsTicketsGoldAndRankAfterOneWrongPass
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
 
     const std::string wrong = Screen(run.out, 1);
-    EXPECT_TRUE(Has(wrong, "text \"Password Wrong\"")) << wrong;
+    EXPECT_TRUE(Has(wrong, "toast: Password Wrong")) << wrong;
     EXPECT_FALSE(Has(wrong, "DeveloperCanvas/CheatManager/Panel/ticket")) << wrong;
     const std::string typed = Screen(run.out, 2);
     EXPECT_TRUE(Has(typed, "input DeveloperCanvas/CheatManager/PasswordPanel/PasswordInput \"••••••••••\"")) << typed;
@@ -104,16 +104,16 @@ TEST(DeveloperPanelsE2E, TheLoopPlaysTypeZeroForTheRunOnlyAndThePanelsSuccessPay
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     // The built-in order would play the border check at 18; the loop asks for the street patrol.
     EXPECT_FALSE(Has(run.out, "Level_BorderCheck")) << run.out;
-    ASSERT_TRUE(Has(Screen(run.out, 1), "scene Level_StreetPeople")) << Screen(run.out, 1);
+    ASSERT_TRUE(Has(Screen(run.out, 1), "scenes: MainSceneNew (active), Level_StreetPeople")) << Screen(run.out, 1);
     EXPECT_TRUE(Has(Screen(run.out, 2), "panel SuccessPanel")) << Screen(run.out, 2);
     EXPECT_EQ(StoredInt(data, "GoldCount"), 150);
     EXPECT_EQ(StoredInt(data, "XP"), 20);
     EXPECT_EQ(StoredInt(data, "CurrentLevel"), 19);
-    EXPECT_TRUE(Has(Screen(run.out, 4), "scene Level_StreetPeople")) << "the loop holds for the run: " << Screen(run.out, 4);
+    EXPECT_TRUE(Has(Screen(run.out, 4), "scenes: MainSceneNew (active), Level_StreetPeople")) << "the loop holds for the run: " << Screen(run.out, 4);
 
     const auto again = Play(data, config, "cheat-after-restart.txt");
     ASSERT_EQ(again.exitCode, 0) << again.out << again.err;
-    EXPECT_TRUE(Has(Screen(again.out, 1), "scene Level_Pullover")) << Screen(again.out, 1);
+    EXPECT_TRUE(Has(Screen(again.out, 1), "scenes: MainSceneNew (active), Level_Pullover")) << Screen(again.out, 1);
     fs::remove_all(dir);
 }
 

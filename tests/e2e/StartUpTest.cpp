@@ -88,8 +88,8 @@ TEST(StartUp, OfflineTheNoInternetPanelShowsAtTheFirstPollAndTheGameGoesOnOnceTh
     EXPECT_NE(screens[1].find("panel NoInternetPanel"), std::string::npos) << screens[1];
     EXPECT_NE(screens[2].find("panel NoInternetPanel"), std::string::npos) << screens[2];
     EXPECT_EQ(screens[3].find("NoInternetPanel"), std::string::npos) << screens[3];
-    EXPECT_NE(screens[3].find("scene LoadingScene (active)"), std::string::npos) << screens[3];
-    EXPECT_NE(screens[4].find("scene MainSceneNew (active)"), std::string::npos) << screens[4];
+    EXPECT_NE(screens[3].find("scenes: LoadingScene (active)"), std::string::npos) << screens[3];
+    EXPECT_NE(screens[4].find("scenes: MainSceneNew (active)"), std::string::npos) << screens[4];
     // The experiment service's and the server clock's placeholder addresses never resolve here;
     // anything else is a fault.
     EXPECT_EQ(ErrorLinesOtherThan(run.out, {"[ExperimentManager]", "[ServerTime]"}), std::vector<std::string>{}) << run.out;

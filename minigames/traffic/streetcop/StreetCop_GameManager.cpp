@@ -28,6 +28,7 @@
 #include "minigames/traffic/streetcop/ContrabandItemController.h"
 #include "minigames/traffic/streetcop/NpcControllerBase.h"
 #include "minigames/traffic/streetcop/IDCartController.h"
+#include "minigames/traffic/streetcop/NpcController.h"
 #include "minigames/traffic/streetcop/NpcDialogController.h"
 #include "minigames/traffic/streetcop/PoliceMovementRoadController.h"
 #include "minigames/traffic/streetcop/RandomizedRunRoadManager.h"
@@ -308,6 +309,17 @@ std::string CarTicketStatus(const StreetCop_GameManager& root) {
         out += " | the driver offers money";
     return out;
 }
+
+// Whom the officer is with, as the player sees him: a person by the look his photo shows (the
+// object's name may tell the role), a car by its model.
+std::string LookOf(const NpcControllerBase& npc) {
+    auto* person = dynamic_cast<const CopPatrol::NpcController*>(&npc);
+    if (!person) return npc.gameObject().name;
+    std::string look = person->myID.profilePhoto;
+    if (look.rfind("npc_", 0) == 0) look.erase(0, 4);
+    std::replace(look.begin(), look.end(), '_', ' ');
+    return look.empty() ? std::string("someone") : look;
+}
 }  // namespace
 
 std::string StreetCop_GameManager::StateLine() {
@@ -329,14 +341,14 @@ std::string StreetCop_GameManager::StateLine() {
     auto* ui = StreetCop_UIManager::Instance();
     if (finder && finder->isOnSearch && finder->isOnNPC)
         if (auto* npc = finder->selectedNpc.Get())
-            line += " | in reach: " + npc->gameObject().name + ", bar " + percent(ui ? ui->hitFillAmount : 0.0f);
+            line += " | in reach: " + LookOf(*npc) + ", bar " + percent(ui ? ui->hitFillAmount : 0.0f);
     if (finder && finder->isOnSearch && !finder->isOnNPC) {
         auto* item = finder->selectedContraband.Get();
         line += item ? " | searching: " + item->GetName() + ", bar " + percent(ui ? ui->contrabandFillAmount : 0.0f)
                      : std::string(" | searching: drag over the body");
     }
     if (cam && finder && !finder->isOnSearch)
-        if (auto* npc = cam->GetCurrentNpc()) line += " | with " + npc->gameObject().name;
+        if (auto* npc = cam->GetCurrentNpc()) line += " | with " + LookOf(*npc);
     if (root->isCarTicket) line += CarTicketStatus(*root);
     if (engine::Time::timeScale() < 1.0f) line += " | slow motion: swipe!";
     return line;

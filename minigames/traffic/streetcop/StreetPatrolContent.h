@@ -49,6 +49,7 @@ struct StreetPatrolContent {
     };
     struct Npc {
         std::string name;
+        std::string look;  // what the photo and the model show ("man in a red cap"), never the role
         int32_t npcCrime_1 = 0, crimeID_1 = 0, crimeID_2 = 0;
         std::vector<Exchange> exchanges;
         std::vector<Item> contraband;
@@ -60,6 +61,7 @@ struct StreetPatrolContent {
         template <class F>
         static void JsonFields(F& field) {
             field("name", &Npc::name);
+            field("look", &Npc::look);
             field("npcCrime_1", &Npc::npcCrime_1);
             field("crimeID_1", &Npc::crimeID_1);
             field("crimeID_2", &Npc::crimeID_2);

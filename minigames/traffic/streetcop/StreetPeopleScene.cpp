@@ -116,7 +116,10 @@ CopPatrol::NpcController& BuildNpc(GameObject& layout, const StreetPatrolContent
     npc.isRemaining = data.isRemaining;
     npc.isrunner = data.isrunner;
     npc.myLastPosition = data.myLastPosition;
-    npc.myID.profilePhoto = "npc_" + data.name;
+    // The photo is named for what it shows; the object's name is the designer's and may tell the role.
+    std::string photo = data.look.empty() ? data.name : data.look;
+    std::replace(photo.begin(), photo.end(), ' ', '_');
+    npc.myID.profilePhoto = "npc_" + photo;
     npc.myID.npcCrime_1 = Localizator::Localize(data.npcCrime_1, "");
     npc.myID.isCriminal = data.isCriminal;
     for (const auto& exchange : data.exchanges) {

@@ -1,5 +1,6 @@
 // How the developer panels open: the tap gesture, the password (by hash only), the lock-out after
 // wrong submits and the remote kill switch.
+#include "services/cheat/CheatActions.h"
 #include "services/cheat/DeveloperPanelsFixture.h"
 
 namespace cheat_test {
@@ -57,6 +58,23 @@ TEST_F(DeveloperPanelsTest, OnlyTheExactPasswordOpensAndTheFieldNeverKeepsTheTex
     EXPECT_FALSE(Shown(std::string(kManager) + "/Panel"));
     Tap(kManagerButton);
     EXPECT_TRUE(Shown(std::string(kManager) + "/Panel"));
+}
+
+TEST_F(DeveloperPanelsTest, TheToastHidesAfterItsTimeAndANewerMessageGetsItsOwn) {
+    using Zelta::Game::Component::Cheat::CheatActions;
+    TapTimes(kManagerButton, 8);
+    const std::string input = kManagerPassword + "/PasswordInput";
+    Type(input, "wrong");
+    Tap(kManagerPassword + "/SubmitButton");
+    ASSERT_TRUE(Toasted("Password Wrong"));
+    world.StepSeconds(CheatActions::kToastSeconds - 0.5);
+    // A second wrong submit just before the first toast's end: it stays up for the second one's time.
+    Type(input, "wrong again");
+    Tap(kManagerPassword + "/SubmitButton");
+    world.StepSeconds(1.0);
+    EXPECT_TRUE(Toasted("Password Wrong")) << "the first toast's timer must not hide the second";
+    world.StepSeconds(CheatActions::kToastSeconds);
+    EXPECT_FALSE(Shown("DeveloperCanvas/DeveloperToast"));
 }
 
 TEST_F(DeveloperPanelsTest, FiveWrongSubmitsLockBothPanelsOutForThirtySeconds) {
