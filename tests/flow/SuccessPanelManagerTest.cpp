@@ -110,11 +110,12 @@ TEST_F(SuccessPanelTest, TheNeedleStoppedOnX3MultipliesTheVideoRewardAndTheFlyIn
     EXPECT_EQ(Read(), Balances{}) << "nothing before the answer";
 
     ads->CloseRewarded(true);
+    // What the panel hands the page to fly; the page's landings clear it again.
+    EXPECT_EQ(FlyIns(), (std::vector<int32_t>{150, 10, 1}));
     EXPECT_TRUE(StepUntilUncovered());
     // Gold 2 (boost) x 150 x 3, diamonds 1 x 3, XP 10 x 3 x 2, badges 50 x 3.
     const Balances granted{900, 3, 60, 150};
     EXPECT_EQ(Read(), granted);
-    EXPECT_EQ(FlyIns(), (std::vector<int32_t>{150, 10, 1}));
     EXPECT_FALSE(SuccessPanelManager::IsOpen);
     ReopenStore();
     EXPECT_EQ(Read(), granted);
