@@ -18,6 +18,7 @@
 #include "flow/LevelManager.h"
 #include "flow/MainPageManager.h"
 #include "flow/MainPageOrganizator.h"
+#include "flow/MultiplyManager.h"
 #include "flow/ResourceManager.h"
 #include "flow/Transition.h"
 #include "liveops/RaceEventManager.h"
@@ -147,6 +148,12 @@ void SuccessPanelManager::Show(float successPercentage, bool isMainLevel, std::o
     };
 
     if (engine::UIText* video = videoBtnTxt.Get()) video->SetText("x" + std::to_string(multiplyFactor));
+    // The zones promise their multiple of this level's gold, not of the amount they were built with.
+    for (const auto& marker : zoneMarkers)
+        if (MultiplyManager* zone = marker.Get()) {
+            zone->endGameAmount = _goldAmount;
+            zone->SetToX(zone->currentXMultiply);
+        }
     bool hasReward = false;
     for (const Row& row : rows) {
         const bool reduced = successPercentage < 1.0f && row.scaled != row.base;

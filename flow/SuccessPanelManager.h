@@ -18,6 +18,7 @@ class UIText;
 }  // namespace engine
 class KarvoMultiplyManager;
 class MainPageManager;
+class MultiplyManager;
 
 class SuccessPanelManager : public Singleton<SuccessPanelManager> {
 public:
@@ -38,6 +39,8 @@ public:
     engine::Color successGoldColor, successXPColor, successDiaColor, successRozetColor, failColor;
     engine::Ref<MainPageManager> mainPage;  // the scene's main page when not set
     engine::Ref<KarvoMultiplyManager> multiplyManager;
+    // The multiplier bar's zone markers; each reads its multiple of this showing's gold.
+    std::vector<engine::Ref<MultiplyManager>> zoneMarkers;
     engine::Ref<engine::GameObject> leadSetter;     // not used
     engine::Ref<engine::GameObject> passedLvLabel;  // not used
 

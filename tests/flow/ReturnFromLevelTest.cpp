@@ -191,6 +191,22 @@ TEST_F(ReturnFromLevelTest, EveryWayBackShowsThePageAsItNowStandsAndFliesWhatWas
     }
 }
 
+// The radio line of a level is not carried into the next one.
+TEST_F(ReturnFromLevelTest, TheNextLevelStartsWithoutTheLastLevelsRadioLine) {
+    ProbeLevel& first = PlayFromPage();
+    game->ShowRadioFeedback(RadioFeedback::Positive);
+    const std::string line = TextAt("Canvas/RadioPanel/Bubble/Text");
+    ASSERT_FALSE(line.empty());
+    WinAndWaitForPanel(first);
+    TapPath(kClaim);
+    ASSERT_TRUE(StepUntilUncovered());
+    world.StepSeconds(3.0);
+
+    PlayFromPage();
+    ASSERT_TRUE(Shown("Canvas/RadioPanel"));
+    EXPECT_EQ(TextAt("Canvas/RadioPanel/Bubble/Text"), "") << "still showing: " << line;
+}
+
 class FirstLevelReturnTest : public ReturnFromLevelTest {
 protected:
     FirstLevelReturnTest() : ReturnFromLevelTest(0) {}
