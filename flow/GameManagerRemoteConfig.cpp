@@ -21,6 +21,7 @@
 #include "flow/MainPageManager.h"
 #include "flow/RemoteConfigReader.h"
 #include "flow/SplashScreen.h"
+#include "flow/SuccessPanelManager.h"
 #include "liveops/LuckySpinnerMainButtonGate.h"
 #include "liveops/LuckySpinnerRemoteOverrides.h"
 #include "minigames/stadium/TribuneUIManager.h"
@@ -272,6 +273,7 @@ void GameManager::SetRankXPs() {
 
 void GameManager::RunRemoteConfigFinalStep() {
     // Each part on its own too: the first screen must come whatever happened before.
+    BubbleWrap::Execute([] { SuccessPanelManager::GrantUnclaimedRewards(); });
     BubbleWrap::Execute([&] {
         if (auto* home = homeLayout.Get()) home->SetActive(true);
     });

@@ -10,6 +10,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/runtime/Application.h"
 #include "flow/GameManager.h"
+#include "flow/SuccessPanelManager.h"
 
 #include "engine/render/RenderSettings.h"
 #include "persistence/DataModel.h"
@@ -43,6 +44,8 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
     engine::Application::SetTargetFrameRate(60);
+    // Before anything of this run can open a success panel.
+    SuccessPanelManager::NoteUnclaimedRewards();
     // Roadmap set-up comes with the roadmap feature.
     SetRankXPs();
 

@@ -218,6 +218,11 @@ void HomeLayoutManager::FireShowCallback(int32_t index) {
     if (auto* model = station.Get()) model->SetActive(index == kInventoryTab);
 }
 
+void HomeLayoutManager::ShowHomeTab() {
+    FireShowCallback(kHomeTab);
+    OnButtonClick(kHomeTab);
+}
+
 void HomeLayoutManager::FireUnShowCallback(int32_t index) {
     if (!ValidTab(index)) return;
     bottomItems[index].onPageUnShowing.Invoke();

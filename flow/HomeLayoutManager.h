@@ -99,6 +99,9 @@ public:
     void OnButtonClick(int32_t index);
     void FireShowCallback(int32_t index);
     void FireUnShowCallback(int32_t index);
+    // The way back from a level: the home tab in front with its page shown again (counters, XP bar,
+    // badge, fly-ins), also when it was already the selected tab, as the switch pair would skip it.
+    void ShowHomeTab();
 
     void InitButtons();
     // Measures the bar once, from the size identifier.

@@ -124,6 +124,8 @@ private:
     // Back to the main page from a level that could not be started (scene missing, or no ILevel on
     // its first root): nothing is left open and the screen uncovers.
     void RecoverFromFailedLevel();
+    // The home tab and its page shown again, on the ways back that pass no Unload transition.
+    void ShowHomeTab();
     // EndGameSelection.isInLevel, when the chase choice exists.
     static void SetChaseInLevel(bool inLevel);
     static engine::Routine LoadCatchLevelRoutine(engine::Ref<LevelManager> self, int32_t index, bool isIncremental);

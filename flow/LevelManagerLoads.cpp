@@ -7,6 +7,7 @@
 #include "flow/EndGameSelection.h"
 #include "flow/FailPanelManager.h"
 #include "flow/GameManager.h"
+#include "flow/HomeLayoutManager.h"
 #include "flow/LevelManager.h"
 #include "flow/LevelManagerIndexing.h"
 #include "flow/LevelSceneLoader.h"
@@ -121,12 +122,19 @@ void LevelManager::OnCloseOperationButtonClicked() {
     SuccessPanelManager::IsOpen = false;
     FailPanelManager::IsOpen = false;
     if (MainPageManager* mainPage = MainPageManager::instance()) mainPage->EnableSceneButtons(true);
+    // No transition brings the player back here: the page is shown again directly.
+    ShowHomeTab();
 
     const bool stadium = IsStadiumMissionScene(_loadedLevelSceneName);
     const int32_t mission = stadium ? ZeltaSDK::ShooterUIDataModel::StadCurrentMissionIndex().Value()
                                     : ZeltaSDK::BombUIDataModel::BusCurrentMissionIndex().Value();
     AmplitudeManager::SendOperationLevelEvent(false, mission, _loadedLevelSceneName, std::to_string(_loadedLevelID),
                                               stadium, "back_button", LevelTime::Seconds());
+}
+
+void LevelManager::ShowHomeTab() {
+    if (HomeLayoutManager* tabs = HomeLayoutManager::instance()) tabs->ShowHomeTab();
+    else ZeltaLogger::LogWarning("LevelManager: no tab bar; the main page is not shown again.", this);
 }
 
 // ---- the way back from a level that could not be started -----------------------------------------------
@@ -137,6 +145,7 @@ void LevelManager::RecoverFromFailedLevel() {
     if (engine::GameObject* radio = radioPanel.Get()) radio->SetActive(false);
     if (_loadedGameType == "catch") SetChaseInLevel(false);
     OpenAfterExit();
+    ShowHomeTab();
     ZeltaLogger::LogWarning("Level '" + _loadedLevelSceneName + "' was not started; back to the main page.", this);
     // The menu is told to show once the cover is gone, after the exit's own hide message.
     if (Transition* transition = Transition::instance())

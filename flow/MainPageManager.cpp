@@ -19,6 +19,7 @@
 #include "flow/MainPageOrganizator.h"
 #include "flow/ResourceManager.h"
 #include "flow/SettingManager.h"
+#include "flow/SuccessPanelManager.h"
 #include "flow/Transition.h"
 #include "flow/ZeltaRateMe.h"
 #include "liveops/RaceEventManager.h"
@@ -134,7 +135,14 @@ void MainPageManager::QueueUfoRewards(int32_t gold, int32_t dia, int32_t xp) {
 }
 
 void MainPageManager::OnMainPageShow() {
-    if (_pendingUfoGold <= 0 && _pendingUfoDia <= 0 && _pendingUfoXP <= 0) {
+    // The tab bar's first start can show the page while the success panel is still up (a first level
+    // begun straight from the start-up): the fly-ins and the pending amounts wait for the way out.
+    const SuccessPanelManager* success = SuccessPanelManager::instance();
+    const bool rewardsHeld = success && success->HoldsRewards();
+    if (rewardsHeld) {
+        RefreshMoney();
+        if (RoadmapSliderManager* bar = roadmapSlider.Get()) bar->Refresh();
+    } else if (_pendingUfoGold <= 0 && _pendingUfoDia <= 0 && _pendingUfoXP <= 0) {
         if (_sendRewards) {
             SendRewardsUfo();
         } else {
@@ -165,7 +173,7 @@ void MainPageManager::OnMainPageShow() {
     SetBadgeText();
 
     _singleBar = false;
-    _sendRewards = false;
+    if (!rewardsHeld) _sendRewards = false;
     LevitatePlatforms();
     SetPlayButtonLvlTxt();
     OnSetBottomButtonSize();

@@ -89,7 +89,8 @@ public:
     bool SingleBar() const { return _singleBar; }
     void SetSingleBar(bool value) { _singleBar = value; }
     // Set by the success panel when it shows rewards, cleared by the fail panel; with nothing
-    // pending, the next show flies the items with the amounts they hold. Every show clears it.
+    // pending, the next show flies the items with the amounts they hold. Every show clears it, but
+    // one made while the success panel still holds its rewards, which leaves it for the way out.
     bool SendRewards() const { return _sendRewards; }
     void SetSendRewards(bool value) { _sendRewards = value; }
 

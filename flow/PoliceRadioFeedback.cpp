@@ -19,6 +19,8 @@ void PoliceRadioFeedback::Awake() {
     });
 }
 
+void PoliceRadioFeedback::OnDisable() { SetText(""); }
+
 void PoliceRadioFeedback::StartFeedback(RadioFeedback feed) {
     Begin();
     feedback = feed;

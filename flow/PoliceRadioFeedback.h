@@ -36,6 +36,8 @@ public:
 
     // Listens to the bubble's animation events.
     void Awake() override;
+    // Hidden with its level: the line said there is not carried into the next level.
+    void OnDisable() override;
 
     void StartFeedback(RadioFeedback feed);
     void StartFeedback(const std::string& message, RadioFeedback feedback);

@@ -18,6 +18,7 @@
 #include "flow/LevelManager.h"
 #include "flow/MainPageManager.h"
 #include "flow/MainPageOrganizator.h"
+#include "flow/MultiplyManager.h"
 #include "flow/ResourceManager.h"
 #include "flow/Transition.h"
 #include "liveops/RaceEventManager.h"
@@ -92,6 +93,8 @@ MainPageManager* SuccessPanelManager::MainPage() const {
 void SuccessPanelManager::ShowButtons(bool show) { SetActive(buttonContent, show); }
 
 void SuccessPanelManager::Grant(int32_t gold, int32_t diamonds, int32_t xp, int32_t badges, const char* context) {
+    // Cleared first: every write is committed on its own, and a grant must never be made twice.
+    ClearUnclaimed();
     ResourceManager::SetGoldCount(gold, context);
     ResourceManager::SetDiamondCount(diamonds, context);
     ResourceManager::SetExperienceCount(xp, context);
@@ -110,6 +113,7 @@ void SuccessPanelManager::Show(float successPercentage, bool isMainLevel, std::o
     _isMainLevel = isMainLevel;
     _canDown = false;
     _decided = false;
+    _handedOver = false;
 
     if (!(successPercentage >= 0.0f)) {
         ZeltaLogger::LogWarning("SuccessPanelManager: success percentage " + std::to_string(successPercentage) +
@@ -144,6 +148,12 @@ void SuccessPanelManager::Show(float successPercentage, bool isMainLevel, std::o
     };
 
     if (engine::UIText* video = videoBtnTxt.Get()) video->SetText("x" + std::to_string(multiplyFactor));
+    // The zones promise their multiple of this level's gold, not of the amount they were built with.
+    for (const auto& marker : zoneMarkers)
+        if (MultiplyManager* zone = marker.Get()) {
+            zone->endGameAmount = _goldAmount;
+            zone->SetToX(zone->currentXMultiply);
+        }
     bool hasReward = false;
     for (const Row& row : rows) {
         const bool reduced = successPercentage < 1.0f && row.scaled != row.base;
@@ -156,6 +166,11 @@ void SuccessPanelManager::Show(float successPercentage, bool isMainLevel, std::o
         hasReward = hasReward || row.scaled > 0;
     }
 
+    if (hasReward)
+        StoreUnclaimed();
+    else
+        ClearUnclaimed();
+
     ShowButtons(true);
     SetActive(panel, true);
     if (MainPageManager* page = MainPage()) {
@@ -166,6 +181,44 @@ void SuccessPanelManager::Show(float successPercentage, bool isMainLevel, std::o
     _canDown = true;
     // The transition forgets a replay that was pending.
     Zelta::Events::ZeltaBus::Publish(kOnLevelEndScreen, false);
+}
+
+void SuccessPanelManager::StoreUnclaimed() const {
+    DataModel::UnclaimedLevelRewards().SetValue(
+        ZeltaSDK::MakeArray<int32_t>({_goldAmount, _diaAmount, _XPAmount, _rozetAmount}));
+}
+
+void SuccessPanelManager::ClearUnclaimed() {
+    auto& stored = DataModel::UnclaimedLevelRewards();
+    if (stored.Value() && !stored.Value()->empty()) stored.SetValue(ZeltaSDK::MakeArray<int32_t>({}));
+}
+
+void SuccessPanelManager::NoteUnclaimedRewards() {
+    const ZeltaSDK::Array<int32_t> stored = DataModel::UnclaimedLevelRewards().Value();
+    _earlierRunRewards = stored ? *stored : std::vector<int32_t>();
+}
+
+void SuccessPanelManager::GrantUnclaimedRewards() {
+    const std::vector<int32_t> earlier = std::move(_earlierRunRewards);
+    _earlierRunRewards.clear();
+    if (earlier.empty()) return;
+    // Left alone when a panel of this run has stored its own meanwhile.
+    const ZeltaSDK::Array<int32_t> stored = DataModel::UnclaimedLevelRewards().Value();
+    if (stored && *stored == earlier) ClearUnclaimed();
+    if (earlier.size() != 4) {
+        ZeltaLogger::LogWarning("SuccessPanelManager: the stored unclaimed rewards have " + std::to_string(earlier.size()) +
+                                " entries, not 4; they are dropped.");
+        return;
+    }
+    const auto amount = [&](size_t i) { return std::max(earlier[i], 0); };
+    const int32_t gold = amount(0), diamonds = amount(1), xp = amount(2), badges = amount(3);
+    ZeltaLogger::Log("Rewards of a level won in an earlier run and never claimed are granted now: " +
+                     std::to_string(gold) + " gold, " + std::to_string(diamonds) + " diamonds, " + std::to_string(xp) +
+                     " XP, " + std::to_string(badges) + " badges.");
+    ResourceManager::SetGoldCount(gold, "level_success_ui");
+    ResourceManager::SetDiamondCount(diamonds, "level_success_ui");
+    ResourceManager::SetExperienceCount(xp, "level_success_ui");
+    ResourceManager::SetRozetCount(badges, "level_success_ui");
 }
 
 void SuccessPanelManager::OnNextButonClick() {
@@ -242,6 +295,7 @@ void SuccessPanelManager::NextLevelAfterInterstitial() {
     IsOpen = false;
     if (MainPageManager* page = MainPage()) page->EnableSceneButtons(true);
     MainPageManager::QueueUfoRewards(_goldAmount, _diaAmount, _XPAmount);
+    _handedOver = true;
 
     const TransitionLoadType type = DataModel::lastLevelType();
     if (IsOperation(type)) {
@@ -267,6 +321,7 @@ void SuccessPanelManager::HideSuccessScreen() {
         if (UFOItem* xp = page->XPUFO()) xp->SetRewardAmount(_XPAmount);
         if (UFOItem* diamond = page->DiamondUFO()) diamond->SetRewardAmount(_diaAmount);
     }
+    _handedOver = true;
     engine::Ref<SuccessPanelManager> self(this);
     StartTransition(TransitionLoadType::Unload, [self] {
         if (self) {
@@ -279,6 +334,10 @@ void SuccessPanelManager::HideSuccessScreen() {
         }
         IsOpen = false;
     });
+}
+
+bool SuccessPanelManager::HoldsRewards() const {
+    return IsOpen && !_handedOver && gameObject().activeInHierarchy();
 }
 
 void SuccessPanelManager::OnLeaderboardComplete() {

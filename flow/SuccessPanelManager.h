@@ -6,6 +6,7 @@
 // not complete hands the panel back.
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "core/runtime/Singleton.h"
 #include "engine/math/Color.h"
@@ -17,6 +18,7 @@ class UIText;
 }  // namespace engine
 class KarvoMultiplyManager;
 class MainPageManager;
+class MultiplyManager;
 
 class SuccessPanelManager : public Singleton<SuccessPanelManager> {
 public:
@@ -37,6 +39,8 @@ public:
     engine::Color successGoldColor, successXPColor, successDiaColor, successRozetColor, failColor;
     engine::Ref<MainPageManager> mainPage;  // the scene's main page when not set
     engine::Ref<KarvoMultiplyManager> multiplyManager;
+    // The multiplier bar's zone markers; each reads its multiple of this showing's gold.
+    std::vector<engine::Ref<MultiplyManager>> zoneMarkers;
     engine::Ref<engine::GameObject> leadSetter;     // not used
     engine::Ref<engine::GameObject> passedLvLabel;  // not used
 
@@ -47,6 +51,8 @@ public:
     bool _isMainLevel = false;
     // A way out was chosen (claim, video or next); cleared by a video that did not complete.
     bool _decided = false;
+    // The showing's rewards went to the main page (its fly-ins or its queue).
+    bool _handedOver = false;
 
     // Called by the result flow after it activated the panel's object. Normal levels pass no
     // overrides; operation levels pass their own amounts and false.
@@ -67,8 +73,21 @@ public:
     void HideSuccessScreen();
     // Shows the buttons and lets claim and video accept taps.
     void OnLeaderboardComplete();
+    // Rewards a success panel showed in an earlier run and no way out granted (the game was quit or
+    // stopped meanwhile): noted when the game starts, then granted once, plainly, with the claim's
+    // context, before the main page shows (once analytics runs). A panel of this run is not touched.
+    static void NoteUnclaimedRewards();
+    static void GrantUnclaimedRewards();
+
+    // Open, on screen, and its rewards not yet handed to the main page: a show of the page meanwhile
+    // must leave the fly-ins for the way out.
+    bool HoldsRewards() const;
 
 private:
+    // The showing's rewards kept in the save until a way out grants them.
+    void StoreUnclaimed() const;
+    static void ClearUnclaimed();
+    static inline std::vector<int32_t> _earlierRunRewards;
     MainPageManager* MainPage() const;
     void Grant(int32_t gold, int32_t diamonds, int32_t xp, int32_t badges, const char* context);
     void ShowButtons(bool show);

@@ -15,6 +15,8 @@
     X(ZeltaInt, SuccessGoldReward, 150)                                                                 \
     X(ZeltaInt, SuccessDiamondReward, 1)                                                                \
     X(ZeltaInt, SuccessXPReward, 10)                                                                    \
+    /* A success panel's rewards (gold, diamonds, XP, badges) until a way out grants them */          \
+    X(ZeltaIntArray, UnclaimedLevelRewards, Ints({}))                                                   \
     X(ZeltaBoolArray, VideoButtonFreeStates, Repeat(9, false))                                          \
     X(ZeltaInt, WatchedDiamondRewarded, 0)                                                              \
     X(ZeltaBool, BoostFirstGateFired, false)                                                            \

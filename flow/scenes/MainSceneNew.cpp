@@ -29,6 +29,7 @@
 #include "flow/GameManager.h"
 #include "flow/GameSceneLoader.h"
 #include "flow/HomeLayoutCheck.h"
+#include "flow/HomeLayoutManager.h"
 #include "flow/LevelManager.h"
 #include "flow/LevelSceneLoader.h"
 #include "flow/MainPageManager.h"
@@ -168,7 +169,8 @@ void Build(engine::Scene& scene) {
 
     BuildRadio(canvas, levels, game);
     engine::Ref<LevelManager> levelsRef(levels);
-    auto& close = AddButton(canvas, "CloseMiniEventButton", {140, 140}, {440, 860});
+    // Below the top corners, which the developer build keeps for its hidden panel buttons.
+    auto& close = AddButton(canvas, "CloseMiniEventButton", {140, 140}, {440, 720});
     close.onClick.AddPersistentListener([levelsRef] {
         if (levelsRef) levelsRef->OnCloseOperationButtonClicked();
     });
@@ -190,7 +192,7 @@ void Build(engine::Scene& scene) {
     GameObject& charSelect = UIBuilder::CreateStretched(canvas, "CharacterSelection");
     charSelect.SetActive(false);
     BuildStartup(scene, managers, canvas, home, charSelect, game, levels);
-    BuildTabBar(scene, managers, home, page);
+    HomeLayoutManager& tabs = BuildTabBar(scene, managers, home, page);
     // The ticket counts the game manager redraws on every ticket change.
     game.mainPageSkipItCountText = page.ticketTxt;
     if (GameObject* inventoryTickets = home.Find("InventoryPage/Balances/TicketCounter/Amount"))
@@ -206,6 +208,11 @@ void Build(engine::Scene& scene) {
     transition.animObj = anim;
     transition.levelManager = levels;
     transition.charSelect = charSelect;
+    // The centre of the way back from a level: the home tab and its page shown again behind the cover.
+    engine::Ref<HomeLayoutManager> tabsRef(tabs);
+    transition.onUnload.AddPersistentListener([tabsRef] {
+        if (tabsRef) tabsRef->ShowHomeTab();
+    });
     anim.SetActive(false);
 
     AddSceneServices(scene, managers);

@@ -123,6 +123,7 @@ void BuildSuccess(GameObject& root, GameManager& game, MainPageManager& mainPage
         marker.ColorX5 = engine::Color(1.0f, 0.3f, 0.8f);
         marker.endGameAmount = 150;
         marker.SetToX(kZones[i]);
+        success.zoneMarkers.emplace_back(marker);
     }
     GameObject& needleObject = UIBuilder::CreateElement(multiplier, "Needle", {40, 160}, {0, 80});
     auto& needleImage = needleObject.AddComponent<engine::Image>();

@@ -99,6 +99,9 @@ TEST(DeveloperPanelsE2E, TheLoopPlaysTypeZeroForTheRunOnlyAndThePanelsSuccessPay
     const fs::path data = Save(dir);
     SetStored(data, "CurrentLevel", 18);
     SetStored(data, "GoldCount", 0);
+    // The main-page tutorials would cover the play button once the claim's fly-ins have landed.
+    for (const char* shown : {"RoadMapTutorialShowed", "QuestTutorialShowed", "BombTutorialShowed", "ShooterTutorialShowed"})
+        SetStored(data, shown, 1);
     const fs::path config = PlaceholderPasswordConfig(dir, false);
     const auto run = Play(data, config, "cheat-loop-street-patrol.txt");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;

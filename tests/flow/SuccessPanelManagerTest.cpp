@@ -110,11 +110,12 @@ TEST_F(SuccessPanelTest, TheNeedleStoppedOnX3MultipliesTheVideoRewardAndTheFlyIn
     EXPECT_EQ(Read(), Balances{}) << "nothing before the answer";
 
     ads->CloseRewarded(true);
+    // What the panel hands the page to fly; the page's landings clear it again.
+    EXPECT_EQ(FlyIns(), (std::vector<int32_t>{150, 10, 1}));
     EXPECT_TRUE(StepUntilUncovered());
     // Gold 2 (boost) x 150 x 3, diamonds 1 x 3, XP 10 x 3 x 2, badges 50 x 3.
     const Balances granted{900, 3, 60, 150};
     EXPECT_EQ(Read(), granted);
-    EXPECT_EQ(FlyIns(), (std::vector<int32_t>{150, 10, 1}));
     EXPECT_FALSE(SuccessPanelManager::IsOpen);
     ReopenStore();
     EXPECT_EQ(Read(), granted);
@@ -240,6 +241,30 @@ TEST_F(SuccessPanelTest, AWonLevelOpensThePanelWhoseButtonsGrantThroughTheStore)
     ReopenStore();
     EXPECT_EQ(Read(), afterNext);
     EXPECT_EQ(DataModel::CurrentLevel().Value(), 2);
+}
+
+// The multiplier bar's zones promise their multiple of the gold this showing grants: the remote base
+// and the level's score both change it.
+TEST_F(SuccessPanelTest, TheZonesReadTheirMultipleOfThisShowingsGold) {
+    struct Case {
+        int32_t baseGold;
+        float successPercentage;
+        std::vector<std::string> zones;  // left to right: x2, x3, x5, x3, x2
+    };
+    const std::vector<Case> cases{
+        {150, 1.0f, {"GET 300", "GET 450", "GET 750", "GET 450", "GET 300"}},
+        {50, 1.0f, {"GET 100", "GET 150", "GET 250", "GET 150", "GET 100"}},
+        {50, 0.5f, {"GET 50", "GET 75", "GET 125", "GET 75", "GET 50"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.baseGold) + " at " + std::to_string(c.successPercentage));
+        DataModel::SuccessGoldReward().SetValue(c.baseGold);
+        OpenSuccess(c.successPercentage);
+        for (size_t i = 0; i < c.zones.size(); ++i)
+            EXPECT_EQ(TextAt("Canvas/SuccessPanel/Panel/Multiplier/Bar/Zone" + std::to_string(i) + "/Amount"), c.zones[i]);
+        success->gameObject().SetActive(false);
+        SuccessPanelManager::IsOpen = false;
+    }
 }
 
 }  // namespace

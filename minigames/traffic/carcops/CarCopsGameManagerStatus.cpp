@@ -5,9 +5,10 @@
 
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/physics/Collider.h"
+#include "minigames/shared/TapPoint.h"
 #include "minigames/traffic/carcops/CarCopsBaggageItem.h"
 #include "minigames/traffic/carcops/CarCopsCarController.h"
 #include "minigames/traffic/carcops/CarCopsGameManager.h"
@@ -38,17 +39,14 @@ std::string CarCopsGameManager::LevelStatusLine() const {
     if (Shown(ui->checkCorrect)) out << " | mark correct";
     if (Shown(ui->checkWrong)) out << " | mark wrong";
     if (currentLevel && currentLevel->levelCar) {
-        const engine::Camera* cam = levelCamera.Get();
         bool any = false;
         for (const auto& item : currentLevel->levelCar->baggageItems) {
             if (!item || !item->IsTappable()) continue;
             if (!any) out << " | baggage:";
             any = true;
             out << " [" << item->gameObject().name;
-            if (cam) {
-                const engine::Vector3 s = cam->WorldToScreenPoint(item->transform().position());
-                if (s.z > 0.0f) out << fmt::format(" at {:.0f} {:.0f}", s.x, s.y);
-            }
+            // Where a press takes this bag, not its pivot: a neighbour may cover that.
+            if (const auto at = TapPoint::On(*item->myCollider)) out << fmt::format(" at {:.0f} {:.0f}", at->x, at->y);
             out << "]";
         }
     }

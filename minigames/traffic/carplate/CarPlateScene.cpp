@@ -295,6 +295,8 @@ void Build(engine::Scene& scene) {
 
     // The camera follows the patrol car in the root's frame.
     GameObject& camObject = Child(root, "LevelCamera", {0, 3.5f, -7.5f});
+    // The view the player presses on: the pointer's ray is cast through it.
+    camObject.tag = "MainCamera";
     camObject.transform().SetLocalEulerAngles({12, 0, 0});
     auto& camera = camObject.AddComponent<engine::Camera>();
     camera.SetFieldOfView(60.0f);

@@ -9,6 +9,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIText.h"
+#include "engine/physics/Collider.h"
+#include "minigames/shared/TapPoint.h"
 #include "minigames/traffic/carplate/CarPlacementSystemManager.h"
 #include "minigames/traffic/carplate/CarPlateLevelController.h"
 #include "minigames/traffic/carplate/CarPlateLevelManager.h"
@@ -50,10 +52,8 @@ std::string CarPlateSearchManager::LevelStatusLine() const {
             const float ahead = car->transform().position().z - police->GetZPos();
             if (ahead < 0.0f) continue;
             out << fmt::format(" [{} lane {} ahead {:.1f}", car->gameObject().name, car->selectedID, ahead);
-            if (cam) {
-                const engine::Vector3 s = cam->WorldToScreenPoint(car->carTurnParent->position() + engine::Vector3{0, 0.5f, 0});
-                if (s.z > 0.0f) out << fmt::format(" at {:.0f} {:.0f}", s.x, s.y);
-            }
+            if (car->mCollider)
+                if (const auto at = TapPoint::On(*car->mCollider)) out << fmt::format(" at {:.0f} {:.0f}", at->x, at->y);
             out << (car->isOnChase ? " read" : "") << "]";
             ++shown;
         }

@@ -280,8 +280,7 @@ void StreetCop_GameManager::Update() {
 }
 
 namespace {
-// The car-ticket parts of the state line: the cars still to inspect with their screen points, the
-// card, the tow's price or the truck, and the driver's money offer.
+// The car-ticket parts of the state line: the cars still to inspect, the card, the tow's price or the truck, and the driver's money offer.
 std::string CarTicketStatus(const StreetCop_GameManager& root) {
     std::string out;
     auto* layout = root.GetCurrentLevelManager();
@@ -293,12 +292,11 @@ std::string CarTicketStatus(const StreetCop_GameManager& root) {
             auto* car = ref.Get();
             if (!car || car == selected || !car->gameObject().activeInHierarchy()) continue;
             // A decided car's collider is off: it is no longer ahead of the patrol.
-            if (auto* parked = dynamic_cast<CarTicket::CarDefinition*>(car); parked && parked->mCollider && !parked->mCollider->enabled())
-                continue;
-            const engine::Vector3 p = cam->WorldToScreenPoint(car->transform().position());
-            if (p.z <= 0.0f) continue;
-            ahead += (ahead.empty() ? "" : ", ") + car->gameObject().name + " (" + std::to_string(static_cast<int>(p.x)) + ", " +
-                     std::to_string(static_cast<int>(p.y)) + ")";
+            auto* parked = dynamic_cast<CarTicket::CarDefinition*>(car);
+            if (parked && parked->mCollider && !parked->mCollider->enabled()) continue;
+            if (cam->WorldToScreenPoint(car->transform().position()).z <= 0.0f) continue;
+            // Names only: the walk reaches the cars, a press does not (the lock-on trigger fills the view).
+            ahead += (ahead.empty() ? "" : ", ") + car->gameObject().name;
         }
     if (!ahead.empty()) out += " | cars ahead: " + ahead;
     if (auto* card = CarUIIDCard::Instance())

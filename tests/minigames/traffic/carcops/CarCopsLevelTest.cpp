@@ -2,6 +2,9 @@
 // stations and the decision.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "engine/objects/GameObject.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Slider.h"
@@ -15,6 +18,7 @@
 #include "minigames/traffic/carcops/CarCopsLevelController.h"
 #include "minigames/traffic/carcops/CarCopsScene.h"
 #include "minigames/traffic/carcops/CarCopsUIManager.h"
+#include "minigames/shared/PressRecorder.h"
 
 namespace carcops_test {
 namespace {
@@ -181,6 +185,42 @@ TEST_F(CarCopsLevelTest, TheFirstLevelHoldsTheSliderAtTheDriverUntilPhotoAndPlat
     ui->ButtonCheckIdPlate();
     ui->moveSlider->SetValue(0.9f);
     EXPECT_FLOAT_EQ(camera->refSliderVal, 0.9f);
+}
+
+}  // namespace
+}  // namespace carcops_test
+
+namespace carcops_test {
+namespace {
+
+// The console prints where a press takes each bag: pressing exactly there checks that bag, and the
+// three presses bring the decision.
+TEST_F(CarCopsLevelTest, APressAtEachPrintedBagPointChecksThatBag) {
+    Enter(1);
+    WalkUp();
+    ui->ButtonCheckProfilePhoto();
+    ui->SetSliderValue(0.0f);
+    ui->ButtonCheckIdPlate();
+    ui->SetSliderValue(1.0f);
+    auto& car = *manager->currentLevel->levelCar;
+    car.OpenedBaggageDoor();
+    world.StepSeconds(1.0);
+    const auto points = press_test::PrintedPoints(manager->LevelStatusLine());
+    ASSERT_EQ(points.size(), car.baggageItems.size()) << manager->LevelStatusLine();
+    std::set<std::string> pressed;
+    for (const auto& [name, at] : points) {
+        SCOPED_TRACE(name);
+        press_test::PressAt(world, at);
+        pressed.insert(name);
+        // Exactly the bags pressed so far are checked: no press took a neighbour.
+        for (const auto& bag : car.baggageItems)
+            EXPECT_EQ(bag->isItemChecked, pressed.count(bag->gameObject().name) == 1) << bag->gameObject().name;
+        world.StepSeconds(0.5);
+    }
+    world.StepSeconds(1.0);
+    for (const auto& bag : car.baggageItems) EXPECT_TRUE(bag->isItemChecked) << bag->gameObject().name;
+    EXPECT_EQ(ui->CheckAmount(), 3);
+    EXPECT_TRUE(InLevel("Decisions"));
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // the ram's payment, the reading bar and the road.
 #include <cmath>
 #include <ostream>
+#include <map>
 #include <set>
+#include <string>
 
 #include "engine/objects/Transform.h"
 #include "engine/physics/Collider.h"
@@ -10,6 +12,7 @@
 #include "liveops/DailyReward.h"
 #include "minigames/traffic/carplate/CarPlateLevelFixture.h"
 #include "minigames/traffic/carplate/RoadPlacementSystemManager.h"
+#include "minigames/shared/PressRecorder.h"
 
 namespace carplate_test {
 namespace {
@@ -249,6 +252,36 @@ TEST(CarPlateRoad, SevenAndThreePiecesFromTheStartAndTheTriggers) {
     EXPECT_FLOAT_EQ(z(0), 30.0f);
     EXPECT_FLOAT_EQ(z(1), 40.0f);
     EXPECT_FLOAT_EQ(z(2), 20.0f);
+}
+
+}  // namespace
+}  // namespace carplate_test
+
+namespace carplate_test {
+namespace {
+
+// The console prints where each car ahead shows: a press exactly there reaches that car's body
+// through the view, and no other car's.
+TEST_F(CarPlateLevelTest, APressAtEachPrintedCarPointReachesThatCar) {
+    CarPlateSearchManager& manager = Enter();
+    CarAhead(0, 12.0f);
+    CarAhead(1, 30.0f);
+    world.StepSeconds(0.2);
+    std::map<std::string, press_test::PressRecorder*> recorders;
+    for (const auto& ref : CarPlacementSystemManager::Instance()->selectableCars)
+        if (SelectableCar* car = ref.Get(); car && car->mCollider)
+            recorders[car->gameObject().name] = &car->mCollider->gameObject().AddComponent<press_test::PressRecorder>();
+    const std::string line = manager.LevelStatusLine();
+    const auto points = press_test::PrintedPoints(line);
+    ASSERT_GE(points.size(), 2u) << line;
+    for (const auto& [name, at] : points) {
+        SCOPED_TRACE(name);
+        press_test::PressAt(world, at);
+        for (const auto& [car, recorder] : recorders) {
+            EXPECT_EQ(recorder->presses, car == name ? 1 : 0) << car;
+            recorder->presses = 0;
+        }
+    }
 }
 
 }  // namespace
