@@ -35,11 +35,14 @@
 #include "flow/PoliceRadioFeedback.h"
 #include "flow/SettingManager.h"
 #include "flow/Transition.h"
+#include "flow/scenes/ItemUnlockerContent.h"
 #include "flow/scenes/MainPageContent.h"
 #include "flow/scenes/MainSceneStartup.h"
 #include "flow/scenes/NarratorContent.h"
+#include "flow/scenes/QuestContent.h"
 #include "flow/scenes/ResultPanels.h"
 #include "flow/scenes/TabBarContent.h"
+#include "flow/scenes/WantedBoardContent.h"
 #include "progression/InventoryDataManager.h"
 #include "progression/RankDataManager.h"
 #include "progression/RankManager.h"
@@ -181,6 +184,9 @@ void Build(engine::Scene& scene) {
     charSelect.SetActive(false);
     BuildStartup(scene, managers, canvas, home, charSelect, game, levels);
     BuildTabBar(scene, managers, home, page);
+    BuildQuests(canvas, mainPage, page);
+    BuildWantedBoard(scene, mainPage, page, game);
+    BuildItemUnlocker(scene);
 
     engine::Canvas& cover = UIBuilder::CreateCanvas("TransitionCanvas", 100, &scene);
     auto& transition = cover.gameObject().AddComponent<Transition>();
