@@ -111,7 +111,7 @@ void BuildQuests(GameObject& canvas, GameObject& page, MainPageManager& mainPage
     panel.AddComponent<engine::Image>().sprite = "panel_background";
     quests.newQuestPanel = panel;
     ShowTextId(AddText(panel, "Title", {800, 100}, {0, 860}), kQuestsTitleId, "QUESTS");
-    AddButton(panel, "CloseButton", {120, 120}, {-440, 860})
+    AddButton(panel, "CloseButton", {120, 120}, {440, 760})
         .onClick.AddPersistentListener(call([](QuestSystem& q) { q.Button_OnQuestPanel(false); }));
 
     ShowTextId(AddText(panel, "DailyHeader", {600, 80}, {-150, 740}), kDailyHeaderId, "DAILY QUESTS");
@@ -153,7 +153,9 @@ void BuildQuests(GameObject& canvas, GameObject& page, MainPageManager& mainPage
         return;
     }
     quests.questButtonMain = *button;
-    GameObject& alert = AddImage(*button, "Alert", "alert_indicator", {50, 50}, {55, 55}).gameObject();
+    // A badge with a "!" on the button's corner.
+    GameObject& alert = AddImage(*button, "Alert", "exclamation_badge", {50, 50}, {55, 55}).gameObject();
+    AddText(alert, "Text", {50, 50}, {0, 0}).SetText("!");
     alert.SetActive(false);
     quests.questButtonAlert = alert;
 }

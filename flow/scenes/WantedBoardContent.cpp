@@ -87,7 +87,7 @@ void BuildWantedBoard(engine::Scene& scene, GameObject& page, MainPageManager& m
     GameObject& panel = UIBuilder::CreateStretched(root, "WantedBoard");
     panel.AddComponent<engine::Image>().sprite = "wanted_board_back";
     Widgets::ShowTextId(AddText(panel, "Title", {800, 100}, {0, 860}), kBoardTitleId, "WANTED");
-    AddButton(panel, "CloseButton", {120, 120}, {-440, 860}).onClick.AddPersistentListener([self] {
+    AddButton(panel, "CloseButton", {120, 120}, {440, 760}).onClick.AddPersistentListener([self] {
         if (self) self->Button_ClosePanel();
     });
     GameObject& grid = UIBuilder::CreateElement(panel, "Posters", {1000, 1500}, {0, -40});
@@ -125,7 +125,9 @@ void BuildWantedBoard(engine::Scene& scene, GameObject& page, MainPageManager& m
         b->onClick.AddPersistentListener([self] {
             if (self) self->Button_OpenPanel();
         });
-    GameObject& mark = AddImage(*button, "ExclamationMark", "alert_indicator", {50, 50}, {55, 55}).gameObject();
+    // A badge with a "!" on the button's corner.
+    GameObject& mark = AddImage(*button, "ExclamationMark", "exclamation_badge", {50, 50}, {55, 55}).gameObject();
+    AddText(mark, "Text", {50, 50}, {0, 0}).SetText("!");
     mark.SetActive(false);
     board.exclamationMark = mark;
     game.wantedPosterButton = *button;
