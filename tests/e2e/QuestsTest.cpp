@@ -2,7 +2,6 @@
 // daily quests and opens the page; a pull-over fine counts on the current fine quest; a restart a
 // day and a minute later finds the next roll. The wanted board and the quest page on the screen.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <filesystem>
 #include <sstream>
@@ -33,31 +32,18 @@ std::vector<int> Ints(const std::string& stored) {
     return out;
 }
 
-// Stores a value the save may not hold yet, in the store's text form (arrays as "a,b,c").
-void SetStoredText(const fs::path& data, const std::string& key, const std::string& value) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open((data / "prefs.sqlite").c_str(), &db), SQLITE_OK);
-    sqlite3_stmt* st = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES (?1, 'string', ?2)", -1, &st, nullptr),
-              SQLITE_OK);
-    sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(st, 2, value.c_str(), -1, SQLITE_TRANSIENT);
-    EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-}
-
 struct FirstVisit {
     fs::path dir;
     fs::path data;
     ProcessResult run;
 };
 
-// At level 19 (a pull-over in the shipped order) with the quest keys as a fresh save leaves them.
+// At level 19 (a pull-over in the shipped order) with the quest keys at their defaults.
 FirstVisit PlayFirstVisit(const std::string& name) {
     FirstVisit visit;
     visit.dir = FreshDir(name);
     visit.data = ReturningSave(visit.dir, {{"CurrentLevel", 19}, {"PullOverLevel", 0}});
+    for (const std::string& key : kReturningQuests) ForgetStored(visit.data, key);
     const std::string before = StoredText(visit.data, "SelectedQuestIDs");
     EXPECT_TRUE(before == "<none>" || before == "-1,-1,-1") << before;
     visit.run = PlayScript(visit.data, ScenarioScript("quests-first-visit.txt"), kSeed, kVisit);
@@ -115,7 +101,7 @@ TEST(QuestsE2E, ACaptureWaitsOnTheCrimeBoardWithItsMarkAndIsClaimedOnce) {
     // At level 9, the shipped level from which the board's button shows, with the thief captured
     // in an earlier level and not yet claimed.
     const fs::path data = ReturningSave(dir, {{"CurrentLevel", 9}, {"GoldCount", 0}});
-    SetStoredText(data, "WantedPersonCaptured", "0,0,0,0,0,0,1,0,0");
+    StoreText(data, "WantedPersonCaptured", "0,0,0,0,0,0,1,0,0");
     const auto run = RunConsole(data,
                                 "wait 8\nscreen\ntap Canvas/HomeLayout/MainPage/CrimeBoardButton\nwait 1\nscreen\n"
                                 "tap WantedCanvas/WantedBoard/Posters/Poster6/Captured/ClaimButton\nwait 1\nscreen\n"
