@@ -89,13 +89,14 @@ void QuestSystem::Init() {
 void QuestSystem::RollQuests() {
     const auto n = static_cast<int32_t>(stdQuests.size());
     const auto m = static_cast<int32_t>(vipQuests.size());
+    // The timer restarts first, so that a failed roll is tried again only when the next one is due.
+    DataModel::QuestDailyTimer().SetValue(engine::DateTime::Now());
     if (n == 0 || m == 0) {
         // Nothing to roll from: the page stays empty rather than dividing by an empty table.
         engine::Debug::LogError("[QuestSystem] a quest table is empty; no daily quests are rolled.", this);
         currentDailyQuests.clear();
         return;
     }
-    DataModel::QuestDailyTimer().SetValue(engine::DateTime::Now());
     DataModel::ClaimedQuestDiamond().SetValue(0);
     DataModel::CompletedQuestAmount().SetValue(0);
 

@@ -347,4 +347,23 @@ TEST_F(QuestSystemTest, AStoredQuestNoTableHoldsGetsAFreshRollInsteadOfAnEmptyQu
     EXPECT_FALSE(quests->questButtonAlert->activeSelf());
 }
 
+TEST_F(QuestSystemTest, WithoutQuestTablesNothingIsRolledOrCountedAndTheErrorComesOncePerDueRoll) {
+    quests->stdQuests.clear();
+    quests->vipQuests.clear();
+    quests->WeeklyQuests.clear();
+    quests->Init();
+    DataModel::QuestIsInitialized().SetValue(true);
+    Log(Q::QuestID_18);
+    EXPECT_TRUE(quests->currentDailyQuests.empty());
+    EXPECT_EQ(DataModel::WeeklyQuestData().Value(), 0);
+    world.logs().Clear();
+    world.Step(30);
+    EXPECT_FALSE(world.logs().Contains("a quest table is empty")) << "not again before the next roll is due";
+    Advance(24 * 3600.0);
+    EXPECT_TRUE(world.logs().Contains("a quest table is empty"));
+    world.logs().Clear();
+    world.Step(30);
+    EXPECT_FALSE(world.logs().Contains("a quest table is empty")) << "the failed roll restarted the timer";
+}
+
 }  // namespace
