@@ -15,7 +15,9 @@
 #include "engine/render/RenderSettings.h"
 #include "persistence/DataModel.h"
 #include "persistence/IslandDataModel.h"
+#include "progression/QuestSystem.h"
 #include "progression/RankManager.h"
+#include "progression/WantedPosterSystem.h"
 #include "services/ZeltaSDKManager.h"
 #include "services/analytics/AmplitudeManager.h"
 
@@ -92,7 +94,10 @@ void GameManager::StartUpSteps() {
 
     if (auto* localization = LocalizatorDataManager::Instance())
         DebugUtils::MonitorAction(ZELTA_METHOD(localization->InitUILocalization), "GameManager_LocalizatorDataManager_");
-    // Quests and wanted posters start with the progression features.
+    if (auto* quests = ZeltaSDK::QuestSystem::Instance())
+        DebugUtils::MonitorAction(ZELTA_METHOD(quests->Init), "GameManager_QuestSystem_");
+    if (auto* posters = wantedPosterSystem.Get())
+        DebugUtils::MonitorAction(ZELTA_METHOD(posters->Init), "GameManager_WantedPosterSystem_");
 
     AmplitudeManager::SendBoostrapEvent(3, "pass_to_menu", SecondsSince(_serviceStartTime) - sdkDuration);
     SetWantedPosterButton();

@@ -38,6 +38,9 @@ public:
     static constexpr float kUnselectedSlot = 415.0f;
     static constexpr float kBarMargins = 185.0f;
 
+    // A menu popup is open over the home screen; written by the popups when they open and close.
+    static inline bool PopupIsOpen = false;
+
     // One tab, in bar order.
     struct BottomItem {
         std::string name;

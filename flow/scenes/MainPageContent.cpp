@@ -202,7 +202,8 @@ void AddButtons(GameObject& page, MainPageManager& mainPage) {
     mainPage.crossPromoButton = crossPromo.gameObject();
     crossPromo.gameObject().SetActive(false);
 
-    // The features behind these arrive later; the mission lists are there already.
+    // The crime board's button is wired by the wanted board (WantedBoardContent.cpp); the roadmap and
+    // race features arrive later; the mission lists are there already.
     auto& crimeBoard = AddPageButton(page, "CrimeBoardButton", {-430, 480}, nullptr, {2403, "WANTED"});
     auto& roadmap = AddPageButton(page, "RoadmapButton", {-430, 120}, nullptr, {2404, "ROADMAP"});
     auto& race = AddPageButton(page, "RaceButton", {430, 120}, nullptr, {2405, "RACE"});

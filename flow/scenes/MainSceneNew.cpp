@@ -38,12 +38,15 @@
 #include "flow/PopupManager.h"
 #include "flow/SettingManager.h"
 #include "flow/Transition.h"
+#include "flow/scenes/ItemUnlockerContent.h"
 #include "flow/scenes/MainPageContent.h"
 #include "flow/scenes/MainSceneStartup.h"
 #include "flow/scenes/NarratorContent.h"
+#include "flow/scenes/QuestContent.h"
 #include "flow/scenes/ResultPanels.h"
 #include "flow/scenes/SceneServices.h"
 #include "flow/scenes/TabBarContent.h"
+#include "flow/scenes/WantedBoardContent.h"
 #include "progression/InventoryDataManager.h"
 #include "progression/RankDataManager.h"
 #include "progression/RankManager.h"
@@ -199,6 +202,9 @@ void Build(engine::Scene& scene) {
         game.inventoryPageSkipItCountText = inventoryTickets->GetComponent<engine::UIText>();
     // The inventory tab's mark: something there is affordable now.
     if (GameObject* affordable = home.Find("BottomBar/TabButton1/Mark")) game.availableSkinMark = affordable;
+    BuildQuests(canvas, mainPage, page);
+    BuildWantedBoard(scene, mainPage, page, game);
+    BuildItemUnlocker(scene);
 
     engine::Canvas& cover = UIBuilder::CreateCanvas("TransitionCanvas", 100, &scene);
     auto& transition = cover.gameObject().AddComponent<Transition>();

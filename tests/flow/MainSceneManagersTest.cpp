@@ -39,7 +39,10 @@
 #include "flow/scenes/MainSceneNew.h"
 #include "persistence/DataModel.h"
 #include "progression/InventoryDataManager.h"
+#include "progression/ItemUnlocker.h"
+#include "progression/QuestSystem.h"
 #include "progression/RankManager.h"
+#include "progression/WantedPosterSystem.h"
 #include "services/ServicesFixture.h"
 #include "services/ZeltaSDKManager.h"
 #include "services/attribution/AppsFlyerManager.h"
@@ -106,6 +109,9 @@ std::vector<ManagerRow> Managers() {
         Row<ZeltaSDK::SoundManager>("SoundManager", [] { return ZeltaSDK::SoundManager::instance(); }),
         Row<InGameNotiManager>("InGameNotiManager", [] { return InGameNotiManager::instance(); }),
         Row<FpsCounter>("FpsCounter", [] { return FpsCounter::Instance(); }),
+        Row<ZeltaSDK::QuestSystem>("QuestSystem", [] { return ZeltaSDK::QuestSystem::Instance(); }),
+        Row<WantedPosterSystem>("WantedPosterSystem", [] { return WantedPosterSystem::Instance(); }),
+        Row<ItemUnlocker>("ItemUnlocker", [] { return ItemUnlocker::Instance(); }),
         // No lookup reaches it, but the server clock syncs only when it is created with the scene.
         Row<Zelta::ServerTime::ServerTimeService>("ServerTimeService", [] {
             auto live = LiveInstances<Zelta::ServerTime::ServerTimeService>();

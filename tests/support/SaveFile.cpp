@@ -38,6 +38,38 @@ void SetStored(const fs::path& data, const std::string& key, int value) {
     sqlite3_close(db);
 }
 
+namespace {
+
+// Runs one statement on data/prefs.sqlite with the key as ?1 and `bind` setting the rest.
+template <class Bind>
+void Run(const fs::path& data, const char* sql, const std::string& key, Bind bind) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((data / "prefs.sqlite").c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, sql, -1, &st, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    bind(st);
+    EXPECT_EQ(sqlite3_step(st), SQLITE_DONE) << key;
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+}
+
+}  // namespace
+
+void StoreInt(const fs::path& data, const std::string& key, int value) {
+    Run(data, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES (?1, 'int', ?2)", key,
+        [value](sqlite3_stmt* st) { sqlite3_bind_int(st, 2, value); });
+}
+
+void StoreText(const fs::path& data, const std::string& key, const std::string& value) {
+    Run(data, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES (?1, 'string', ?2)", key,
+        [&value](sqlite3_stmt* st) { sqlite3_bind_text(st, 2, value.c_str(), -1, SQLITE_TRANSIENT); });
+}
+
+void ForgetStored(const fs::path& data, const std::string& key) {
+    Run(data, "DELETE FROM prefs WHERE key = ?1", key, [](sqlite3_stmt*) {});
+}
+
 int StoredInt(const fs::path& data, const std::string& key) {
     sqlite3* db = nullptr;
     int value = -1;

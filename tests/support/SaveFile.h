@@ -19,6 +19,11 @@ std::filesystem::path UnusedPath(const std::string& name);
 
 // Sets a stored integer (a key the save already holds) in data/prefs.sqlite.
 void SetStored(const std::filesystem::path& data, const std::string& key, int value);
+// Stores a key whether or not the save holds it yet: an integer, or a text (arrays as "a,b,c").
+void StoreInt(const std::filesystem::path& data, const std::string& key, int value);
+void StoreText(const std::filesystem::path& data, const std::string& key, const std::string& value);
+// Removes a stored key: the game reads its default again.
+void ForgetStored(const std::filesystem::path& data, const std::string& key);
 // The stored integer, or -1 when the key or the file is missing.
 int StoredInt(const std::filesystem::path& data, const std::string& key);
 // The stored value as the store holds it (an array as its text), or "<none>" when missing.

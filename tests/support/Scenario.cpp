@@ -21,6 +21,13 @@ fs::path ReturningSave(const fs::path& dir, const std::vector<std::pair<std::str
     MakeSave(data);
     SetStored(data, "CharacterSelectionEnded", 1);
     SetStored(data, "UpdatedUserPropertySet_2", 1);
+    // The shipped tables' first roll: two standard quests, then the second table's first at position 2.
+    StoreText(data, "SelectedQuestIDs", "18,29,15");
+    StoreText(data, "QuestDatas", "0,0,0");
+    StoreInt(data, "VipQuestID", 2);
+    StoreInt(data, "StandartQuest_1", 2);
+    StoreInt(data, "StandartQuest_2", 3);
+    StoreInt(data, "VipQuest_1", 1);
     for (const auto& [key, value] : values) SetStored(data, key, value);
     return data;
 }

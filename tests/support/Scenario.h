@@ -18,10 +18,15 @@ inline constexpr const char* kScenarioNow = "2026-03-10T09:00:00Z";
 ProcessResult RunConsole(const std::filesystem::path& data, const std::string& input,
                          const std::vector<std::string>& extra = {});
 
+// The quest keys of a returning save's rolled quests, so that its start-up restores them rather
+// than rolling (a roll draws from the seeded random source, which the level scripts rely on).
+inline const std::vector<std::string> kReturningQuests = {"SelectedQuestIDs", "QuestDatas", "VipQuestID",
+                                                          "StandartQuest_1",  "StandartQuest_2", "VipQuest_1"};
+
 // Runs the host once to quit at kScenarioNow, so that data holds a complete save to edit.
 void MakeSave(const std::filesystem::path& data);
-// A returning player's save in dir/data: the character chosen and the user properties already
-// sent, then the given stored values in order.
+// A returning player's save in dir/data: the character chosen, the user properties already sent
+// and the first daily quests rolled (kReturningQuests), then the given stored values in order.
 std::filesystem::path ReturningSave(const std::filesystem::path& dir,
                                     const std::vector<std::pair<std::string, int>>& values = {});
 
