@@ -17,7 +17,8 @@ using namespace result_panels_test;
 namespace {
 
 constexpr const char* kPage = "Canvas/HomeLayout/MainPage/";
-const char* const kHomeButtons[] = {"QuestButton", "CrimeBoardButton", "RoadmapButton", "RaceButton"};
+// (The crime board's button follows its own unlock level, not the play button.)
+const char* const kHomeButtons[] = {"QuestButton", "RoadmapButton", "RaceButton"};
 // The extra scenes a way back passes through, each played by the probe.
 const char* const kExtraScenes[] = {"bus_escape", "Chase_CarRush"};
 
