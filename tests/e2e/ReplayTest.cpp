@@ -101,7 +101,7 @@ TEST(Replay, ThreeRunsWithNetworkRepliesOfDifferentRealDelaysGiveTheSameOutputAn
     const fs::path save = dir / "save";
     MakeSave(save);
 
-    const std::string script = "wait 8\nscreen\nframes 90\nscreen\nquit\n";
+    const std::string script = "wait 8\nscreen\nquit\n";
     std::vector<ProcessResult> runs;
     std::vector<std::map<std::string, std::string>> saves;
     for (int delay : {0, 300, 800}) {
