@@ -21,6 +21,7 @@
 #include "engine/device/Device.h"
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
+#include "engine/net/HttpClient.h"
 #include "engine/objects/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/runtime/Application.h"
@@ -148,6 +149,8 @@ Host::Host(HostOptions options, std::ostream& out) : options_(std::move(options)
     engine::Runtime::Options ro;
     ro.clock = clock_;
     runtime_ = std::make_unique<engine::Runtime>(ro);
+    // Fixed steps replay: network replies land on frames fixed by the simulated time, not the wall's.
+    if (options_.fixedStep) engine::HttpClient::Current().SetReplayable(true);
     ZeltaSDK::DataModel::EnsureCreated();  // the first start leaves a complete save
     CoreHooks::Install();
     RegisterHostScenes();

@@ -3,8 +3,9 @@
 set -euo pipefail
 
 # libssl-dev: TLS of the test servers, and PBKDF2 for the stored developer-panel password.
+# lld: the faster linker, taken when present.
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config lld
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev sqlite3 libfmt-dev libcli11-dev nlohmann-json3-dev
   libcurl4-openssl-dev libfribidi-dev libcpp-httplib-dev libssl-dev openssl

@@ -1,16 +1,13 @@
 #!/usr/bin/env bash
-# Builds everything and runs the whole test suite twice: in the debug build, then under
-# AddressSanitizer and UBSan (routines and object lifetimes are where memory faults would hide).
-# Last, the optimised build that scripts/play.sh starts (the host and the benchmarks) must build
-# and reach the main scene: it links and inlines differently from the debug builds.
+# Builds and runs the whole test suite under AddressSanitizer and UBSan (routines and object
+# lifetimes are where memory faults would hide); the plain debug build runs the same tests and stays
+# the local preset for day-to-day work (cmake --preset dev). Last, the optimised build that
+# scripts/play.sh starts (the host and the benchmarks) must build and reach the main scene: it links
+# and inlines differently from the debug builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 jobs=$(nproc)
-
-cmake --preset dev >/dev/null
-cmake --build --preset dev -j "$jobs"
-ctest --preset dev
 
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"

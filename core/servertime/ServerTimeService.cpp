@@ -21,12 +21,13 @@ std::optional<std::string>& UrlOverride() {
     return url;
 }
 
+// An address left empty is kept empty: the fetch then is not configured rather than faulty.
 std::optional<std::string> ConfiguredUrl() {
     if (UrlOverride()) return UrlOverride();
-    std::string url = ZeltaSDK::ContentSettings::Text("ServerTime.json", "remoteURL");
-    if (url.empty()) return std::nullopt;
-    return url;
+    return ZeltaSDK::ContentSettings::Text("ServerTime.json", "remoteURL");
 }
+
+bool NotConfigured(const std::optional<std::string>& url) { return url && url->empty(); }
 
 // The reply's time, synced when it reads as one; anything the reply holds that is not a time fails
 // the fetch (a parse error of the body included).
@@ -56,6 +57,12 @@ void ServerTimeService::ClearRemoteUrlOverride() { UrlOverride().reset(); }
 engine::Task ServerTimeService::InitializeAsync() {
     auto awaiter = std::make_shared<AsyncCallbackAwaiter<>>();
     _initAwaiter = awaiter;
+    if (NotConfigured(_remoteURL)) {
+        // The failure path without a request, and without the error a broken address earns.
+        engine::Debug::Log("[ServerTime] No server-time address is configured; the clock keeps the device's time.");
+        awaiter->Fail(engine::EngineError("Invalid URL: ''"));
+        return awaiter->Task();
+    }
     const bool usable = _remoteURL && !engine::ascii::Trim(*_remoteURL).empty() && engine::Url::IsWellFormedAbsolute(*_remoteURL);
     if (!usable) {
         awaiter->Fail(engine::EngineError("Invalid URL: '" + (_remoteURL ? *_remoteURL : std::string("<null>")) + "'"));
@@ -82,9 +89,11 @@ engine::Task ServerTimeService::InitializeAsync() {
 }
 
 void ServerTimeService::Awake() {
-    InitializeAsync().ContinueWith([](const engine::Task& task) {
+    const bool configured = !NotConfigured(_remoteURL);
+    InitializeAsync().ContinueWith([configured](const engine::Task& task) {
         // Unhandled, as the creation step leaves it; tagged so a reader knows whose fetch it was.
-        if (task.IsFaulted()) engine::Debug::LogError("[ServerTime] " + engine::DescribeExceptionPtr(task.Error()));
+        if (task.IsFaulted() && configured)
+            engine::Debug::LogError("[ServerTime] " + engine::DescribeExceptionPtr(task.Error()));
     });
 }
 

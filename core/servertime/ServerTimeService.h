@@ -1,7 +1,8 @@
 #pragma once
 // Fetches the server's UTC time once, when the component is created, and syncs the server clock to
 // it. One attempt, 5 s; on any failure the clock keeps reading the device's UTC time and the
-// failure is logged once as an unhandled error.
+// failure is logged once as an unhandled error. An address left empty is not configured: one info
+// line, no request, and the fetch fails without an error log.
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,7 +25,7 @@ public:
 
     static constexpr double kRequestTimeoutSeconds = 5.0;
 
-    // The endpoint, from the content setting Settings/ServerTime.json "remoteURL"; absent is null.
+    // The endpoint, from the content setting Settings/ServerTime.json "remoteURL" (empty when left empty).
     std::optional<std::string> _remoteURL;
     // The outcome of the fetch that is running or last ran.
     std::shared_ptr<Zelta::Utils::AsyncCallbackAwaiter<>> _initAwaiter;

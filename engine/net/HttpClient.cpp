@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <mutex>
 
@@ -13,6 +14,7 @@
 #include "engine/net/HttpStatus.h"
 #include "engine/net/Url.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 
@@ -66,6 +68,37 @@ std::string ConnectionErrorText(CURLcode code) {
     }
 }
 
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Frame times of one run repeat exactly; the margin only absorbs the sum's last bit.
+bool Reached(double now, double due) { return now + 1e-9 >= due; }
+
+}  // namespace
+
+struct HttpClient::Outcome {
+    HttpResult result = HttpResult::InProgress;
+    long status = 0;
+    std::string error;
+    std::string detail;
+    bool timedOut = false;
+};
+
+struct HttpClient::Held {
+    std::shared_ptr<HttpRequest> request;
+    double due = 0.0;
+    uint64_t order = 0;
+    Outcome outcome;
+};
+
+namespace {
+
+// The time-out a replayable run holds a request to.
+double ReplayLimit(const HttpRequest& request) {
+    return request.timeout() > 0.0 ? request.timeout() : HttpClient::kReplayLimitSeconds;
+}
+
 }  // namespace
 
 struct HttpClient::Transfer {
@@ -73,6 +106,9 @@ struct HttpClient::Transfer {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     char errorBuffer[CURL_ERROR_SIZE] = {0};
+    uint64_t order = 0;
+    double startedAt = 0.0;      // frame time
+    double startedSteady = 0.0;  // wall time, to bound a replayable run's wait
 
     static size_t OnBody(char* data, size_t size, size_t count, void* user) {
         auto* t = static_cast<Transfer*>(user);
@@ -168,8 +204,8 @@ void HttpClient::Start(const std::shared_ptr<HttpRequest>& request) {
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
-    if (request->timeout() > 0.0)
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(request->timeout() * 1000.0)));
+    const double timeout = replayable_ ? ReplayLimit(*request) : request->timeout();
+    if (timeout > 0.0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(timeout * 1000.0)));
     if (request->method() == HttpRequest::Method::Post) {
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request->body().size()));
@@ -189,6 +225,9 @@ void HttpClient::Start(const std::shared_ptr<HttpRequest>& request) {
     transfer->headers = curl_slist_append(transfer->headers, "Expect:");
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
 
+    transfer->order = ++started_;
+    transfer->startedAt = Time::realtimeSinceStartup();
+    transfer->startedSteady = SteadySeconds();
     request->transfer_ = transfer.get();
     curl_multi_add_handle(static_cast<CURLM*>(multi_), easy);
     running_.push_back(std::move(transfer));
@@ -215,21 +254,88 @@ void HttpClient::Abort(HttpRequest& request) {
         transfer->request->Finish(HttpResult::ConnectionError, 0, "Request aborted", "aborted by the caller");
         return;
     }
+    for (size_t i = 0; i < held_.size(); ++i) {
+        if (held_[i].request.get() != &request) continue;
+        std::shared_ptr<HttpRequest> aborted = std::move(held_[i].request);
+        held_.erase(held_.begin() + static_cast<std::ptrdiff_t>(i));
+        aborted->Finish(HttpResult::ConnectionError, 0, "Request aborted", "aborted by the caller");
+        return;
+    }
 }
 
-void HttpClient::Deliver(const std::shared_ptr<HttpRequest>& request, Transfer& transfer, int code) {
-    long status = 0;
-    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+size_t HttpClient::RunningCount() const { return running_.size() + refused_.size() + held_.size(); }
+
+HttpClient::Outcome HttpClient::Conclude(Transfer& transfer, int code) {
+    Outcome outcome;
+    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &outcome.status);
     auto result = static_cast<CURLcode>(code);
     std::string detail = transfer.errorBuffer[0] ? std::string(transfer.errorBuffer) : std::string(curl_easy_strerror(result));
     Release(transfer);
     if (result != CURLE_OK) {
-        request->Finish(HttpResult::ConnectionError, status, ConnectionErrorText(result), detail);
-    } else if (status >= 400) {
-        request->Finish(HttpResult::ProtocolError, status, HttpStatus::ErrorText(status), {});
+        outcome.result = HttpResult::ConnectionError;
+        outcome.error = ConnectionErrorText(result);
+        outcome.detail = std::move(detail);
+        outcome.timedOut = result == CURLE_OPERATION_TIMEDOUT;
+    } else if (outcome.status >= 400) {
+        outcome.result = HttpResult::ProtocolError;
+        outcome.error = HttpStatus::ErrorText(outcome.status);
     } else {
-        request->Finish(HttpResult::Success, status, {}, {});
+        outcome.result = HttpResult::Success;
     }
+    return outcome;
+}
+
+void HttpClient::Collect(std::vector<std::pair<std::unique_ptr<Transfer>, int>>& finished) {
+    if (running_.empty()) return;
+    auto* multi = static_cast<CURLM*>(multi_);
+    int stillRunning = 0;
+    curl_multi_perform(multi, &stillRunning);
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        Transfer* done = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&done));
+        auto it = std::find_if(running_.begin(), running_.end(), [&](const auto& t) { return t.get() == done; });
+        if (it == running_.end()) continue;
+        finished.emplace_back(std::move(*it), static_cast<int>(message->data.result));
+        running_.erase(it);
+    }
+}
+
+void HttpClient::PollReplayable(std::vector<std::pair<std::unique_ptr<Transfer>, int>>& finished) {
+    const double now = Time::realtimeSinceStartup();
+    // The first look at a transfer: this frame waits for whatever it still needs.
+    auto looksNow = [now](const Transfer& t) {
+        return Reached(now, t.startedAt + std::min(kReplayRoundTripSeconds, ReplayLimit(*t.request)));
+    };
+    while (true) {
+        // The transport ends a transfer at its own time-out; the margin only guards against one that
+        // never says so.
+        const double steady = SteadySeconds();
+        for (size_t i = 0; i < running_.size();) {
+            Transfer& t = *running_[i];
+            if (looksNow(t) && steady - t.startedSteady > ReplayLimit(*t.request) + 5.0) {
+                finished.emplace_back(std::move(running_[i]), static_cast<int>(CURLE_OPERATION_TIMEDOUT));
+                running_.erase(running_.begin() + static_cast<std::ptrdiff_t>(i));
+            } else {
+                ++i;
+            }
+        }
+        if (std::none_of(running_.begin(), running_.end(), [&](const auto& t) { return looksNow(*t); })) break;
+        curl_multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, 20, nullptr);
+        Collect(finished);
+    }
+    for (auto& [transfer, code] : finished) {
+        Held held;
+        held.request = transfer->request;
+        held.order = transfer->order;
+        held.outcome = Conclude(*transfer, code);
+        const double wait = held.outcome.timedOut ? ReplayLimit(*held.request)
+                                                  : std::min(kReplayRoundTripSeconds, ReplayLimit(*held.request));
+        held.due = transfer->startedAt + wait;
+        held_.push_back(std::move(held));
+    }
+    finished.clear();
 }
 
 void HttpClient::Poll() {
@@ -237,23 +343,23 @@ void HttpClient::Poll() {
     std::vector<std::shared_ptr<HttpRequest>> refused = std::move(refused_);
     refused_.clear();
     std::vector<std::pair<std::unique_ptr<Transfer>, int>> finished;
-    if (!running_.empty()) {
-        auto* multi = static_cast<CURLM*>(multi_);
-        int stillRunning = 0;
-        curl_multi_perform(multi, &stillRunning);
-        int queued = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
-            if (message->msg != CURLMSG_DONE) continue;
-            Transfer* done = nullptr;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&done));
-            auto it = std::find_if(running_.begin(), running_.end(), [&](const auto& t) { return t.get() == done; });
-            if (it == running_.end()) continue;
-            finished.emplace_back(std::move(*it), static_cast<int>(message->data.result));
-            running_.erase(it);
-        }
+    Collect(finished);
+    std::vector<Held> due;
+    if (replayable_) {
+        PollReplayable(finished);
+        const double now = Time::realtimeSinceStartup();
+        auto split = std::stable_partition(held_.begin(), held_.end(), [now](const Held& h) { return !Reached(now, h.due); });
+        due.assign(std::make_move_iterator(split), std::make_move_iterator(held_.end()));
+        held_.erase(split, held_.end());
+        std::sort(due.begin(), due.end(), [](const Held& a, const Held& b) { return a.order < b.order; });
     }
     for (auto& request : refused) request->Finish(HttpResult::ConnectionError, 0, request->error_, request->detail_);
-    for (auto& [transfer, code] : finished) Deliver(transfer->request, *transfer, code);
+    for (auto& [transfer, code] : finished) {
+        Outcome outcome = Conclude(*transfer, code);
+        transfer->request->Finish(outcome.result, outcome.status, std::move(outcome.error), std::move(outcome.detail));
+    }
+    for (Held& held : due)
+        held.request->Finish(held.outcome.result, held.outcome.status, std::move(held.outcome.error), std::move(held.outcome.detail));
 }
 
 }  // namespace engine

@@ -90,6 +90,12 @@ engine::Routine LGPDManager::PrefetchGeoIpRoutine() {
     if (S().isGeoIpCheckStarted) co_return;
     S().isGeoIpCheckStarted = true;
     const ConsentSettings& settings = ConsentSettings::Current();
+    if (settings.geoIpUrl.empty()) {
+        // Not configured: finished without a country, as a failed lookup ends, but nothing is sent.
+        engine::Debug::Log("LGPD GeoIP: No lookup address is configured; the device region decides.");
+        S().isGeoIpCheckFinished = true;
+        co_return;
+    }
     auto request = engine::HttpRequest::Get(settings.geoIpUrl);
     request->SetTimeout(settings.geoIpTimeoutSeconds);
     LookupScope scope;

@@ -129,8 +129,14 @@ void AmplitudeExperimentManager::FetchVariants(std::function<void()> onComplete)
         if (onComplete) onComplete();
         return;
     }
-    engine::Debug::Log("[ExperimentManager] Fetching variants from Amplitude...");
     const ServicesSettings& settings = ServicesSettings::Current();
+    if (settings.experimentEndpoint.empty()) {
+        // Not configured: the defaults stand, as after a failed fetch, and nothing is sent.
+        engine::Debug::Log("[ExperimentManager] No experiment address is configured - every experiment keeps its default.");
+        Finish(onComplete);
+        return;
+    }
+    engine::Debug::Log("[ExperimentManager] Fetching variants from Amplitude...");
     const std::string& key = settings.experimentKey.empty() ? s._apiKey : settings.experimentKey;
     try {
         auto request = engine::HttpRequest::Post(settings.experimentEndpoint, Json{{"device_id", s._deviceId}}.dump(),

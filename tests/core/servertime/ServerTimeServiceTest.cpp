@@ -2,13 +2,17 @@
 
 #include <ostream>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "core/servertime/ServerTimeService.h"
 #include "core/servertime/ZeltaDateUtils.h"
 #include "engine/objects/GameObject.h"
 #include "engine/testing/World.h"
+#include "persistence/ContentSettings.h"
 #include "tests/engine/net/TestServers.h"
 
 using engine::DateTime;
@@ -143,13 +147,39 @@ TEST_F(ServerTimeServiceTest, BadAddressesFailWithoutARequest) {
     EXPECT_FALSE(ZeltaDateUtils::IsSynced());
 }
 
-TEST_F(ServerTimeServiceTest, TheAddressComesFromTheShippedSetting) {
+TEST_F(ServerTimeServiceTest, TheShippedAddressIsLeftEmptySoTheFetchIsNotConfigured) {
     auto& go = world.CreateObject("ServerTime");
-    go.SetActive(false);  // not woken: no fetch
+    go.SetActive(false);
     auto& service = go.AddComponent<ServerTimeService>();
-    ASSERT_TRUE(service._remoteURL);
-    EXPECT_EQ(service._remoteURL->rfind("https://", 0), 0u);
-    EXPECT_NE(service._remoteURL->find("/getServerTimeV1"), std::string::npos);
+    ASSERT_EQ(service._remoteURL, std::optional<std::string>(""));
+    go.SetActive(true);
+    ASSERT_TRUE(service._initAwaiter->Task().IsFaulted());
+    world.Step(3);
+    // One info line in place of the failure's error, and nothing sent.
+    EXPECT_TRUE(Errors().empty());
+    auto infos = world.logs().Texts(engine::LogLevel::Info);
+    EXPECT_EQ(std::count(infos.begin(), infos.end(),
+                         "[ServerTime] No server-time address is configured; the clock keeps the device's time."),
+              1);
+    EXPECT_EQ(server.hits.load(), 0);
+    EXPECT_FALSE(ZeltaDateUtils::IsSynced());
+}
+
+TEST_F(ServerTimeServiceTest, AnAddressInTheSettingIsFetched) {
+    const auto root = world.dataDir() / "content";
+    std::filesystem::create_directories(root / "Settings");
+    std::ofstream(root / "Settings" / "ServerTime.json") << R"({"remoteURL": ")" << server.Url("/utc") << R"("})";
+    setenv("ZELTA_CONTENT_DIR", root.c_str(), 1);
+    ZeltaSDK::ContentSettings::ResetForTests();
+    auto& go = world.CreateObject("ServerTime");
+    go.SetActive(false);
+    auto& service = go.AddComponent<ServerTimeService>();
+    unsetenv("ZELTA_CONTENT_DIR");
+    ZeltaSDK::ContentSettings::ResetForTests();
+    ASSERT_EQ(service._remoteURL, std::optional<std::string>(server.Url("/utc")));
+    go.SetActive(true);
+    ASSERT_TRUE(Settled(service));
+    EXPECT_TRUE(ZeltaDateUtils::IsSynced());
 }
 
 TEST_F(ServerTimeServiceTest, ASelfSignedServerIsRefused) {
