@@ -90,9 +90,8 @@ TEST(StartUp, OfflineTheNoInternetPanelShowsAtTheFirstPollAndTheGameGoesOnOnceTh
     EXPECT_EQ(screens[3].find("NoInternetPanel"), std::string::npos) << screens[3];
     EXPECT_NE(screens[3].find("scenes: LoadingScene (active)"), std::string::npos) << screens[3];
     EXPECT_NE(screens[4].find("scenes: MainSceneNew (active)"), std::string::npos) << screens[4];
-    // The experiment service's and the server clock's placeholder addresses never resolve here;
-    // anything else is a fault.
-    EXPECT_EQ(ErrorLinesOtherThan(run.out, {"[ExperimentManager]", "[ServerTime]"}), std::vector<std::string>{}) << run.out;
+    // The shipped service addresses are left empty (not configured): a start logs no error at all.
+    EXPECT_EQ(ErrorLinesOtherThan(run.out, {}), std::vector<std::string>{}) << run.out;
 }
 
 TEST(StartUp, ANewPlayerGetsTheCharacterSelectionAndEachStartIsCountedOnce) {
