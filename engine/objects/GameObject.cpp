@@ -31,6 +31,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     c.gameObject_ = this;
     c.name = name;
     components_.push_back(std::move(component));
+    ++componentsVersion_;
+    ++structureVersion_;
     Runtime& runtime = Runtime::Current();
     runtime.RegisterComponent(c);
     LayoutHooks::ComponentChanged(c);
@@ -47,6 +49,8 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     transform_ = replacement.get();
     Runtime::Current().RegisterComponent(*replacement);
     *it = std::move(replacement);  // the old transform unregisters as it goes
+    ++componentsVersion_;
+    ++structureVersion_;
     LayoutHooks::ObjectChanged(*this);
 }
 
@@ -110,6 +114,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (newParent && newParent->IsChildOf(*this)) throw InvalidOperation("Cannot parent an object under its own descendant.");
     const TransformPose world = transform_->WorldPose();
     LayoutHooks::ObjectChanged(*this);  // the layout it leaves
+    ++structureVersion_;
     std::unique_ptr<GameObject> self = DetachFromOwner();
     if (!self) return;
     parent_ = newParent;
