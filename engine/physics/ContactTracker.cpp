@@ -78,7 +78,7 @@ void ContactTracker::Step(const std::vector<Collider*>& colliders, const std::ve
     }
     FindBodies(colliders, bodies, bodiesVersion);
 
-    entries_.clear();
+    size_t count = 0;
     Vector3 lo(1e30f, 1e30f, 1e30f), hi(-1e30f, -1e30f, -1e30f);
     for (Collider* c : colliders) {
         if (!c || !c->participating()) continue;
@@ -87,8 +87,15 @@ void ContactTracker::Step(const std::vector<Collider*>& colliders, const std::ve
             bodiesVersion_ = static_cast<uint64_t>(-1);
             FindBodies(colliders, bodies, bodiesVersion);
         }
-        Entry& e = entries_.emplace_back(
-            Entry{c, c->contactBody_, c->activationId(), Ref<Collider>(c), Ref<Rigidbody>(c->contactBody_), c->WorldShape(), {}, {}});
+        // Filled in place: the entries are reused and large.
+        if (count == entries_.size()) entries_.emplace_back();
+        Entry& e = entries_[count++];
+        e.collider = c;
+        e.body = c->contactBody_;
+        e.id = c->activationId();
+        e.colliderRef = Ref<Collider>(c);
+        e.bodyRef = Ref<Rigidbody>(e.body);
+        e.shape = c->WorldShape();
         const Bounds box = e.shape.Aabb();
         e.min = box.min();
         e.max = box.max();
@@ -97,6 +104,7 @@ void ContactTracker::Step(const std::vector<Collider*>& colliders, const std::ve
             hi[k] = std::max(hi[k], box.center[k]);
         }
     }
+    entries_.resize(count);
     // Sweep along the axis the colliders spread most on: only boxes that overlap there are tested
     // further. Which axis it is changes nothing but the work: every pair whose boxes meet is found.
     const Vector3 spread = hi - lo;
