@@ -1,5 +1,5 @@
-// Localize of one text id in English and in Arabic (shaped and reordered on every lookup), against
-// the baseline of the bare table lookup.
+// Localize of one text id in English, in Arabic and in Hebrew (shaped or put in visual order once
+// per id and language, then kept), against the baseline of the bare table lookup.
 #include <benchmark/benchmark.h>
 
 #include "core/localization/Localizator.h"
@@ -13,6 +13,7 @@ namespace {
 constexpr int kId = 90001;
 constexpr const char* kEnglish = "Collect <color=#FFD700>25</color> coins to open the next level";
 constexpr const char* kArabic = "اجمع <color=#FFD700>25</color> عملة لفتح المستوى التالي";
+constexpr const char* kHebrew = "אסוף <color=#FFD700>25</color> מטבעות כדי לפתוח את השלב הבא";
 
 void Prepare(int language, const char* text) {
     ZeltaSDK::DataModel::Language().SetValue(language);
@@ -37,6 +38,12 @@ void BM_LocalizeArabic(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(Localizator::Localize(kId, ""));
 }
 BENCHMARK(BM_LocalizeArabic);
+
+void BM_LocalizeHebrew(benchmark::State& state) {
+    Prepare(26, kHebrew);
+    for (auto _ : state) benchmark::DoNotOptimize(Localizator::Localize(kId, ""));
+}
+BENCHMARK(BM_LocalizeHebrew);
 
 }  // namespace
 

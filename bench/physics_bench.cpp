@@ -1,8 +1,9 @@
-// Physics-lite: one raycast against 500 colliders, and the contacts of 200 moving colliders in one
-// fixed step, each beside a plain baseline measured in the same run (the same count of bare
-// sphere tests, and a brute-force overlap test of every pair of plain spheres).
+// Physics-lite: one raycast against 500 colliders, and the contacts of 200, 500 and 1,000 moving
+// colliders in one fixed step, each beside a plain baseline measured in the same run (the same
+// count of bare sphere tests, and a brute-force overlap test of every pair of plain spheres).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -72,33 +73,42 @@ void BM_Raycast500Colliders(benchmark::State& state) {
 }
 BENCHMARK(BM_Raycast500Colliders);
 
-// 200 trigger spheres on a 20 x 10 grid one unit apart, each reaching into its four neighbours,
-// carried by kinematic bodies.
-constexpr int kMovers = 200;
+// N trigger spheres on a grid 20 wide, one unit apart, each reaching into its four neighbours,
+// carried by kinematic bodies and moved by setting their transforms each step, as the game's
+// movers are. The brute-force baseline tests every pair of plain spheres of the same layout; the
+// "x_brute_force" counter is the engine's step over that baseline, both timed in this run.
 Vector3 GridSpot(int i) { return {static_cast<float>(i % 20), static_cast<float>(i / 20), 0}; }
 
-void BM_PlainPairs200(benchmark::State& state) {
-    std::vector<PlainSphere> spheres;
-    for (int i = 0; i < kMovers; ++i) spheres.push_back({GridSpot(i), 0.6f});
-    float wobble = 0;
-    for (auto _ : state) {
-        wobble = -wobble + 0.05f;
-        int pairs = 0;
-        for (auto& s : spheres) s.c.x += wobble;
-        for (size_t i = 0; i < spheres.size(); ++i)
-            for (size_t j = i + 1; j < spheres.size(); ++j) {
-                float reach = spheres[i].r + spheres[j].r;
-                if ((spheres[i].c - spheres[j].c).sqrMagnitude() <= reach * reach) ++pairs;
-            }
-        benchmark::DoNotOptimize(pairs);
-    }
+int BruteForcePairs(std::vector<PlainSphere>& spheres, float& wobble) {
+    wobble = -wobble + 0.05f;
+    int pairs = 0;
+    for (auto& s : spheres) s.c.x += wobble;
+    for (size_t i = 0; i < spheres.size(); ++i)
+        for (size_t j = i + 1; j < spheres.size(); ++j) {
+            float reach = spheres[i].r + spheres[j].r;
+            if ((spheres[i].c - spheres[j].c).sqrMagnitude() <= reach * reach) ++pairs;
+        }
+    return pairs;
 }
-BENCHMARK(BM_PlainPairs200);
 
-void BM_Contacts200MovingColliders(benchmark::State& state) {
+std::vector<PlainSphere> PlainGrid(int count) {
+    std::vector<PlainSphere> spheres;
+    for (int i = 0; i < count; ++i) spheres.push_back({GridSpot(i), 0.6f});
+    return spheres;
+}
+
+void BM_PlainPairs(benchmark::State& state) {
+    auto spheres = PlainGrid(static_cast<int>(state.range(0)));
+    float wobble = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(BruteForcePairs(spheres, wobble));
+}
+BENCHMARK(BM_PlainPairs)->Arg(200)->Arg(500)->Arg(1000);
+
+void BM_ContactsMovingColliders(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
     auto runtime = MakeRuntime();
     std::vector<engine::Transform*> movers;
-    for (int i = 0; i < kMovers; ++i) {
+    for (int i = 0; i < count; ++i) {
         auto& go = engine::GameObject::Create("Mover");
         go.transform().SetPosition(GridSpot(i));
         auto& sphere = go.AddComponent<engine::SphereCollider>();
@@ -109,15 +119,27 @@ void BM_Contacts200MovingColliders(benchmark::State& state) {
     }
     engine::PhysicsWorld& world = engine::PhysicsWorld::Obtain();
     float wobble = 0;
-    for (auto _ : state) {
-        // Moved by setting their transforms, as the game's movers are.
+    auto step = [&] {
         wobble = -wobble + 0.05f;
         for (auto* t : movers) t->SetPosition(t->position() + Vector3(wobble, 0, 0));
         world.Simulate(0.02f);
-    }
+    };
+    // The two sides of the ratio, timed over the same number of rounds.
+    using Clock = std::chrono::steady_clock;
+    constexpr int kRounds = 200;
+    auto spheres = PlainGrid(count);
+    float plainWobble = 0;
+    const auto b0 = Clock::now();
+    for (int i = 0; i < kRounds; ++i) benchmark::DoNotOptimize(BruteForcePairs(spheres, plainWobble));
+    const double brute = std::chrono::duration<double>(Clock::now() - b0).count();
+    const auto e0 = Clock::now();
+    for (int i = 0; i < kRounds; ++i) step();
+    const double engineSteps = std::chrono::duration<double>(Clock::now() - e0).count();
+    for (auto _ : state) step();
     state.counters["pairs"] = static_cast<double>(world.contactPairCount());
+    state.counters["x_brute_force"] = brute > 0.0 ? engineSteps / brute : 0.0;
 }
-BENCHMARK(BM_Contacts200MovingColliders);
+BENCHMARK(BM_ContactsMovingColliders)->Arg(200)->Arg(500)->Arg(1000);
 
 }  // namespace
 

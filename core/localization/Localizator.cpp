@@ -126,14 +126,18 @@ std::string Localizator::Localize(int id, std::string_view defaultStr) {
         engine::Debug::LogError("Localization key not found: " + std::to_string(id));
         return std::string(defaultStr);
     }
-    switch (StoredLanguage()) {
-        case kArabic:
-            return engine::ArabicShaper::Shape(*text);
-        case kHebrew:
-            return HebrewSupport::Fix(*text);
-        default:
-            return *text;
+    const int language = StoredLanguage();
+    if (language == kArabic || language == kHebrew) return PreparedText(language, id, *text);
+    return *text;
+}
+
+const std::string& Localizator::PreparedText(int language, int id, const std::string& source) {
+    Prepared& p = prepared_[(static_cast<int64_t>(language) << 32) | static_cast<uint32_t>(id)];
+    if (p.shown.empty() || p.source != source) {
+        p.shown = language == kArabic ? engine::ArabicShaper::Shape(source) : HebrewSupport::Fix(source);
+        p.source = source;
     }
+    return p.shown;
 }
 
 int Localizator::GetKeyByValue(std::string_view value) {
@@ -162,6 +166,7 @@ void Localizator::CreateDictionary() {
 
 void Localizator::ResetForTesting() {
     localizationData = LocalizationTable();
+    prepared_.clear();
     isLoaded = false;
     languageIndex = 0;
 }

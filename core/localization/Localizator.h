@@ -63,4 +63,14 @@ public:
 
     // Back to the state before the first load. Test fixtures only.
     static void ResetForTesting();
+
+private:
+    // Shaped Arabic and fixed Hebrew texts by language and id, each with the text it was made from,
+    // so a reloaded or changed table entry is shaped again.
+    struct Prepared {
+        std::string source;
+        std::string shown;
+    };
+    static const std::string& PreparedText(int language, int id, const std::string& source);
+    static inline std::unordered_map<int64_t, Prepared> prepared_;
 };

@@ -1,6 +1,7 @@
 #include "engine/objects/Behaviour.h"
 
 #include "engine/objects/GameObject.h"
+#include "engine/objects/LayoutHooks.h"
 #include "engine/runtime/Runtime.h"
 
 namespace engine {
@@ -8,6 +9,7 @@ namespace engine {
 void Behaviour::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
+    LayoutHooks::ComponentChanged(*this);
     Runtime::Current().SyncBehaviour(*this);
 }
 

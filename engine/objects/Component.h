@@ -30,6 +30,8 @@ public:
 
 protected:
     Component() = default;
+    // False while a transform is being set up, before it joins its object.
+    bool attached() const { return gameObject_ != nullptr; }
 
 private:
     friend class GameObject;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/objects/LayoutHooks.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/Runtime.h"
@@ -30,8 +31,11 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     c.gameObject_ = this;
     c.name = name;
     components_.push_back(std::move(component));
+    ++componentsVersion_;
+    ++structureVersion_;
     Runtime& runtime = Runtime::Current();
     runtime.RegisterComponent(c);
+    LayoutHooks::ComponentChanged(c);
     if (auto* b = dynamic_cast<Behaviour*>(&c); b && !runtime.CallbacksSuspended()) runtime.SyncBehaviour(*b);
 }
 
@@ -45,6 +49,9 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     transform_ = replacement.get();
     Runtime::Current().RegisterComponent(*replacement);
     *it = std::move(replacement);  // the old transform unregisters as it goes
+    ++componentsVersion_;
+    ++structureVersion_;
+    LayoutHooks::ObjectChanged(*this);
 }
 
 void GameObject::SetActive(bool value) {
@@ -52,6 +59,7 @@ void GameObject::SetActive(bool value) {
     activeSelf_ = value;
     std::vector<GameObject*> changed;
     RefreshHierarchy(parent_ ? parent_->activeInHierarchy_ : true, changed);
+    if (!changed.empty()) LayoutHooks::ObjectChanged(*this);
     Runtime& runtime = Runtime::Current();
     if (!changed.empty() && !runtime.CallbacksSuspended()) runtime.OnActiveChanged(*this, changed);
 }
@@ -105,6 +113,8 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
     if (newParent && newParent->IsChildOf(*this)) throw InvalidOperation("Cannot parent an object under its own descendant.");
     const TransformPose world = transform_->WorldPose();
+    LayoutHooks::ObjectChanged(*this);  // the layout it leaves
+    ++structureVersion_;
     std::unique_ptr<GameObject> self = DetachFromOwner();
     if (!self) return;
     parent_ = newParent;
@@ -115,6 +125,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         scene_->roots_.push_back(std::move(self));
     }
     if (worldPositionStays) transform_->SetWorldPose(world);
+    LayoutHooks::ObjectChanged(*this);  // the layout it joins
     std::vector<GameObject*> changed;
     RefreshHierarchy(parent_ ? parent_->activeInHierarchy_ : true, changed);
     Runtime& runtime = Runtime::Current();
@@ -135,6 +146,7 @@ void GameObject::SetSiblingIndex(size_t index) {
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
     index = std::min(index, list.size());
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+    if (index != from) LayoutHooks::ObjectChanged(*this);
 }
 
 void GameObject::SetAsLastSibling() {

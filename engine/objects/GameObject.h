@@ -118,9 +118,17 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Bumped when a component of this object is added or marked destroyed; caches of an object's
+    // handlers compare it.
+    uint32_t componentsVersion() const { return componentsVersion_; }
+    // Bumped when any object's parent changes or any component is added or marked destroyed;
+    // caches of what hangs under what (a collider's rigid body) compare it.
+    static uint64_t structureVersion() { return structureVersion_; }
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
 
 private:
+    friend class Object;
     friend class Runtime;
     friend class Scene;
     friend class SceneManager;
@@ -152,6 +160,8 @@ private:
     void SetSceneRecursive(Scene* scene);
     std::unique_ptr<GameObject> DetachFromOwner();
 
+    static inline uint64_t structureVersion_ = 0;
+    uint32_t componentsVersion_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     Scene* scene_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/objects/LayoutHooks.h"
 #include "engine/runtime/Runtime.h"
 
 namespace engine {
@@ -60,6 +61,13 @@ void Object::MarkDestroyed() {
     if (destroyed_) return;
     destroyed_ = true;
     generation_ = ++Slots()[slot_].generation;
+    ++GameObject::structureVersion_;
+    if (auto* go = dynamic_cast<GameObject*>(this)) {
+        LayoutHooks::ObjectChanged(*go);
+    } else if (auto* c = dynamic_cast<Component*>(this)) {
+        ++c->gameObject().componentsVersion_;
+        LayoutHooks::ComponentChanged(*c);
+    }
 }
 
 void Object::Destroy(Object* object, float delaySeconds) {

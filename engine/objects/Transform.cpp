@@ -1,6 +1,9 @@
 #include "engine/objects/Transform.h"
 
+#include <cstring>
+
 #include "engine/objects/GameObject.h"
+#include "engine/objects/LayoutHooks.h"
 
 namespace engine {
 
@@ -25,14 +28,29 @@ TransformPose Transform::WorldPose() const {
 void Transform::SetWorldPose(const TransformPose& pose) {
     TransformPose parentPose = ParentPose();
     Quaternion inverse = Quaternion::Inverse(parentPose.rotation);
-    localPosition_ = DivideBy(inverse * (pose.position - parentPose.position), parentPose.scale);
+    const Vector3 position = DivideBy(inverse * (pose.position - parentPose.position), parentPose.scale);
     localRotation_ = (inverse * pose.rotation).normalized();
-    localScale_ = DivideBy(pose.scale, parentPose.scale);
+    const Vector3 scale = DivideBy(pose.scale, parentPose.scale);
+    if (isRect_) {
+        WriteRectPose(position, scale);
+    } else {
+        localPosition_ = position;
+        localScale_ = scale;
+    }
 }
 
 void Transform::SetPosition(Vector3 value) {
     TransformPose parentPose = ParentPose();
-    localPosition_ = DivideBy(Quaternion::Inverse(parentPose.rotation) * (value - parentPose.position), parentPose.scale);
+    SetLocalPosition(DivideBy(Quaternion::Inverse(parentPose.rotation) * (value - parentPose.position), parentPose.scale));
+}
+
+void Transform::WriteRectPose(Vector3 position, Vector3 scale) {
+    // Bit for bit: a write of the same value changes nothing the layout would redo.
+    const bool moved = std::memcmp(&position, &localPosition_, sizeof position) != 0;
+    const bool scaled = std::memcmp(&scale, &localScale_, sizeof scale) != 0;
+    localPosition_ = position;
+    localScale_ = scale;
+    if ((moved || scaled) && LayoutHooks::rectPoseChanged && attached()) LayoutHooks::rectPoseChanged(*this, moved, scaled);
 }
 
 void Transform::SetRotation(Quaternion value) {

@@ -22,11 +22,17 @@ struct TransformPose {
 class Transform : public Component {
 public:
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 value) { localPosition_ = value; }
+    void SetLocalPosition(Vector3 value) {
+        if (isRect_) WriteRectPose(value, localScale_);
+        else localPosition_ = value;
+    }
     Quaternion localRotation() const { return localRotation_; }
     void SetLocalRotation(Quaternion value) { localRotation_ = value.normalized(); }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 value) { localScale_ = value; }
+    void SetLocalScale(Vector3 value) {
+        if (isRect_) WriteRectPose(localPosition_, value);
+        else localScale_ = value;
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
 
@@ -63,8 +69,19 @@ public:
     TransformPose WorldPose() const;
     void SetWorldPose(const TransformPose& pose);
 
+    // A RectTransform: the layout derives its position (and a canvas root's scale), so other
+    // writes of them are reported to the layout.
+    bool isRectTransform() const { return isRect_; }
+
+protected:
+    bool isRect_ = false;
+    // The values the layout derives itself: nothing to report.
+    void SetLayoutPosition(Vector3 value) { localPosition_ = value; }
+    void SetLayoutScale(Vector3 value) { localScale_ = value; }
+
 private:
     TransformPose ParentPose() const;
+    void WriteRectPose(Vector3 position, Vector3 scale);
 
     Vector3 localPosition_;
     Quaternion localRotation_ = Quaternion::identity;

@@ -15,6 +15,7 @@ namespace engine {
 
 class PhysicsWorld;
 class Rigidbody;
+struct ContactReceivers;
 
 class Collider : public Behaviour {
 public:
@@ -44,8 +45,14 @@ public:
 
 private:
     friend class PhysicsWorld;
+    friend class ContactTracker;
     static constexpr size_t kNotListed = static_cast<size_t>(-1);
 
+    // The contact tracker's memos: the attached body under a stamp, the object's handlers.
+    Rigidbody* contactBody_ = nullptr;
+    uint64_t contactBodyStamp_ = 0;
+    ContactReceivers* contactReceivers_ = nullptr;
+    uint64_t contactReceiversEpoch_ = 0;
     bool isTrigger_ = false;
     uint64_t activationId_ = 0;
     std::weak_ptr<PhysicsWorld> world_;

@@ -16,13 +16,10 @@ namespace engine {
 
 namespace {
 
-struct Entry {
-    Collider* collider;
-    ColliderShape shape;
-    Bounds box;
-    Rigidbody* body;
-    uint64_t id;
-};
+uint64_t NextStamp() {
+    static uint64_t next = 0;
+    return ++next;
+}
 
 bool StillPaired(const Ref<Collider>& ref, uint64_t id) {
     Collider* c = ref.Get();
@@ -48,94 +45,170 @@ Collision MakeCollision(Collider& self, Rigidbody* mine, Collider& other, Rigidb
 
 }  // namespace
 
-void ContactTracker::Step(const std::vector<Collider*>& colliders, const std::vector<Rigidbody*>& bodies) {
-    receivers_.clear();
+void ContactTracker::FindBodies(const std::vector<Collider*>& colliders, const std::vector<Rigidbody*>& bodies,
+                                uint64_t bodiesVersion) {
+    const uint64_t structure = GameObject::structureVersion();
+    const bool same = bodiesVersion != 0 && bodiesVersion == bodiesVersion_ && structure == bodiesStructure_ && bodiesList_ == &bodies;
+    if (same) return;
+    bodyStamp_ = NextStamp();
+    bodiesStructure_ = structure;
+    bodiesVersion_ = bodiesVersion;
+    bodiesList_ = &bodies;
     // A collider's body is the nearest one on its object or above it.
     std::unordered_map<const GameObject*, Rigidbody*> bodyOf;
     for (Rigidbody* b : bodies)
         if (b && !b->IsDestroyed()) bodyOf.emplace(&b->gameObject(), b);
-    auto attached = [&](const Collider& c) -> Rigidbody* {
-        for (const GameObject* go = &c.gameObject(); go; go = go->parent())
-            if (auto it = bodyOf.find(go); it != bodyOf.end()) return it->second;
-        return nullptr;
-    };
-    std::vector<Entry> entries;
-    entries.reserve(colliders.size());
     for (Collider* c : colliders) {
         if (!c || !c->participating()) continue;
-        Entry e{c, c->WorldShape(), {}, attached(*c), c->activationId()};
-        e.box = e.shape.Aabb();
-        entries.push_back(e);
+        Rigidbody* body = nullptr;
+        if (!bodyOf.empty())
+            for (const GameObject* go = &c->gameObject(); go && !body; go = go->parent())
+                if (auto it = bodyOf.find(go); it != bodyOf.end()) body = it->second;
+        c->contactBody_ = body;
+        c->contactBodyStamp_ = bodyStamp_;
     }
-    // Sweep along x: only boxes that overlap there are tested further.
-    std::sort(entries.begin(), entries.end(), [](const Entry& l, const Entry& r) {
-        float lx = l.box.min().x, rx = r.box.min().x;
-        return lx != rx ? lx < rx : l.id < r.id;
-    });
-
-    std::vector<Pair> current;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const Entry& a = entries[i];
-        const float maxX = a.box.max().x;
-        for (size_t j = i + 1; j < entries.size() && entries[j].box.min().x <= maxX; ++j) {
-            const Entry& b = entries[j];
-            if (a.body && a.body == b.body) continue;
-            const bool trigger = a.collider->isTrigger() || b.collider->isTrigger();
-            if (trigger) {
-                if (!a.body && !b.body) continue;
-            } else {
-                const bool aMoves = a.body && !a.body->isKinematic();
-                const bool bMoves = b.body && !b.body->isKinematic();
-                if (!aMoves && !bMoves) continue;
-            }
-            if (!a.box.Intersects(b.box) || !ColliderShape::Overlap(a.shape, b.shape)) continue;
-            const bool aLow = a.id < b.id;
-            Pair p;
-            p.low = aLow ? a.id : b.id;
-            p.high = aLow ? b.id : a.id;
-            p.a = Ref<Collider>(aLow ? a.collider : b.collider);
-            p.b = Ref<Collider>(aLow ? b.collider : a.collider);
-            p.bodyA = Ref<Rigidbody>(aLow ? a.body : b.body);
-            p.bodyB = Ref<Rigidbody>(aLow ? b.body : a.body);
-            p.trigger = trigger;
-            current.push_back(p);
-        }
-    }
-    auto byKey = [](const Pair& l, const Pair& r) { return l.low != r.low ? l.low < r.low : l.high < r.high; };
-    std::sort(current.begin(), current.end(), byKey);
-
-    // Merge with the previous step, in key order.
-    struct Event {
-        Pair pair;
-        Phase phase;
-    };
-    std::vector<Event> events;
-    size_t i = 0, j = 0;
-    while (i < pairs_.size() || j < current.size()) {
-        if (j == current.size() || (i < pairs_.size() && byKey(pairs_[i], current[j]))) {
-            const Pair& old = pairs_[i++];
-            if (StillPaired(old.a, old.low) && StillPaired(old.b, old.high)) events.push_back({old, Phase::Exit});
-        } else if (i == pairs_.size() || byKey(current[j], pairs_[i])) {
-            events.push_back({current[j++], Phase::Enter});
-        } else {
-            ++i;
-            events.push_back({current[j++], Phase::Stay});
-        }
-    }
-    pairs_ = std::move(current);
-    for (const Event& e : events) Deliver(e.pair, e.phase);
 }
 
-const ContactTracker::Receivers& ContactTracker::ReceiversOf(GameObject& object) {
-    auto it = receivers_.find(&object);
-    if (it != receivers_.end()) return it->second;
-    Receivers r;
-    for (const auto& c : object.components()) {
-        if (c->IsDestroyed()) continue;
-        if (dynamic_cast<ITriggerHandler*>(c.get())) r.trigger.emplace_back(c.get());
-        if (dynamic_cast<ICollisionHandler*>(c.get())) r.collision.emplace_back(c.get());
+void ContactTracker::Step(const std::vector<Collider*>& colliders, const std::vector<Rigidbody*>& bodies, uint64_t bodiesVersion) {
+    step_ = NextStamp();
+    handlersRan_ = false;
+    if (receivers_.size() > 2 * (colliders.size() + bodies.size()) + 64) {
+        std::erase_if(receivers_, [](const auto& entry) { return entry.second.owner.Get() != entry.first; });
+        receiversEpoch_ = NextStamp();
     }
-    return receivers_.emplace(&object, std::move(r)).first->second;
+    FindBodies(colliders, bodies, bodiesVersion);
+
+    size_t count = 0;
+    Vector3 lo(1e30f, 1e30f, 1e30f), hi(-1e30f, -1e30f, -1e30f);
+    for (Collider* c : colliders) {
+        if (!c || !c->participating()) continue;
+        if (c->contactBodyStamp_ != bodyStamp_) {
+            // Joined since the bodies were found (a snapshot taken before a handler enabled it).
+            bodiesVersion_ = static_cast<uint64_t>(-1);
+            FindBodies(colliders, bodies, bodiesVersion);
+        }
+        // Filled in place: the entries are reused and large.
+        if (count == entries_.size()) entries_.emplace_back();
+        Entry& e = entries_[count++];
+        e.collider = c;
+        e.body = c->contactBody_;
+        e.id = c->activationId();
+        e.colliderRef = Ref<Collider>(c);
+        e.bodyRef = Ref<Rigidbody>(e.body);
+        e.shape = c->WorldShape();
+        const Bounds box = e.shape.Aabb();
+        e.min = box.min();
+        e.max = box.max();
+        for (int k = 0; k < 3; ++k) {
+            lo[k] = std::min(lo[k], box.center[k]);
+            hi[k] = std::max(hi[k], box.center[k]);
+        }
+    }
+    entries_.resize(count);
+    // Sweep along the axis the colliders spread most on: only boxes that overlap there are tested
+    // further. Which axis it is changes nothing but the work: every pair whose boxes meet is found.
+    const Vector3 spread = hi - lo;
+    const int axis = spread.y > spread.x && spread.y >= spread.z ? 1 : spread.z > spread.x && spread.z > spread.y ? 2 : 0;
+    keys_.clear();
+    for (uint32_t i = 0; i < entries_.size(); ++i) keys_.push_back({entries_[i].min[axis], entries_[i].id, i});
+    std::sort(keys_.begin(), keys_.end(), [](const Key& l, const Key& r) { return l.min != r.min ? l.min < r.min : l.id < r.id; });
+
+    found_.clear();
+    for (size_t i = 0; i < keys_.size(); ++i) {
+        const uint32_t ii = keys_[i].entry;
+        const Entry& ei = entries_[ii];
+        const float reach = ei.max[axis];
+        for (size_t j = i + 1; j < keys_.size() && keys_[j].min <= reach; ++j) {
+            const uint32_t jj = keys_[j].entry;
+            const Entry& ej = entries_[jj];
+            if (ei.body && ei.body == ej.body) continue;
+            const bool trigger = ei.collider->isTrigger() || ej.collider->isTrigger();
+            if (trigger) {
+                if (!ei.body && !ej.body) continue;
+            } else {
+                const bool iMoves = ei.body && !ei.body->isKinematic();
+                const bool jMoves = ej.body && !ej.body->isKinematic();
+                if (!iMoves && !jMoves) continue;
+            }
+            if (!(ei.min.x <= ej.max.x && ei.max.x >= ej.min.x && ei.min.y <= ej.max.y && ei.max.y >= ej.min.y &&
+                  ei.min.z <= ej.max.z && ei.max.z >= ej.min.z))
+                continue;
+            // The exact test with the sides in their order along x, as it has always been asked.
+            const bool iFirst = ei.min.x != ej.min.x ? ei.min.x < ej.min.x : ei.id < ej.id;
+            if (!ColliderShape::Overlap(iFirst ? ei.shape : ej.shape, iFirst ? ej.shape : ei.shape)) continue;
+            if (ei.id < ej.id) found_.push_back({ei.id, ej.id, ii, jj, trigger});
+            else found_.push_back({ej.id, ei.id, jj, ii, trigger});
+        }
+    }
+    std::sort(found_.begin(), found_.end(),
+              [](const Candidate& l, const Candidate& r) { return l.low != r.low ? l.low < r.low : l.high < r.high; });
+
+    // Merge with the previous step in key order, delivering as it goes: an exit is delivered only
+    // while both its colliders still take part under the ids they paired with, which no later
+    // handler can bring back, so it comes to the same as deciding them all first.
+    auto before = [](const Candidate& l, const Candidate& r) { return l.low != r.low ? l.low < r.low : l.high < r.high; };
+    size_t i = 0, j = 0;
+    while (i < lastFound_.size() || j < found_.size()) {
+        if (j == found_.size() || (i < lastFound_.size() && before(lastFound_[i], found_[j]))) {
+            const Pair old = PairOf(lastEntries_, lastFound_[i++]);
+            if (StillPaired(old.a, old.low) && StillPaired(old.b, old.high)) Deliver(old, Phase::Exit);
+        } else if (i == lastFound_.size() || before(found_[j], lastFound_[i])) {
+            DeliverFound(found_[j++], Phase::Enter);
+        } else {
+            ++i;
+            DeliverFound(found_[j++], Phase::Stay);
+        }
+    }
+    entries_.swap(lastEntries_);
+    found_.swap(lastFound_);
+}
+
+ContactTracker::Pair ContactTracker::PairOf(const std::vector<Entry>& entries, const Candidate& c) {
+    const Entry& a = entries[c.a];
+    const Entry& b = entries[c.b];
+    Pair p;
+    p.low = c.low;
+    p.high = c.high;
+    p.a = a.colliderRef;
+    p.b = b.colliderRef;
+    p.bodyA = a.bodyRef;
+    p.bodyB = b.bodyRef;
+    p.trigger = c.trigger;
+    return p;
+}
+
+void ContactTracker::DeliverFound(const Candidate& c, Phase phase) {
+    if (!handlersRan_) {
+        // Nothing has run since the step began: every collider and body of it is as it was found.
+        const Entry& a = entries_[c.a];
+        const Entry& b = entries_[c.b];
+        if (!Hears(*a.collider, a.body, c.trigger) && !Hears(*b.collider, b.body, c.trigger)) return;
+    }
+    Deliver(PairOf(entries_, c), phase);
+}
+
+const ContactReceivers& ContactTracker::ReceiversOf(GameObject& object, ContactReceivers*& memo, uint64_t& memoEpoch) {
+    // The memo is the object's own entry (a collider's or body's object never changes).
+    const bool memoHolds = memo && memoEpoch == receiversEpoch_;
+    ContactReceivers& r = memoHolds ? *memo : receivers_[&object];
+    if (r.step != step_) {
+        // Found again only when the object's components changed since they were last found.
+        if ((!memoHolds && r.owner.Get() != &object) || r.version != object.componentsVersion()) {
+            r.owner = Ref<GameObject>(&object);
+            r.version = object.componentsVersion();
+            r.trigger.clear();
+            r.collision.clear();
+            for (const auto& c : object.components()) {
+                if (c->IsDestroyed()) continue;
+                if (dynamic_cast<ITriggerHandler*>(c.get())) r.trigger.emplace_back(c.get());
+                if (dynamic_cast<ICollisionHandler*>(c.get())) r.collision.emplace_back(c.get());
+            }
+        }
+        r.step = step_;
+    }
+    memo = &r;
+    memoEpoch = receiversEpoch_;
+    return r;
 }
 
 // The objects that hear a collider's contacts: its own, and its body's when that is elsewhere.
@@ -146,13 +219,15 @@ void ContactTracker::SendToSide(Collider& self, Rigidbody* body, const char* mes
     GameObject* bodyObject = body ? &body->gameObject() : nullptr;
     for (GameObject* target : {own, bodyObject == own ? nullptr : bodyObject}) {
         if (!target || !keep) continue;
-        const Receivers& r = ReceiversOf(*target);
+        const ContactReceivers& r = target == own ? ReceiversOf(*target, self.contactReceivers_, self.contactReceiversEpoch_)
+                                                  : ReceiversOf(*target, body->contactReceivers_, body->contactReceiversEpoch_);
         const auto& list = std::is_same_v<Handler, ITriggerHandler> ? r.trigger : r.collision;
         if (list.empty()) continue;
         auto snapshot = list;
         for (auto& ref : snapshot) {
             Component* c = ref.Get();
             if (!c) continue;
+            handlersRan_ = true;
             try {
                 call(*dynamic_cast<Handler*>(c));
             } catch (...) {
@@ -164,12 +239,24 @@ void ContactTracker::SendToSide(Collider& self, Rigidbody* body, const char* mes
     }
 }
 
+bool ContactTracker::Hears(Collider& self, Rigidbody* body, bool trigger) {
+    GameObject* own = &self.gameObject();
+    const ContactReceivers& mine = ReceiversOf(*own, self.contactReceivers_, self.contactReceiversEpoch_);
+    if (!(trigger ? mine.trigger : mine.collision).empty()) return true;
+    if (!body || &body->gameObject() == own) return false;
+    const ContactReceivers& its = ReceiversOf(body->gameObject(), body->contactReceivers_, body->contactReceiversEpoch_);
+    return !(trigger ? its.trigger : its.collision).empty();
+}
+
 void ContactTracker::Deliver(const Pair& pair, Phase phase) {
     // Each side is checked again before it hears: an earlier handler may have removed it.
     auto live = [&] { return StillPaired(pair.a, pair.low) && StillPaired(pair.b, pair.high); };
     if (!live()) return;
     Collider& a = *pair.a;
     Collider& b = *pair.b;
+    // Nobody on either side listens: nothing to work out or send. The handlers are looked up in the
+    // order the sends would look them up.
+    if (!Hears(a, pair.bodyA.Get(), pair.trigger) && !Hears(b, pair.bodyB.Get(), pair.trigger)) return;
     if (pair.trigger) {
         static const char* names[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
         const char* name = names[static_cast<int>(phase)];

@@ -66,6 +66,7 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
     body.world_ = weak_from_this();
     body.worldIndex_ = bodies_.size();
     bodies_.push_back(&body);
+    bodiesVersion_ = NextActivationId();
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody& body) {
@@ -75,6 +76,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
     bodies_[index]->worldIndex_ = index;
     bodies_.pop_back();
     body.worldIndex_ = Rigidbody::kNotListed;
+    bodiesVersion_ = NextActivationId();
 }
 
 void PhysicsWorld::Simulate(float dt) {
@@ -83,7 +85,7 @@ void PhysicsWorld::Simulate(float dt) {
     for (Rigidbody* body : bodies)
         if (body && !body->IsDestroyed() && body->worldIndex_ != Rigidbody::kNotListed) body->Integrate(dt, gravity);
     auto colliders = colliders_;
-    contacts_.Step(colliders, bodies_);
+    contacts_.Step(colliders, bodies_, bodiesVersion_);
 }
 
 }  // namespace engine

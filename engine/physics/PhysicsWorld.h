@@ -43,6 +43,7 @@ private:
     const Runtime* runtime_ = nullptr;
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
+    uint64_t bodiesVersion_ = 0;  // a new value whenever a body joins or leaves
     ContactTracker contacts_;
     ColliderPointerEvents pointer_;
 };

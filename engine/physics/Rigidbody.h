@@ -13,6 +13,8 @@
 
 namespace engine {
 
+struct ContactReceivers;
+
 class PhysicsWorld;
 
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
@@ -85,7 +87,12 @@ public:
 
 private:
     friend class PhysicsWorld;
+    friend class ContactTracker;
     static constexpr size_t kNotListed = static_cast<size_t>(-1);
+
+    // The contact tracker's memo of the object's handlers.
+    ContactReceivers* contactReceivers_ = nullptr;
+    uint64_t contactReceiversEpoch_ = 0;
 
     Vector3 VelocityChange(Vector3 amount, ForceMode mode) const;
 

@@ -1,13 +1,13 @@
 #include "engine/ui/Canvas.h"
 
-#include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "engine/device/Device.h"
 #include "engine/objects/GameObject.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/LayoutTracker.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -33,14 +33,27 @@ void EnsureLayoutSystem() {
     auto hook = std::make_shared<LayoutHook>();
     hook->runtime = &runtime;
     // The system owns the hook, so the hook lives exactly as long as the runtime's systems.
-    runtime.AddSystem(SystemStage::Layout, [hook] { Canvas::ForceUpdateCanvases(); });
+    runtime.AddSystem(SystemStage::Layout, [hook] { LayoutTracker::RunLayoutStage(); });
     hooks.push_back(hook);
 }
 
 }  // namespace
 
+Canvas::Canvas() : runtime_(Runtime::TryCurrent()) { LayoutTracker::AddCanvas(*this); }
+
+Canvas::~Canvas() { LayoutTracker::RemoveCanvas(*this); }
+
+void Canvas::SetSortingOrder(int value) {
+    if (value == sortingOrder_) return;
+    sortingOrder_ = value;
+    LayoutTracker::SortingChanged();
+}
+
 void Canvas::SetScaleFactor(float value) {
-    scaleFactor_ = value > 0.0f ? value : 1.0f;
+    const float factor = value > 0.0f ? value : 1.0f;
+    const bool changed = std::memcmp(&factor, &scaleFactor_, sizeof factor) != 0;
+    scaleFactor_ = factor;
+    if (changed) LayoutTracker::ScaleFactorChanged(*this);
     if (isRootCanvas()) FitToScreen();
 }
 
@@ -58,7 +71,7 @@ Canvas& Canvas::rootCanvas() {
 
 int Canvas::renderOrder() { return isRootCanvas() || overrideSorting ? sortingOrder_ : rootCanvas().sortingOrder_; }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(&gameObject().transform()); }
+RectTransform* Canvas::rectTransform() const { return RectTransform::Of(gameObject()); }
 
 Canvas* Canvas::Enclosing(const GameObject& object) {
     for (const GameObject* go = &object; go; go = go->parent())
@@ -66,16 +79,7 @@ Canvas* Canvas::Enclosing(const GameObject& object) {
     return nullptr;
 }
 
-std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
-    std::vector<Canvas*> roots;
-    Runtime* runtime = Runtime::TryCurrent();
-    if (!runtime) return roots;
-    for (Canvas* c : runtime->FindObjectsOfType<Canvas>())
-        if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
-    // Stable: equal orders stay in creation order, the later one on top.
-    std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder_ < b->sortingOrder_; });
-    return roots;
-}
+std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() { return LayoutTracker::RootCanvases(); }
 
 void Canvas::FitToScreen() {
     RectTransform* rt = rectTransform();
@@ -85,13 +89,7 @@ void Canvas::FitToScreen() {
     rt->SetRootRect(screen / scaleFactor_, Vector3(screen.x * 0.5f, screen.y * 0.5f, 0.0f), scaleFactor_);
 }
 
-void Canvas::ForceUpdateCanvases() {
-    for (Canvas* c : RootCanvasesInDrawOrder()) {
-        if (CanvasScaler* scaler = c->GetComponent<CanvasScaler>(); scaler && scaler->enabled()) scaler->Apply();
-        c->FitToScreen();
-        if (RectTransform* rt = c->rectTransform()) LayoutRebuilder::ForceRebuildLayoutImmediate(*rt);
-    }
-}
+void Canvas::ForceUpdateCanvases() { LayoutTracker::LayoutAll(); }
 
 void Canvas::OnEnable() {
     EnsureLayoutSystem();

@@ -5,8 +5,9 @@
 // top; of equal order, the one created later. A nested canvas shares its root's order unless it
 // overrides sorting.
 //
-// Once a frame, after LateUpdate, every enabled root canvas is fitted to the screen and its layout
-// groups and fitters are applied; ForceUpdateCanvases does the same at once.
+// Once a frame, after LateUpdate, every enabled root canvas that changed since its last layout is
+// fitted to the screen and its layout groups and fitters are applied (LayoutTracker says when);
+// ForceUpdateCanvases does it for every root canvas at once.
 #include <vector>
 
 #include "engine/objects/Behaviour.h"
@@ -18,13 +19,18 @@ class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay };
 
+class Runtime;
+
 class Canvas : public Behaviour {
 public:
+    Canvas();
+    ~Canvas() override;
+
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     bool overrideSorting = false;
 
     int sortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int value) { sortingOrder_ = value; }
+    void SetSortingOrder(int value);
     float scaleFactor() const { return scaleFactor_; }
     void SetScaleFactor(float value);
 
@@ -47,8 +53,16 @@ public:
     void FitToScreen();
 
 private:
+    friend class LayoutTracker;
+
     int sortingOrder_ = 0;
     float scaleFactor_ = 1.0f;
+    // Kept by the layout tracker.
+    const Runtime* runtime_ = nullptr;
+    const GameObject* canvasObject_ = nullptr;
+    bool layoutDirty_ = true;
+    int layoutWidth_ = -1;  // the screen at the last layout
+    int layoutHeight_ = -1;
 };
 
 }  // namespace engine

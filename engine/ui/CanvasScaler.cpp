@@ -5,8 +5,20 @@
 #include "engine/device/Device.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutTracker.h"
 
 namespace engine {
+
+CanvasScaler::CanvasScaler() {
+    LayoutTracker::Watch(*this, [](const Component& c, LayoutTracker::Inputs& inputs) {
+        const auto& s = static_cast<const CanvasScaler&>(c);
+        inputs.Add(s.enabled());
+        inputs.Add(s.referenceResolution);
+        inputs.Add(s.matchWidthOrHeight);
+    });
+}
+
+CanvasScaler::~CanvasScaler() { LayoutTracker::Unwatch(*this); }
 
 float CanvasScaler::ScaleFactorFor(float screenWidth, float screenHeight) const {
     const float logWidth = std::log2(screenWidth / referenceResolution.x);

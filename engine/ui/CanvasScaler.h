@@ -8,6 +8,9 @@ namespace engine {
 
 class CanvasScaler : public Behaviour {
 public:
+    CanvasScaler();
+    ~CanvasScaler() override;
+
     Vector2 referenceResolution{1080.0f, 1920.0f};
     float matchWidthOrHeight = 0.5f;
 

@@ -11,6 +11,9 @@ public:
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
 
+    ContentSizeFitter();
+    ~ContentSizeFitter() override;
+
     void SetLayout();
 };
 

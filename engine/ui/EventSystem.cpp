@@ -202,9 +202,12 @@ void EventSystem::Process() {
     const bool up = Input::GetMouseButtonUp(0);
     const bool touching = down || held || up;
 
+    // With no finger on the screen nothing hears the pointer: no raycast.
+    pointer_.pointerCurrentRaycast = RaycastResult{};
+    if (!touching) return;
     auto hits = RaycastScreenPoint(pointer_.position);
-    pointer_.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
-    GameObject* over = touching ? pointer_.pointerCurrentRaycast.gameObject.Get() : nullptr;
+    if (!hits.empty()) pointer_.pointerCurrentRaycast = hits.front();
+    GameObject* over = pointer_.pointerCurrentRaycast.gameObject.Get();
 
     if (down) {
         UpdateHover(over);

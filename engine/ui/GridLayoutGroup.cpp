@@ -7,6 +7,14 @@
 
 namespace engine {
 
+void GridLayoutGroup::CaptureLayoutInputs(LayoutTracker::Inputs& inputs) const {
+    LayoutGroup::CaptureLayoutInputs(inputs);
+    inputs.Add(cellSize);
+    inputs.Add(spacing);
+    inputs.Add(constraint);
+    inputs.Add(constraintCount);
+}
+
 int GridLayoutGroup::ColumnCount() const {
     const int n = static_cast<int>(LayoutChildren().size());
     switch (constraint) {

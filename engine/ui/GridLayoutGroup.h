@@ -21,6 +21,9 @@ public:
     // Columns and rows for the present children and width.
     int ColumnCount() const;
     int RowCount() const;
+
+protected:
+    void CaptureLayoutInputs(LayoutTracker::Inputs& inputs) const override;
 };
 
 }  // namespace engine

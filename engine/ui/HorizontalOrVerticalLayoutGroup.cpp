@@ -8,6 +8,16 @@
 
 namespace engine {
 
+void HorizontalOrVerticalLayoutGroup::CaptureLayoutInputs(LayoutTracker::Inputs& inputs) const {
+    LayoutGroup::CaptureLayoutInputs(inputs);
+    inputs.Add(spacing);
+    inputs.Add(childForceExpandWidth);
+    inputs.Add(childForceExpandHeight);
+    inputs.Add(childControlWidth);
+    inputs.Add(childControlHeight);
+    inputs.Add(reverseArrangement);
+}
+
 std::vector<RectTransform*> HorizontalOrVerticalLayoutGroup::OrderedChildren() const {
     auto children = LayoutChildren();
     if (reverseArrangement) std::reverse(children.begin(), children.end());

@@ -25,6 +25,7 @@ public:
 
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : isVertical_(vertical) {}
+    void CaptureLayoutInputs(LayoutTracker::Inputs& inputs) const override;
 
 private:
     struct Sizes {

@@ -6,6 +6,9 @@ namespace engine {
 
 class LayoutElement : public Behaviour {
 public:
+    LayoutElement();
+    ~LayoutElement() override;
+
     bool ignoreLayout = false;
     float minWidth = -1.0f;
     float minHeight = -1.0f;

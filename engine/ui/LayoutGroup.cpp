@@ -1,24 +1,41 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include <typeinfo>
+
 #include "engine/objects/GameObject.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
-RectTransform& LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform&>(transform()); }
+LayoutGroup::LayoutGroup() {
+    LayoutTracker::Watch(*this, [](const Component& c, LayoutTracker::Inputs& inputs) {
+        static_cast<const LayoutGroup&>(c).CaptureLayoutInputs(inputs);
+    });
+}
+
+LayoutGroup::~LayoutGroup() { LayoutTracker::Unwatch(*this); }
+
+void LayoutGroup::CaptureLayoutInputs(LayoutTracker::Inputs& inputs) const {
+    inputs.Add(enabled());
+    inputs.Add(padding);
+    inputs.Add(childAlignment);
+}
+
+RectTransform& LayoutGroup::rectTransform() const {
+    if (RectTransform* rt = RectTransform::Of(gameObject())) return *rt;
+    throw std::bad_cast();
+}
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> out;
-    GameObject& go = gameObject();
-    for (size_t i = 0; i < go.childCount(); ++i) {
-        GameObject* child = go.GetChild(i);
+    for (const auto& child : gameObject().children()) {
         if (!child->activeInHierarchy() || child->IsDestroyed()) continue;
-        auto* rt = dynamic_cast<RectTransform*>(&child->transform());
+        RectTransform* rt = RectTransform::Of(*child);
         if (!rt) continue;
         bool ignored = false;
-        for (LayoutElement* e : child->GetComponents<LayoutElement>())
-            if (e->enabled() && e->ignoreLayout) ignored = true;
+        for (const auto& c : child->components())
+            if (auto* e = dynamic_cast<LayoutElement*>(c.get()); e && !e->IsDestroyed() && e->enabled() && e->ignoreLayout) ignored = true;
         if (!ignored) out.push_back(rt);
     }
     return out;

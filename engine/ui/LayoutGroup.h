@@ -5,6 +5,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/objects/Behaviour.h"
+#include "engine/ui/LayoutTracker.h"
 
 namespace engine {
 
@@ -35,8 +36,12 @@ public:
 
     RectTransform& rectTransform() const;
 
+    ~LayoutGroup() override;
+
 protected:
-    LayoutGroup() = default;
+    LayoutGroup();
+    // The settings the group's layout reads, for the layout tracker's comparison.
+    virtual void CaptureLayoutInputs(LayoutTracker::Inputs& inputs) const;
     // Children that take part: active, with a rect transform, not ignoring layout.
     std::vector<RectTransform*> LayoutChildren() const;
     // 0, 0.5 or 1: where the alignment puts the children along the axis.

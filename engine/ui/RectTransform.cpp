@@ -1,46 +1,61 @@
 #include "engine/ui/RectTransform.h"
 
+#include <cstring>
+
 #include "engine/device/Device.h"
 #include "engine/objects/GameObject.h"
+#include "engine/ui/LayoutTracker.h"
 
 namespace engine {
 
 namespace {
-RectTransform* ParentRectTransform(const RectTransform& t) { return dynamic_cast<RectTransform*>(t.parent()); }
+const RectTransform* ParentRectTransform(const RectTransform& t) {
+    const GameObject* p = t.gameObject().parent();
+    return p ? RectTransform::Of(*p) : nullptr;
+}
+bool SameBits(Vector2 a, Vector2 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 }  // namespace
 
-void RectTransform::SetAnchorMin(Vector2 value) { anchorMin_ = value; Changed(); }
-void RectTransform::SetAnchorMax(Vector2 value) { anchorMax_ = value; Changed(); }
-void RectTransform::SetPivot(Vector2 value) { pivot_ = value; Changed(); }
-void RectTransform::SetAnchoredPosition(Vector2 value) { anchoredPosition_ = value; Changed(); }
-void RectTransform::SetSizeDelta(Vector2 value) { sizeDelta_ = value; Changed(); }
+void RectTransform::Set(Vector2& field, Vector2 value) {
+    const bool changed = !SameBits(field, value);
+    field = value;
+    if (changed) LayoutTracker::RectChanged(*this);
+}
+
+void RectTransform::SetAnchorMin(Vector2 value) { Set(anchorMin_, value); Changed(); }
+void RectTransform::SetAnchorMax(Vector2 value) { Set(anchorMax_, value); Changed(); }
+void RectTransform::SetPivot(Vector2 value) { Set(pivot_, value); Changed(); }
+void RectTransform::SetAnchoredPosition(Vector2 value) { Set(anchoredPosition_, value); Changed(); }
+void RectTransform::SetSizeDelta(Vector2 value) { Set(sizeDelta_, value); Changed(); }
 
 void RectTransform::SetOffsetMin(Vector2 value) {
     const Vector2 max = offsetMax();
-    sizeDelta_ = max - value;
-    anchoredPosition_ = value + Vector2::Scale(sizeDelta_, pivot_);
+    Set(sizeDelta_, max - value);
+    Set(anchoredPosition_, value + Vector2::Scale(sizeDelta_, pivot_));
     Changed();
 }
 
 void RectTransform::SetOffsetMax(Vector2 value) {
     const Vector2 min = offsetMin();
-    sizeDelta_ = value - min;
-    anchoredPosition_ = min + Vector2::Scale(sizeDelta_, pivot_);
+    Set(sizeDelta_, value - min);
+    Set(anchoredPosition_, min + Vector2::Scale(sizeDelta_, pivot_));
     Changed();
 }
 
 void RectTransform::StretchToParent() {
-    anchorMin_ = Vector2::zero;
-    anchorMax_ = Vector2::one;
-    anchoredPosition_ = Vector2::zero;
-    sizeDelta_ = Vector2::zero;
+    Set(anchorMin_, Vector2::zero);
+    Set(anchorMax_, Vector2::one);
+    Set(anchoredPosition_, Vector2::zero);
+    Set(sizeDelta_, Vector2::zero);
     Changed();
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     const Rect parent = ParentRect();
     const float parentSize = axis == 0 ? parent.width : parent.height;
-    sizeDelta_[axis] = size - parentSize * (anchorMax_[axis] - anchorMin_[axis]);
+    Vector2 sizeDelta = sizeDelta_;
+    sizeDelta[axis] = size - parentSize * (anchorMax_[axis] - anchorMin_[axis]);
+    Set(sizeDelta_, sizeDelta);
     Changed();
 }
 
@@ -50,13 +65,14 @@ Rect RectTransform::ParentRect() const {
     return Rect(0.0f, 0.0f, static_cast<float>(facts.screenWidth), static_cast<float>(facts.screenHeight));
 }
 
-Rect RectTransform::rect() const {
+Rect RectTransform::RectWithin(const Rect& parent) const {
     if (isRoot_) return Rect(-pivot_.x * rootSize_.x, -pivot_.y * rootSize_.y, rootSize_.x, rootSize_.y);
-    const Rect parent = ParentRect();
     const Vector2 anchorSpan = Vector2::Scale(parent.size(), anchorMax_ - anchorMin_);
     const Vector2 size = anchorSpan + sizeDelta_;
     return Rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y);
 }
+
+Rect RectTransform::rect() const { return isRoot_ ? RectWithin(Rect()) : RectWithin(ParentRect()); }
 
 void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
     const Rect r = rect();
@@ -79,25 +95,38 @@ Vector2 RectTransform::ScreenPointToLocalPoint(Vector2 screenPoint) const {
 
 bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const { return rect().Contains(ScreenPointToLocalPoint(screenPoint)); }
 
-void RectTransform::RefreshLayoutPositions() {
+void RectTransform::RefreshLayoutPositions() { RefreshWithin(isRoot_ ? Rect() : ParentRect()); }
+
+void RectTransform::RefreshOwnPosition() {
+    if (isRoot_) return;
+    const Rect parent = ParentRect();
+    const Vector2 anchorMinPoint = parent.min() + Vector2::Scale(parent.size(), anchorMin_);
+    const Vector2 anchorMaxPoint = parent.min() + Vector2::Scale(parent.size(), anchorMax_);
+    const Vector2 reference = anchorMinPoint + Vector2::Scale(anchorMaxPoint - anchorMinPoint, pivot_);
+    const Vector2 p = reference + anchoredPosition_;
+    SetLayoutPosition(Vector3(p.x, p.y, localPosition().z));
+}
+
+// Each element's rect is worked out once, from its parent's, on the way down.
+void RectTransform::RefreshWithin(const Rect& parent) {
     if (!isRoot_) {
-        const Rect parent = ParentRect();
         const Vector2 anchorMinPoint = parent.min() + Vector2::Scale(parent.size(), anchorMin_);
         const Vector2 anchorMaxPoint = parent.min() + Vector2::Scale(parent.size(), anchorMax_);
         const Vector2 reference = anchorMinPoint + Vector2::Scale(anchorMaxPoint - anchorMinPoint, pivot_);
         const Vector2 p = reference + anchoredPosition_;
-        SetLocalPosition(Vector3(p.x, p.y, localPosition().z));
+        SetLayoutPosition(Vector3(p.x, p.y, localPosition().z));
     }
-    GameObject& go = gameObject();
-    for (size_t i = 0; i < go.childCount(); ++i)
-        if (auto* child = dynamic_cast<RectTransform*>(&go.GetChild(i)->transform())) child->RefreshLayoutPositions();
+    const Rect own = RectWithin(parent);
+    for (const auto& child : gameObject().children())
+        if (RectTransform* rt = Of(*child)) rt->RefreshWithin(own);
 }
 
 void RectTransform::SetRootRect(Vector2 size, Vector3 position, float scale) {
+    if (!isRoot_ || !SameBits(rootSize_, size)) LayoutTracker::RectChanged(*this);
     isRoot_ = true;
     rootSize_ = size;
-    SetLocalPosition(position);
-    SetLocalScale(Vector3(scale, scale, scale));
+    SetLayoutPosition(position);
+    SetLayoutScale(Vector3(scale, scale, scale));
     RefreshLayoutPositions();
 }
 

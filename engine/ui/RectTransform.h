@@ -9,6 +9,7 @@
 // too, so the world position of an element of a screen-overlay canvas is always its screen pixel.
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Rect.h"
 
@@ -16,6 +17,14 @@ namespace engine {
 
 class RectTransform : public Transform {
 public:
+    RectTransform() { isRect_ = true; }
+
+    // The object's rect transform, or null when it has a plain one (no cast: the transform knows).
+    static RectTransform* Of(const GameObject& object) {
+        Transform& t = object.transform();
+        return t.isRectTransform() ? static_cast<RectTransform*>(&t) : nullptr;
+    }
+
     Vector2 anchorMin() const { return anchorMin_; }
     void SetAnchorMin(Vector2 value);
     Vector2 anchorMax() const { return anchorMax_; }
@@ -56,7 +65,17 @@ public:
     void SetRootRect(Vector2 size, Vector3 position, float scale);
 
 private:
+    friend class LayoutTracker;
+
+    // Writes a setting, and tells the layout when the value is new.
+    void Set(Vector2& field, Vector2 value);
     void Changed();
+    // The own rectangle inside a parent rectangle.
+    Rect RectWithin(const Rect& parent) const;
+    void RefreshWithin(const Rect& parent);
+    // This element's position from its parent's rect, as a layout sets it; the children keep theirs.
+    void RefreshOwnPosition();
+
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
