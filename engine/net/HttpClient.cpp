@@ -155,7 +155,8 @@ void HttpClient::Start(const std::shared_ptr<HttpRequest>& request) {
     transfer->easy = easy;
     curl_easy_setopt(easy, CURLOPT_URL, request->url().c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A redirect may only lead to https: never from a secure address down to plain http.
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 32L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
