@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "support/Console.h"
 #include "support/Process.h"
 #include "support/SaveFile.h"
@@ -119,6 +121,35 @@ TEST(StartUpGround, ClocksAtTheEndsOfTheCalendarStartTheGame) {
     // The daily reward's "a day before now" default is the first day itself.
     const fs::path data = TempPath("zelta-e2e-ground-date-0") / "data";
     EXPECT_EQ(StoredText(data, "DailyRewardTimer"), "1/1/0001 12:00:00 AM");
+}
+
+// A remote configuration nested 90,000 deep (a 180 KB file) and a 1 MB text: the game starts, and
+// each such value is left out with a warning naming its key.
+TEST(StartUpGround, RemoteValuesTooDeepOrTooLongAreLeftOutAndTheGameStarts) {
+    const fs::path dir = FreshDir("zelta-e2e-ground-remote");
+    auto shipped = nlohmann::json::parse(ReadFile(SourceDir() / "content" / "remote-config.json"));
+    shipped.erase("tribune_rewards");
+    shipped.erase("link_discord");
+    std::string text = shipped.dump();
+    text.pop_back();  // the closing brace
+    const std::string huge = "https://zelta-games.example/" + std::string(1 << 20, 'x');
+    text += R"(,"tribune_rewards":)" + std::string(90000, '[') + std::string(90000, ']') + R"(,"link_discord":")" + huge +
+            "\"}";
+    std::ofstream(dir / "remote-config.json") << text;
+
+    const fs::path data = dir / "data";
+    for (int start = 1; start <= 2; ++start) {
+        const auto run = RunConsole(data, "wait 8\nscreen\nquit\n", {"--remote-config", (dir / "remote-config.json").string()});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(LastScreen(run.out).find("panel CharacterSelection"), std::string::npos) << run.out.substr(0, 4000);
+        EXPECT_NE(run.out.find("warning: Remote configuration: the value of \"tribune_rewards\""), std::string::npos)
+            << run.out.substr(0, 4000);
+        EXPECT_NE(run.out.find("warning: Remote configuration: the value of \"link_discord\" is 1048604 bytes long"),
+                  std::string::npos)
+            << run.out.substr(0, 4000);
+        EXPECT_EQ(run.out.find("xxxxxxxxxxxxxxxx"), std::string::npos) << "the long text reached the console";
+    }
+    EXPECT_LT(StoredText(data, "DiscordLink").size(), 1000u);
 }
 
 // A save on a small file system of its own that turns read-only or full between two starts.
