@@ -180,10 +180,10 @@ void HttpClient::Start(const std::shared_ptr<HttpRequest>& request) {
         std::string line = name + ": " + value;
         transfer->headers = curl_slist_append(transfer->headers, line.c_str());
     };
-    for (const auto& [name, value] : Global().defaultHeaders) {
+    for (const auto& header : Global().defaultHeaders) {
         bool overridden = std::any_of(request->requestHeaders().begin(), request->requestHeaders().end(),
-                                      [&](const auto& h) { return ascii::EqualsIgnoreCase(h.first, name); });
-        if (!overridden) addHeader(name, value);
+                                      [&](const auto& h) { return ascii::EqualsIgnoreCase(h.first, header.first); });
+        if (!overridden) addHeader(header.first, header.second);
     }
     for (const auto& [name, value] : request->requestHeaders()) addHeader(name, value);
     // No "Expect: 100-continue" round trip on POST bodies.

@@ -46,7 +46,7 @@ struct Round {
     fs::path data;
     fs::path out;
     pid_t pid = -1;
-    Clock::time_point killAt;
+    Clock::time_point started, killAt;
 };
 
 pid_t Start(const std::vector<std::string>& args, const fs::path& out) {
@@ -82,10 +82,12 @@ TEST(SaveKill, KilledAnywhereInAPlayedAndClaimedLevelTheSaveHoldsEveryFinishedSt
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 rng(seed);
-    // The whole script takes about four seconds here; some kills come after its end.
-    std::uniform_int_distribution<int> killMs(50, 5000);
-    constexpr int kRounds = 50;
+    constexpr int kRounds = 51;
     constexpr size_t kSideBySide = 4;
+    // The kills fall anywhere from the start to past the end of a whole run, timed by a first round
+    // that runs to its end (a loaded machine makes every run slower alike).
+    std::uniform_real_distribution<double> killShare(0.03, 1.1);
+    double wholeRunMs = 0.0;
 
     std::vector<Round> running;
     int started = 0, finished = 0, claimed = 0, killedMidLevel = 0;
@@ -107,7 +109,7 @@ TEST(SaveKill, KilledAnywhereInAPlayedAndClaimedLevelTheSaveHoldsEveryFinishedSt
             EXPECT_EQ(gold, 200) << out.substr(out.size() > 3000 ? out.size() - 3000 : 0);
             EXPECT_EQ(StoredText(round.data, "CarPlateSearchLevelData"), "1");
             EXPECT_EQ(StoredText(round.data, "XP"), "20");
-        } else if (killed && gold != 300) {
+        } else if (killed && out.find("> tap Canvas/HomeLayout/MainPage/PlayButton") != std::string::npos) {
             ++killedMidLevel;
         }
         // The next start finds the save whole: nothing is taken for damage.
@@ -121,7 +123,8 @@ TEST(SaveKill, KilledAnywhereInAPlayedAndClaimedLevelTheSaveHoldsEveryFinishedSt
     };
 
     while (finished < kRounds) {
-        while (started < kRounds && running.size() < kSideBySide) {
+        // The first round alone and unkilled; the others side by side once its length is known.
+        while (started < kRounds && running.size() < (started == 0 ? 1 : kSideBySide) && (started == 0 || finished > 0)) {
             Round round;
             const fs::path here = dir / ("round-" + std::to_string(started));
             fs::create_directories(here);
@@ -133,7 +136,10 @@ TEST(SaveKill, KilledAnywhereInAPlayedAndClaimedLevelTheSaveHoldsEveryFinishedSt
                                (dir / "remote-config.json").string()},
                               round.out);
             ASSERT_GT(round.pid, 0);
-            round.killAt = Clock::now() + std::chrono::milliseconds(killMs(rng));
+            round.started = Clock::now();
+            round.killAt = started == 0 ? Clock::time_point::max()
+                                        : round.started + std::chrono::milliseconds(
+                                                              static_cast<int64_t>(killShare(rng) * wholeRunMs));
             running.push_back(std::move(round));
             ++started;
         }
@@ -155,12 +161,14 @@ TEST(SaveKill, KilledAnywhereInAPlayedAndClaimedLevelTheSaveHoldsEveryFinishedSt
             if (!killed) {
                 EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadFile(it->out);
             }
+            if (wholeRunMs == 0.0)
+                wholeRunMs = std::chrono::duration<double, std::milli>(Clock::now() - it->started).count();
             check(*it, killed);
             ++finished;
             it = running.erase(it);
         }
     }
-    // The random points fell both inside the level and after its claim.
+    // The random points fell inside the level, and at least the first round claimed it.
     EXPECT_GT(claimed, 0);
     EXPECT_GT(killedMidLevel, 0);
     fs::remove_all(dir);
