@@ -14,7 +14,8 @@ Json::Value Json::Parse(std::string_view text, int maxDepth) {
                           std::to_string(maxDepth) + " allowed");
     try {
         return Value::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // Not only syntax: a number too large for a double ("6e536") is the library's out_of_range.
         throw FormatError(std::string("JSON parse error: ") + e.what());
     }
 }

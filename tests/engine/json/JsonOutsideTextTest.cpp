@@ -1,10 +1,12 @@
-// Nesting from outside: a text nested deeper than the limit is refused before any code could
-// recurse through it, and a deep value that was parsed anyway is never written back.
+// Texts from outside: one nested deeper than the limit is refused before any code could recurse
+// through it, a deep value that was parsed anyway is never written back, and no text makes the
+// parser throw anything but a FormatError.
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <string>
 
+#include "engine/anim/AnimatorController.h"
 #include "engine/json/Json.h"
 
 using namespace engine;
@@ -23,7 +25,7 @@ struct Holder {
     }
 };
 
-TEST(JsonDepth, TextsDeeperThanTheLimitAreRefusedAndBracketsInStringsDoNotCount) {
+TEST(JsonOutsideText, TextsDeeperThanTheLimitAreRefusedAndBracketsInStringsDoNotCount) {
     EXPECT_EQ(Json::DepthOfText("1"), 0);
     EXPECT_EQ(Json::DepthOfText(R"({"a":"[[[[{{","b":[{}]})"), 3);
     EXPECT_EQ(Json::DepthOfText(R"(["\"[[[", [2]])"), 2);
@@ -43,7 +45,7 @@ TEST(JsonDepth, TextsDeeperThanTheLimitAreRefusedAndBracketsInStringsDoNotCount)
     EXPECT_THROW(Json::Parse(Nested(3), 2), FormatError);
 }
 
-TEST(JsonDepth, ADeepValueParsedWithoutALimitIsWalkedButNeverWrittenBack) {
+TEST(JsonOutsideText, ADeepValueParsedWithoutALimitIsWalkedButNeverWrittenBack) {
     const Json::Value deep = Json::Parse(R"({"deep":)" + Nested(90000) + R"(,"flat":[1,2]})",
                                          std::numeric_limits<int>::max());
     EXPECT_EQ(Json::DepthOf(deep), 90001);
@@ -57,6 +59,17 @@ TEST(JsonDepth, ADeepValueParsedWithoutALimitIsWalkedButNeverWrittenBack) {
     EXPECT_THROW(Json::ToJson(holder), FormatError);
     holder.raw = {JsonTokenKind::Array, Nested(3)};
     EXPECT_EQ(Json::ToJson(holder), R"({"raw":[[[1]]]})");
+}
+
+// Found by fuzz_content_json: the library reports a number too large for a double as another kind
+// of error, which used to escape and end the game.
+TEST(JsonOutsideText, ANumberTooLargeForADoubleIsAFormatError) {
+    for (const char* text : {R"({"RemoteValueMaxBytes": 6e536})", "[1e400]", "-1e309"}) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(Json::Parse(text), FormatError);
+        // The animator's own reader of content had the same hole.
+        EXPECT_THROW(AnimatorController::Parse(text), FormatError);
+    }
 }
 
 }  // namespace
