@@ -1,7 +1,9 @@
 #include "app/ConsoleInput.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <ostream>
 
 #include "app/ConsoleScreen.h"
@@ -16,10 +18,13 @@ namespace zelta::host {
 
 namespace {
 
+// Screen coordinates beyond this are no point of any screen.
+constexpr double kMaxCoordinate = 1e7;
+
 bool Number(const std::string& text, double& value) {
     char* end = nullptr;
     value = std::strtod(text.c_str(), &end);
-    return end && *end == '\0' && std::isfinite(value);
+    return !text.empty() && end && *end == '\0' && std::isfinite(value) && std::fabs(value) <= kMaxCoordinate;
 }
 
 std::string Rest(const std::vector<std::string>& words, size_t from) {
@@ -50,6 +55,38 @@ void Tap(const std::vector<std::string>& words, std::ostream& out, const Console
 
 }  // namespace
 
+ConsoleInput::Read ConsoleInput::WholeNumber(const std::string& what, const std::string& text, int64_t min,
+                                             int64_t max, int& value, std::ostream& out) {
+    int64_t parsed = 0;
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    if (first != last && *first == '+') ++first;
+    const auto [end, ec] = std::from_chars(first, last, parsed);
+    const bool digits = first != last && end == last;
+    if (!digits || (ec != std::errc() && ec != std::errc::result_out_of_range)) return Read::NotANumber;
+    if (ec == std::errc::result_out_of_range || parsed < min || parsed > max) {
+        out << what << ": " << text << " is out of range (" << min << " to " << max << ")\n";
+        return Read::OutOfRange;
+    }
+    value = static_cast<int>(parsed);
+    return Read::Ok;
+}
+
+ConsoleInput::Read ConsoleInput::Seconds(const std::string& what, const std::string& text, double& value,
+                                         std::ostream& out) {
+    char* end = nullptr;
+    const double parsed = std::strtod(text.c_str(), &end);
+    if (text.empty() || !end || *end != '\0' || std::isnan(parsed)) return Read::NotANumber;
+    const double most = std::numeric_limits<int32_t>::max() / 60.0;
+    if (!(parsed >= 0.0 && parsed <= most)) {
+        if (parsed < 0.0) return Read::NotANumber;
+        out << what << ": " << text << " is out of range (0 to " << static_cast<int64_t>(most) << " seconds)\n";
+        return Read::OutOfRange;
+    }
+    value = parsed;
+    return Read::Ok;
+}
+
 int ConsoleInput::FramesFor(double seconds) {
     // The tolerance keeps 1 s at exactly 60 frames.
     return std::max(1, static_cast<int>(std::ceil(seconds * 60.0 - 1e-9)));
@@ -77,8 +114,10 @@ void ConsoleInput::Execute(const std::vector<std::string>& words, std::ostream& 
         runFrames(1);
     } else if (cmd == "drag") {
         bool ok = words.size() == 6;
-        for (size_t i = 0; ok && i < 5; ++i) ok = Number(words[i + 1], v[i]);
-        if (!ok || v[4] < 0) return usage("drag X1 Y1 X2 Y2 SECONDS");
+        for (size_t i = 0; ok && i < 4; ++i) ok = Number(words[i + 1], v[i]);
+        if (!ok) return usage("drag X1 Y1 X2 Y2 SECONDS");
+        if (const Read read = Seconds("drag", words[5], v[4], out); read != Read::Ok)
+            return read == Read::NotANumber ? usage("drag X1 Y1 X2 Y2 SECONDS") : void();
         const engine::Vector2 from(static_cast<float>(v[0]), static_cast<float>(v[1]));
         const engine::Vector2 to(static_cast<float>(v[2]), static_cast<float>(v[3]));
         engine::Input::PressPointer(from);
@@ -91,7 +130,9 @@ void ConsoleInput::Execute(const std::vector<std::string>& words, std::ostream& 
         engine::Input::ReleasePointer();
         runFrames(1);
     } else if (cmd == "hold") {
-        if (words.size() != 2 || !Number(words[1], v[0]) || v[0] < 0) return usage("hold SECONDS");
+        if (words.size() != 2) return usage("hold SECONDS");
+        if (const Read read = Seconds("hold", words[1], v[0], out); read != Read::Ok)
+            return read == Read::NotANumber ? usage("hold SECONDS") : void();
         if (!engine::Input::PointerHeldAfterFeed()) {
             const engine::Vector3 at = engine::Input::mousePosition();
             engine::Input::PressPointer({at.x, at.y});
@@ -110,14 +151,19 @@ void ConsoleInput::Execute(const std::vector<std::string>& words, std::ostream& 
         if (!field->Type(Rest(words, 2))) out << "type: " << go->Path() << " does not take input\n";
         runFrames(1);
     } else if (cmd == "select") {
-        if (words.size() != 3 || !Number(words[2], v[0]) || v[0] != std::floor(v[0])) return usage("select PATH N");
+        int option = 0;
+        if (words.size() != 3) return usage("select PATH N");
+        if (const Read read = WholeNumber("select", words[2], std::numeric_limits<int32_t>::min(),
+                                          std::numeric_limits<int32_t>::max(), option, out);
+            read != Read::Ok)
+            return read == Read::NotANumber ? usage("select PATH N") : void();
         engine::GameObject* go = ConsoleScreen::FindElement(words[1]);
         engine::Dropdown* dropdown = go ? go->GetComponent<engine::Dropdown>() : nullptr;
         if (!dropdown) {
             out << "select: no drop-down at '" << words[1] << "'\n";
             return;
         }
-        if (!dropdown->PickOption(static_cast<int>(v[0]))) out << "select: " << go->Path() << " does not take input\n";
+        if (!dropdown->PickOption(option)) out << "select: " << go->Path() << " does not take input\n";
         runFrames(1);
     } else if (cmd == "key") {
         if (words.size() != 2) return usage("key K");

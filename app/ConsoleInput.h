@@ -8,6 +8,7 @@
 //   type PATH TEXT           type into an input field and end the edit
 //   select PATH N            pick option N of a drop-down
 //   key K                    press and release a key ("escape" is the phone's back button)
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -28,6 +29,16 @@ public:
 
     // Frames of the host's 1/60 s step that make up `seconds` (at least one).
     static int FramesFor(double seconds);
+
+    // The console's numbers, read as 64-bit and checked against their range before anything
+    // uses them. A text that is no number gives NotANumber (the caller prints its usage line), one
+    // out of range OutOfRange with the message said on `out`; either way nothing changes.
+    enum class Read { Ok, NotANumber, OutOfRange };
+    // A whole number from `min` to `max` (at most the 32-bit range).
+    static Read WholeNumber(const std::string& what, const std::string& text, int64_t min, int64_t max, int& value,
+                            std::ostream& out);
+    // Seconds from 0 to the most the frame counter can run.
+    static Read Seconds(const std::string& what, const std::string& text, double& value, std::ostream& out);
 };
 
 }  // namespace zelta::host

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -90,12 +91,6 @@ std::vector<std::string> Words(std::string_view line) {
     std::string w;
     while (in >> w) words.push_back(w);
     return words;
-}
-
-bool ParseNumber(const std::string& text, double& value) {
-    char* end = nullptr;
-    value = std::strtod(text.c_str(), &end);
-    return end && *end == '\0' && std::isfinite(value);
 }
 
 }  // namespace
@@ -291,13 +286,19 @@ Host::Outcome Host::Execute(std::string_view line) {
         return Outcome::Continue;
     };
     if (cmd == "frames") {
-        double n;
-        if (words.size() != 2 || !ParseNumber(words[1], n) || n < 0 || n != std::floor(n)) return usage("frames N");
-        RunFrames(static_cast<int>(n));
+        using Read = ConsoleInput::Read;
+        int n = 0;
+        const Read read = words.size() == 2 ? ConsoleInput::WholeNumber("frames", words[1], 0,
+                                                                        std::numeric_limits<int32_t>::max(), n, out_)
+                                            : Read::NotANumber;
+        if (read == Read::NotANumber) return usage("frames N");
+        if (read == Read::Ok) RunFrames(n);
     } else if (cmd == "wait") {
-        double s;
-        if (words.size() != 2 || !ParseNumber(words[1], s) || s < 0) return usage("wait SECONDS");
-        RunSeconds(s);
+        using Read = ConsoleInput::Read;
+        double s = 0.0;
+        const Read read = words.size() == 2 ? ConsoleInput::Seconds("wait", words[1], s, out_) : Read::NotANumber;
+        if (read == Read::NotANumber) return usage("wait SECONDS");
+        if (read == Read::Ok) RunSeconds(s);
     } else if (cmd == "screen") {
         if (words.size() > 2 || (words.size() == 2 && words[1] != "all")) return usage("screen [all]");
         PrintScreen(words.size() == 2);

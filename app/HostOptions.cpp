@@ -1,9 +1,13 @@
 #include "app/HostOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <ostream>
 
+#include "engine/resources/ContentPath.h"
 #include "engine/time/DateTime.h"
 
 namespace zelta::host {
@@ -55,6 +59,40 @@ std::optional<int> ParseHostOptions(int argc, const char* const* argv, HostOptio
     }
     if (!logFile.empty()) options.logFile = logFile;
     if (!remoteConfig.empty()) options.remoteConfigFile = remoteConfig;
+    return std::nullopt;
+}
+
+std::optional<int> PrepareHostFiles(const HostOptions& options, std::ostream& err) {
+    namespace fs = std::filesystem;
+    const fs::path& data = options.dataDir;
+    std::error_code ec;
+    if (fs::exists(data, ec) && !fs::is_directory(data, ec)) {
+        err << "zelta: the data folder " << data.string() << " is a file, not a folder\n";
+        return 2;
+    }
+    fs::create_directories(data, ec);
+    if (ec || !fs::is_directory(data)) {
+        err << "zelta: cannot make the data folder " << data.string() << ": " << ec.message() << "\n";
+        return 2;
+    }
+    if (fs::is_directory(data / "prefs.sqlite")) {
+        err << "zelta: " << (data / "prefs.sqlite").string() << " is a folder, not the save file\n";
+        return 2;
+    }
+    if (options.logFile) {
+        errno = 0;
+        std::ofstream log(*options.logFile, std::ios::app);
+        if (!log) {
+            err << "zelta: cannot open the log file " << options.logFile->string() << ": "
+                << (errno ? std::strerror(errno) : "cannot be written") << "\n";
+            return 2;
+        }
+    }
+    const fs::path content = engine::ContentRoot();
+    if (!fs::is_directory(content, ec)) {
+        err << "zelta: the content folder " << content.string() << " is missing\n";
+        return 2;
+    }
     return std::nullopt;
 }
 

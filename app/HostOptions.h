@@ -25,6 +25,11 @@ struct HostOptions {
 std::optional<int> ParseHostOptions(int argc, const char* const* argv, HostOptions& options, std::ostream& out,
                                     std::ostream& err);
 
+// Makes the data folder and opens the log file (in that order, so a log inside a new data folder
+// works) and checks the save's place and the content folder. Returns 2, with one line on `err`,
+// when the game cannot start there; nothing to go on.
+std::optional<int> PrepareHostFiles(const HostOptions& options, std::ostream& err);
+
 // $XDG_DATA_HOME/zelta, else ~/.local/share/zelta.
 std::filesystem::path DefaultDataDir();
 

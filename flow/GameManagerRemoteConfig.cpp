@@ -131,7 +131,8 @@ void GameManager::ApplyRemoteValues(const RemoteConfigReader& remote) {
     // An empty password would open the developer panel on an empty submit. Only its hash is kept.
     row([&] {
         if (auto password = remote.NonBlank("cheat_password"))
-            DataModel::CheatPassword().SetValue(ZeltaSDK::CheatPasswordHash::Stored(*password));
+            DataModel::CheatPassword().SetValue(
+                ZeltaSDK::CheatPasswordHash::Keep(DataModel::CheatPassword().Value(), *password));
     });
     row([&] { StoreIfUsable(BombUIDataModel::BusMissionIsFree(), remote.Bool("is_bomb_free")); });
     row([&] { StoreIfUsable(ShooterUIDataModel::StadMissionIsFree(), remote.Bool("is_shooter_free")); });

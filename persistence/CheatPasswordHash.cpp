@@ -119,6 +119,13 @@ std::string CheatPasswordHash::Stored(std::string_view value) {
     return it->second;
 }
 
+std::string CheatPasswordHash::Keep(std::string_view stored, std::string_view incoming) {
+    if (Blank(incoming)) return {};
+    if (IsHash(incoming)) return std::string(incoming);
+    if (Matches(incoming, stored)) return std::string(stored);
+    return Stored(incoming);
+}
+
 bool CheatPasswordHash::IsHash(std::string_view stored) { return Parse(stored).has_value(); }
 
 bool CheatPasswordHash::Matches(std::string_view typed, std::string_view stored) {

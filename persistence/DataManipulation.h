@@ -135,6 +135,13 @@ struct ArrayElement<Array2D<E>> {
 template <class T>
 T DataManipulation::Decode(std::string_view key) {
     using engine::PlayerPrefs;
+    // An entry of another kind (text where a number belongs) is not read as zero: it is the
+    // wrong form, like text that does not parse.
+    constexpr const char* expected = std::is_same_v<T, int32_t> || std::is_same_v<T, bool> ? "int"
+                                     : std::is_same_v<T, float>                              ? "float"
+                                                                                             : "string";
+    if (const auto kind = PlayerPrefs::KindOf(key); kind && *kind != expected)
+        throw engine::FormatError("a '" + *kind + "' entry where a '" + std::string(expected) + "' one belongs");
     if constexpr (std::is_same_v<T, int32_t>)
         return PlayerPrefs::GetInt(key);
     else if constexpr (std::is_same_v<T, float>)

@@ -1,5 +1,7 @@
 #include "persistence/DataModel.h"
 
+#include <algorithm>
+
 #include "persistence/CheatPasswordHash.h"
 #include "persistence/ContentSettings.h"
 #include "persistence/DefaultValues.h"
@@ -10,6 +12,14 @@ namespace ZeltaSDK {
 namespace {
 
 using namespace Defaults;
+
+// A default some time from the device's now; a clock at either end of the calendar gives the
+// end itself rather than a date that cannot be.
+engine::DateTime ShiftedClamped(engine::DateTime from, engine::TimeSpan by) {
+    const int64_t room = by.Ticks() < 0 ? -from.Ticks() : engine::DateTime::MaxTicks - from.Ticks();
+    const int64_t ticks = by.Ticks() < 0 ? std::max(by.Ticks(), room) : std::min(by.Ticks(), room);
+    return from.AddTicks(ticks);
+}
 
 std::string Setting(std::string_view file, std::string_view name) { return ContentSettings::Text(file, name); }
 std::string HashedSetting(std::string_view file, std::string_view name) {

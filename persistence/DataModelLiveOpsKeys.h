@@ -75,14 +75,14 @@
     X(ZeltaInt, LuckySpinnerSpinCount, 0)                                                               \
     X(ZeltaDateTime, LuckySpinnerLastSpinTime, MinimumDate)                                             \
     X(ZeltaInt, LuckySpinnerShowLevelIndex, 0)                                                          \
-    X(ZeltaDateTime, DailyActionTookTime, (now - engine::TimeSpan(23, 59, 45)))                         \
+    X(ZeltaDateTime, DailyActionTookTime, ShiftedClamped(now, -engine::TimeSpan(23, 59, 45)))           \
     X(ZeltaInt, CurrentActionDayLevel, 0)                                                               \
     X(ZeltaBool, IsDailyActionTaken, true)                                                              \
     X(ZeltaStringArray, IslandNames,                                                                    \
       (Strings({"Hollywood", "Manhattan", "Las Vegas", "New York", "Texas", "Washington"})))            \
     X(ZeltaInt, IslandBuildingCompleteCupAmount, 5)                                                     \
     X(ZeltaInt, IslandBuildingCompleteGoldAmount, 5)                                                    \
-    X(ZeltaDateTime, DailyRewardTimer, (now.AddDays(-1)))                                               \
+    X(ZeltaDateTime, DailyRewardTimer, ShiftedClamped(now, -engine::TimeSpan::FromDays(1)))             \
     X(ZeltaInt, DailyRewardWillGivenRewardID, 0)                                                        \
     X(ZeltaBool, HasTakenDailyReward, true)                                                             \
     X(ZeltaInt2DArray, IslandAreaPrices, (ConstantRows({40, 60, 80, 100, 120, 200}, 5)))

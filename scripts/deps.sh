@@ -4,11 +4,13 @@ set -euo pipefail
 
 # libssl-dev: TLS of the test servers, and PBKDF2 for the stored developer-panel password.
 # lld: the faster linker, taken when present.
+# clang-16 and libclang-rt-16-dev: the fuzz targets (libFuzzer and its sanitizers).
 packages=(
   build-essential cmake ninja-build pkg-config lld
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev sqlite3 libfmt-dev libcli11-dev nlohmann-json3-dev
   libcurl4-openssl-dev libfribidi-dev libcpp-httplib-dev libssl-dev openssl
+  clang-16 libclang-rt-16-dev
 )
 
 missing=()

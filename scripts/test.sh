@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds and runs the whole test suite under AddressSanitizer and UBSan (routines and object
 # lifetimes are where memory faults would hide); the plain debug build runs the same tests and stays
-# the local preset for day-to-day work (cmake --preset dev). Last, the optimised build that
+# the local preset for day-to-day work (cmake --preset dev). Then the optimised build that
 # scripts/play.sh starts (the host and the benchmarks) must build and reach the main scene: it links
-# and inlines differently from the debug builds.
+# and inlines differently from the debug builds. Last, the fuzz targets run briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -25,3 +25,22 @@ if ! grep -q "MainSceneNew (active)" "$smoke/out.txt"; then
 fi
 rm -rf "$smoke"
 echo "release host: reached the main scene"
+
+# Each fuzz target a few seconds on its seed corpus, under ASan and UBSan. New inputs go to a
+# scratch folder, so the checked-in corpus stays as it is; a crash stops the script.
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$jobs"
+fuzz_scratch=$(mktemp -d)
+for corpus in fuzz/corpus/*/; do
+    name=$(basename "$corpus")
+    mkdir -p "$fuzz_scratch/$name"
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ASAN_OPTIONS=detect_leaks=1 \
+        "build/fuzz/fuzz/fuzz_$name" -max_total_time=5 -timeout=10 -rss_limit_mb=2048 \
+        -artifact_prefix="$fuzz_scratch/$name-" "$fuzz_scratch/$name" "$corpus" 2> "$fuzz_scratch/$name.log" || {
+        echo "fuzz_$name found a fault:" >&2
+        tail -40 "$fuzz_scratch/$name.log" >&2
+        exit 1
+    }
+    echo "fuzz_$name: $(grep -o 'Done [0-9]* runs' "$fuzz_scratch/$name.log")"
+done
+rm -rf "$fuzz_scratch"

@@ -14,6 +14,10 @@ public:
     double experimentTimeoutSeconds = 10.0;
     // Longest wait for the remote configuration before start-up goes on with a failure answer.
     double remoteConfigTimeoutSeconds = 15.0;
+    // Remote values beyond these are refused, each with a warning naming its key: arrays and
+    // objects nested deeper, or a text longer (in bytes).
+    int remoteValueMaxDepth = 64;
+    int remoteValueMaxBytes = 65536;
 
     // Read from the content file on first use. A missing or unreadable file keeps the built-in
     // time-outs and an empty endpoint, with an error log naming the file.
@@ -29,5 +33,7 @@ public:
         field("ExperimentKey", &ServicesSettings::experimentKey);
         field("ExperimentTimeoutSeconds", &ServicesSettings::experimentTimeoutSeconds);
         field("RemoteConfigTimeoutSeconds", &ServicesSettings::remoteConfigTimeoutSeconds);
+        field("RemoteValueMaxDepth", &ServicesSettings::remoteValueMaxDepth);
+        field("RemoteValueMaxBytes", &ServicesSettings::remoteValueMaxBytes);
     }
 };

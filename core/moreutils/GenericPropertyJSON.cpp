@@ -35,7 +35,7 @@ GenericPropertyJSON GenericPropertyJSON::FromJsonText(std::string_view text) {
     nlohmann::json node;
     try {
         node = nlohmann::json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // a number too large for a double is not a parse_error
         throw engine::FormatError(std::string("GenericPropertyJSON: ") + e.what());
     }
     return FromJson(node);

@@ -127,7 +127,7 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view t
     json root;
     try {
         root = json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a number too large for a double is not a parse_error
         Fail("text", e.what());
     }
     if (!root.is_object()) Fail("text", "the controller must be an object");

@@ -11,6 +11,10 @@
 // text for a number, ...) fails the whole text with a FormatError naming the field. Enums are
 // integers; records nest; std::vector is an array; std::optional reads null as empty; JsonRaw keeps
 // any value as its raw text. Writing follows the field order, compact or pretty (4 spaces).
+//
+// Arrays and objects nest at most kMaxDepth deep in what is parsed and written: the library's
+// writer recurses once a level, so a deeper text (from outside, say) is a FormatError, never a
+// stack overflow.
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -40,12 +44,22 @@ class Json {
 public:
     using Value = nlohmann::json;
 
-    // Throws FormatError on text that is not JSON.
-    static Value Parse(std::string_view text);
+    static constexpr int kMaxDepth = 64;
+
+    // Throws FormatError on text that is not JSON, or whose arrays and objects nest deeper than
+    // maxDepth. The parse itself keeps no stack per level, so a caller that only walks the result
+    // without writing it may allow more.
+    static Value Parse(std::string_view text, int maxDepth = kMaxDepth);
+    // How deep arrays and objects nest (0 for a scalar): in a text, by its brackets outside
+    // strings, without parsing it; in a value, without recursion.
+    static int DepthOfText(std::string_view text);
+    static int DepthOf(const Value& value);
+    static int DepthOf(const nlohmann::ordered_json& value);
 
     static JsonTokenKind KindOf(const Value& value);
     static JsonTokenKind KindOf(const Value& object, std::string_view key);
-    // A string's own text; any other value as compact JSON.
+    // A string's own text; any other value as compact JSON. FormatError for a value nested deeper
+    // than kMaxDepth.
     static std::string RawText(const Value& value);
 
     template <class T>
@@ -77,6 +91,8 @@ public:
 
 private:
     [[noreturn]] static void Mismatch(const std::string& path, const char* expected, const Value& got);
+    // FormatError when a value to be written nests deeper than kMaxDepth.
+    static void CheckWritable(int depth);
     static nlohmann::ordered_json FloatValue(float value);
     static std::string Child(const std::string& path, std::string_view key);
     static std::string Child(const std::string& path, size_t index);
@@ -184,9 +200,11 @@ void Json::Read(const Value& json, T& out, const std::string& path) {
 template <class T>
 nlohmann::ordered_json Json::Write(const T& value) {
     if constexpr (std::is_same_v<T, Value>) {
+        CheckWritable(DepthOf(value));
         return nlohmann::ordered_json::parse(value.dump());
     } else if constexpr (std::is_same_v<T, JsonRaw>) {
         if (value.kind == JsonTokenKind::Absent || value.kind == JsonTokenKind::Null) return nullptr;
+        CheckWritable(DepthOfText(value.text));
         auto parsed = nlohmann::ordered_json::parse(value.text, nullptr, false);
         return parsed.is_discarded() ? nlohmann::ordered_json(value.text) : parsed;
     } else if constexpr (std::is_same_v<T, bool>) {

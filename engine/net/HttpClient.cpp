@@ -191,7 +191,8 @@ void HttpClient::Start(const std::shared_ptr<HttpRequest>& request) {
     transfer->easy = easy;
     curl_easy_setopt(easy, CURLOPT_URL, request->url().c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A redirect may only lead to https: never from a secure address down to plain http.
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 32L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -215,10 +216,10 @@ void HttpClient::Start(const std::shared_ptr<HttpRequest>& request) {
         std::string line = name + ": " + value;
         transfer->headers = curl_slist_append(transfer->headers, line.c_str());
     };
-    for (const auto& [name, value] : Global().defaultHeaders) {
+    for (const auto& header : Global().defaultHeaders) {
         bool overridden = std::any_of(request->requestHeaders().begin(), request->requestHeaders().end(),
-                                      [&](const auto& h) { return ascii::EqualsIgnoreCase(h.first, name); });
-        if (!overridden) addHeader(name, value);
+                                      [&](const auto& h) { return ascii::EqualsIgnoreCase(h.first, header.first); });
+        if (!overridden) addHeader(header.first, header.second);
     }
     for (const auto& [name, value] : request->requestHeaders()) addHeader(name, value);
     // No "Expect: 100-continue" round trip on POST bodies.

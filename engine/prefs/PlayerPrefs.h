@@ -3,6 +3,7 @@
 // first use opens an in-memory store, so code and tests that never set a data folder still work.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,8 @@ public:
         return Store().GetString(key, defaultValue);
     }
     static bool HasKey(std::string_view key) { return Store().HasKey(key); }
+    // "int", "float" or "string"; nothing for a missing key.
+    static std::optional<std::string> KindOf(std::string_view key) { return Store().KindOf(key); }
     static void SetInt(std::string_view key, int32_t value) { Store().SetInt(key, value); }
     static void SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
     static void SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <fmt/core.h>
 #include <limits>
@@ -112,59 +113,152 @@ int CheckDatabase(sqlite3* db, std::string& reason) {
     return SQLITE_OK;
 }
 
+// Damage is what the file holds; anything else (permission, read-only, disk full, a lock, an I/O
+// error) is about reaching it now, and never a reason to move a save aside.
+bool IsDamage(int rc) {
+    rc &= 0xff;
+    return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB;
+}
+
+std::string ErrorOf(sqlite3* db, int rc) { return db ? sqlite3_errmsg(db) : sqlite3_errstr(rc); }
+
+// Opens and checks a database. Read-write connections also switch to WAL and must really be
+// writable. Null on failure, with the reason and whether it is damage.
+sqlite3* OpenChecked(const std::string& name, int flags, int busyMs, std::string& reason, bool& damaged) {
+    damaged = false;
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        reason = ErrorOf(db, rc);
+        damaged = IsDamage(rc);
+        if (int error = db ? sqlite3_system_errno(db) : 0; error != 0)
+            reason += fmt::format(": {}", std::generic_category().message(error));
+        sqlite3_close(db);
+        return nullptr;
+    }
+    sqlite3_busy_timeout(db, busyMs);
+    rc = CheckDatabase(db, reason);
+    const bool writing = (flags & SQLITE_OPEN_READWRITE) != 0;
+    if (rc == SQLITE_OK && writing && sqlite3_db_readonly(db, "main") == 1) {
+        reason = "the file is read-only";
+        rc = SQLITE_READONLY;
+    }
+    if (rc == SQLITE_OK && writing && !Exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", reason))
+        rc = sqlite3_errcode(db);
+    if (rc != SQLITE_OK) {
+        damaged = IsDamage(rc);
+        // SQLite's words for a failed open are vague; the system's say what stood in the way.
+        if (int error = sqlite3_system_errno(db); error != 0 && !damaged)
+            reason += fmt::format(": {}", std::generic_category().message(error));
+        sqlite3_close(db);
+        return nullptr;
+    }
+    sqlite3_busy_timeout(db, 0);
+    return db;
+}
+
+// A read-only URI for a file whose folder cannot even take the WAL's shared-memory file.
+std::string ImmutableUri(const fs::path& file) {
+    std::string uri = "file:";
+    for (char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#') uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        else uri += c;
+    }
+    return uri + "?immutable=1";
+}
+
 // Puts a finished database file in place. Companion files left at the destination belong to some
 // other database and would be replayed into this one, so they go first.
-void Install(const fs::path& from, const fs::path& file) {
+bool Install(const fs::path& from, const fs::path& file, std::string& reason) {
     for (const char* suffix : kCompanions) {
         std::error_code ec;
         fs::path stale = WithSuffix(file, suffix);
         if (fs::remove(stale, ec)) Debug::LogWarning(fmt::format("PlayerPrefs: removed {} left without its database", stale.string()));
     }
-    SyncPath(from, false);
+    if (!SyncPath(from, false)) {
+        reason = "cannot flush it to disk";
+        return false;
+    }
     std::error_code ec;
     fs::rename(from, file, ec);
-    if (ec) throw InvalidOperation(fmt::format("PlayerPrefs: cannot create {}: {}", file.string(), ec.message()));
+    if (ec) {
+        reason = ec.message();
+        return false;
+    }
     SyncPath(file.parent_path(), true);
+    return true;
 }
 
 // Builds an empty store beside the file and renames it in, so an existing prefs.sqlite always has
 // its table: one without is damaged, never half-created.
-void CreateFresh(const fs::path& file) {
+bool CreateFresh(const fs::path& file, std::string& reason) {
     fs::path staging = WithSuffix(file, ".new");
     RemoveDatabaseFiles(staging);
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(staging.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    std::string error;
-    bool ok = rc == SQLITE_OK && Exec(db, kCreateTable, error);
-    if (rc != SQLITE_OK) error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    bool ok = rc == SQLITE_OK && Exec(db, kCreateTable, reason);
+    if (rc != SQLITE_OK) reason = ErrorOf(db, rc);
     sqlite3_close(db);
-    if (!ok) {
-        RemoveDatabaseFiles(staging);
-        throw InvalidOperation(fmt::format("PlayerPrefs: cannot create {}: {}", file.string(), error));
-    }
-    Install(staging, file);
+    ok = ok && Install(staging, file, reason);
+    if (!ok) RemoveDatabaseFiles(staging);
+    return ok;
 }
 
-// Renames a damaged file (and its companions) to the first free prefs.sqlite.corrupt-<n>.
-fs::path MoveAside(const fs::path& file) {
-    fs::path aside;
+// Copies the backup beside the file and renames it in.
+bool Restore(const fs::path& backup, const fs::path& file, std::string& reason) {
+    fs::path staging = WithSuffix(file, ".restore");
+    RemoveDatabaseFiles(staging);
+    std::error_code ec;
+    fs::copy_file(backup, staging, fs::copy_options::overwrite_existing, ec);
+    bool ok = !ec;
+    if (ec) reason = ec.message();
+    ok = ok && Install(staging, file, reason);
+    if (!ok) RemoveDatabaseFiles(staging);
+    return ok;
+}
+
+// Renames a damaged file (and its companions) to the first free prefs.sqlite.corrupt-<n>. When any
+// rename fails, what was moved goes back: both names stay as they were.
+bool MoveAside(const fs::path& file, fs::path& aside, std::string& reason) {
     for (int n = 1;; ++n) {
         aside = WithSuffix(file, fmt::format(".corrupt-{}", n));
         if (!fs::exists(aside) && !fs::exists(WithSuffix(aside, "-wal"))) break;
     }
     std::error_code ec;
     fs::rename(file, aside, ec);
-    if (ec)
-        throw InvalidOperation(fmt::format("PlayerPrefs: {} is damaged and cannot be moved aside: {}", file.string(),
-                                           ec.message()));
+    if (ec) {
+        reason = ec.message();
+        return false;
+    }
+    std::vector<const char*> moved;
     for (const char* suffix : kCompanions) {
         fs::path companion = WithSuffix(file, suffix);
         if (!fs::exists(companion)) continue;
         fs::rename(companion, WithSuffix(aside, suffix), ec);
-        if (ec) fs::remove(companion, ec);
+        if (ec) {
+            reason = ec.message();
+            std::error_code back;
+            for (const char* done : moved) fs::rename(WithSuffix(aside, done), WithSuffix(file, done), back);
+            fs::rename(aside, file, back);
+            return false;
+        }
+        moved.push_back(suffix);
     }
-    return aside;
+    return true;
 }
+
+std::function<double()>& ErrorClock() {
+    static std::function<double()> clock;
+    return clock;
+}
+
+double ErrorClockNow() {
+    if (const auto& clock = ErrorClock()) return clock();
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+constexpr double kErrorReportSeconds = 60.0;
 
 std::string ColumnString(sqlite3_stmt* st, int column) {
     auto text = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
@@ -191,77 +285,175 @@ PreferenceStore::~PreferenceStore() {
 std::unique_ptr<PreferenceStore> PreferenceStore::Open(const fs::path& dataFolder) {
     std::error_code ec;
     fs::create_directories(dataFolder, ec);
-    if (ec)
-        throw InvalidOperation(
-            fmt::format("PlayerPrefs: cannot create the data folder {}: {}", dataFolder.string(), ec.message()));
+    if (ec || !fs::is_directory(dataFolder))
+        throw InvalidOperation(fmt::format("PlayerPrefs: cannot create the data folder {}: {}", dataFolder.string(),
+                                           ec ? ec.message() : std::string("a file stands there")));
     const fs::path file = dataFolder / kFileName;
     if (fs::is_directory(file))
         throw InvalidOperation(fmt::format("PlayerPrefs: {} is a directory, not a preference file", file.string()));
-    if (!fs::exists(file)) CreateFresh(file);
-
-    std::string reason;
-    bool busy = false;
-    if (auto store = TryOpen(file, reason, busy)) return store;
-    if (busy)
-        throw InvalidOperation(
-            fmt::format("PlayerPrefs: {} is locked by another process ({})", file.string(), reason));
-
-    // Keep the damaged file for whoever looks into it, then fall back to the backup.
-    fs::path aside = MoveAside(file);
-    std::string story =
-        fmt::format("PlayerPrefs: {} is damaged ({}); moved it to {}", file.string(), reason, aside.filename().string());
     const fs::path backup = WithSuffix(file, ".bak");
-    if (fs::is_regular_file(backup)) {
-        fs::path staging = WithSuffix(file, ".restore");
-        RemoveDatabaseFiles(staging);
-        fs::copy_file(backup, staging, fs::copy_options::overwrite_existing, ec);
-        if (!ec) {
-            Install(staging, file);
-            std::string backupReason;
-            if (auto store = TryOpen(file, backupReason, busy)) {
-                Debug::LogError(story + "; restored from backup " + backup.filename().string());
+    const std::string backupName = backup.filename().string();
+    std::string reason;
+    bool damaged = false;
+
+    // What the backup holds, read only when it is needed; unread means it could not be opened.
+    ValueMap fromBackup;
+    enum class BackupState { Absent, Usable, Damaged, Unread } backupState = BackupState::Absent;
+    std::string backupReason;
+    auto readBackup = [&] {
+        if (!fs::exists(backup)) return;
+        bool backupDamaged = false;
+        if (ReadCopy(backup, fromBackup, backupReason, backupDamaged)) backupState = BackupState::Usable;
+        else backupState = backupDamaged ? BackupState::Damaged : BackupState::Unread;
+    };
+    auto noteBackup = [&](PreferenceStore& store) {
+        store.backupDamagedAtOpen_ = backupState == BackupState::Damaged;
+        store.backupUnreadAtOpen_ = backupState == BackupState::Unread;
+    };
+
+    if (!fs::exists(file)) {
+        // A save that vanished (deleted, or lost between a move and a restore) comes back from
+        // the backup, so the next backup cannot replace the player's progress with an empty store.
+        readBackup();
+        if (backupState == BackupState::Usable) {
+            if (!Restore(backup, file, reason)) {
+                Debug::LogError(fmt::format(
+                    "PlayerPrefs: {} is missing and the backup {} cannot be put in its place ({}); the game runs on "
+                    "a copy of the backup in memory and writes it when it can",
+                    file.string(), backupName, reason));
+                return Detached(file, std::move(fromBackup), true);
+            }
+            Debug::LogError(fmt::format("PlayerPrefs: {} is missing; restored from backup {}", file.string(), backupName));
+        } else {
+            if (backupState != BackupState::Absent)
+                Debug::LogError(fmt::format("PlayerPrefs: {} is missing and the backup {} is unusable ({}); starting "
+                                            "from an empty store",
+                                            file.string(), backupName, backupReason));
+            if (!CreateFresh(file, reason)) {
+                Debug::LogError(fmt::format("PlayerPrefs: cannot create {} ({}); the game runs on an empty store in "
+                                            "memory and writes it when it can",
+                                            file.string(), reason));
+                auto store = Detached(file, {}, true);
+                noteBackup(*store);
                 return store;
             }
-            story += fmt::format("; the backup {} is unusable too ({})", backup.filename().string(), backupReason);
-            RemoveDatabaseFiles(file);
-        } else {
-            story += fmt::format("; cannot copy the backup {} ({})", backup.filename().string(), ec.message());
-            RemoveDatabaseFiles(staging);
         }
-    } else {
-        story += "; there is no backup";
     }
 
-    CreateFresh(file);
-    auto store = TryOpen(file, reason, busy);
-    if (!store) throw InvalidOperation(fmt::format("PlayerPrefs: cannot open {}: {}", file.string(), reason));
-    Debug::LogError(story + "; starting from an empty store");
+    if (sqlite3* db = OpenChecked(file.string(), SQLITE_OPEN_READWRITE, 2000, reason, damaged)) {
+        if (auto store = Attached(db, file, reason)) {
+            noteBackup(*store);
+            return store;
+        }
+        damaged = false;
+    }
+    if (!damaged) {
+        ValueMap copy;
+        std::string readReason;
+        bool readDamaged = false;
+        if (ReadCopy(file, copy, readReason, readDamaged)) {
+            Debug::LogError(fmt::format("PlayerPrefs: cannot write {} ({}); the game runs on a copy of it in memory, "
+                                        "tries again at each save and writes it back when it can",
+                                        file.string(), reason));
+            return Detached(file, std::move(copy), true);
+        }
+        if (!readDamaged) {
+            Debug::LogError(fmt::format("PlayerPrefs: cannot read {} ({}); it is left as it is, and the game runs "
+                                        "on an empty store in memory that is never written over it",
+                                        file.string(), reason));
+            auto store = Detached(file, {}, false);
+            store->backupUnreadAtOpen_ = fs::exists(backup);
+            return store;
+        }
+        reason = readReason;
+    }
+
+    // Damaged: keep it for whoever looks into it, then fall back to the backup.
+    fs::path aside;
+    std::string moveReason;
+    const bool moved = MoveAside(file, aside, moveReason);
+    std::string story = moved ? fmt::format("PlayerPrefs: {} is damaged ({}); moved it to {}", file.string(), reason,
+                                            aside.filename().string())
+                              : fmt::format("PlayerPrefs: {} is damaged ({}) and cannot be moved aside ({}); left it "
+                                            "in place",
+                                            file.string(), reason, moveReason);
+    readBackup();
+    if (backupState == BackupState::Absent) story += "; there is no backup";
+    else if (backupState != BackupState::Usable)
+        story += fmt::format("; the backup {} is unusable too ({})", backupName, backupReason);
+
+    if (moved) {
+        if (backupState == BackupState::Usable) {
+            if (Restore(backup, file, reason)) {
+                if (sqlite3* db = OpenChecked(file.string(), SQLITE_OPEN_READWRITE, 2000, reason, damaged)) {
+                    if (auto store = Attached(db, file, reason)) {
+                        Debug::LogError(story + "; restored from backup " + backupName);
+                        return store;
+                    }
+                }
+            }
+            Debug::LogError(story + fmt::format("; cannot put the backup {} in its place ({}); the game runs on a copy "
+                                                "of the backup in memory and writes it when it can",
+                                                backupName, reason));
+            return Detached(file, std::move(fromBackup), true);
+        }
+        if (CreateFresh(file, reason)) {
+            if (sqlite3* db = OpenChecked(file.string(), SQLITE_OPEN_READWRITE, 2000, reason, damaged)) {
+                if (auto store = Attached(db, file, reason)) {
+                    Debug::LogError(story + "; starting from an empty store");
+                    noteBackup(*store);
+                    return store;
+                }
+            }
+        }
+        Debug::LogError(story + fmt::format("; cannot create a new file ({}); starting from an empty store in memory "
+                                            "that is written when it can",
+                                            reason));
+        auto store = Detached(file, {}, true);
+        noteBackup(*store);
+        return store;
+    }
+    const bool usable = backupState == BackupState::Usable;
+    Debug::LogError(story + (usable ? "; the game runs on a copy of the backup in memory"
+                                    : "; starting from an empty store in memory") +
+                    " until the damaged file can be moved");
+    auto store = Detached(file, usable ? std::move(fromBackup) : ValueMap{}, true);
+    store->fileDamaged_ = true;
+    noteBackup(*store);
     return store;
 }
 
-std::unique_ptr<PreferenceStore> PreferenceStore::TryOpen(const fs::path& file, std::string& reason, bool& busy) {
-    busy = false;
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    if (rc != SQLITE_OK) {
-        reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-        sqlite3_close(db);
-        return nullptr;
-    }
-    // Only while opening: a sqlite3 tool holding the file a moment must not pass for damage.
-    sqlite3_busy_timeout(db, 2000);
-    rc = CheckDatabase(db, reason);
-    if (rc == SQLITE_OK && !Exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", reason))
-        rc = sqlite3_errcode(db);
-    if (rc != SQLITE_OK) {
-        busy = rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
-        sqlite3_close(db);
-        return nullptr;
-    }
-    sqlite3_busy_timeout(db, 0);
+std::unique_ptr<PreferenceStore> PreferenceStore::Attached(sqlite3* db, const fs::path& file, std::string& reason) {
     std::unique_ptr<PreferenceStore> store(new PreferenceStore(db, file));
-    if (!store->Prepare(reason) || !store->Load(reason)) return nullptr;
+    if (!store->Prepare(reason) || !LoadValues(db, store->values_, reason)) return nullptr;
     return store;
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::Detached(const fs::path& file, ValueMap values, bool writeBack) {
+    std::unique_ptr<PreferenceStore> store(new PreferenceStore(nullptr, file));
+    store->values_ = std::move(values);
+    store->needsRewrite_ = true;
+    store->writeBack_ = writeBack;
+    // The line that said so at open is the first report of the failing writes.
+    store->failures_ = 1;
+    store->lastReport_ = ErrorClockNow();
+    return store;
+}
+
+bool PreferenceStore::ReadCopy(const fs::path& file, ValueMap& values, std::string& reason, bool& damaged) {
+    sqlite3* db = OpenChecked(file.string(), SQLITE_OPEN_READONLY, 0, reason, damaged);
+    // A folder that cannot take the WAL's shared memory still lets the file itself be read.
+    std::string plainReason = reason;
+    if (!db && !damaged)
+        db = OpenChecked(ImmutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, 0, reason, damaged);
+    if (!db) {
+        if (!damaged) reason = plainReason;
+        return false;
+    }
+    values.clear();
+    const bool ok = LoadValues(db, values, reason);
+    sqlite3_close(db);
+    return ok;
 }
 
 std::unique_ptr<PreferenceStore> PreferenceStore::OpenInMemory() {
@@ -303,10 +495,10 @@ bool PreferenceStore::Prepare(std::string& reason) {
     return true;
 }
 
-bool PreferenceStore::Load(std::string& reason) {
+bool PreferenceStore::LoadValues(sqlite3* db, ValueMap& values, std::string& reason) {
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &st, nullptr) != SQLITE_OK) {
-        reason = sqlite3_errmsg(db_);
+    if (sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &st, nullptr) != SQLITE_OK) {
+        reason = sqlite3_errmsg(db);
         return false;
     }
     int rc;
@@ -315,20 +507,20 @@ bool PreferenceStore::Load(std::string& reason) {
         std::string kind = ColumnString(st, 1);
         if (kind == "int") {
             int64_t v = sqlite3_column_int64(st, 2);
-            values_.emplace(std::move(key), static_cast<int32_t>(std::clamp<int64_t>(
+            values.emplace(std::move(key), static_cast<int32_t>(std::clamp<int64_t>(
                                                 v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max())));
         } else if (kind == "float") {
             // SQLite stores NaN as NULL.
             float v = sqlite3_column_type(st, 2) == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
                                                                  : static_cast<float>(sqlite3_column_double(st, 2));
-            values_.emplace(std::move(key), v);
+            values.emplace(std::move(key), v);
         } else if (kind == "string") {
-            values_.emplace(std::move(key), ColumnString(st, 2));
+            values.emplace(std::move(key), ColumnString(st, 2));
         } else {
             Debug::LogWarning(fmt::format("PlayerPrefs: skipped key '{}' of unknown kind '{}'", key, kind));
         }
     }
-    if (rc != SQLITE_DONE) reason = sqlite3_errmsg(db_);
+    if (rc != SQLITE_DONE) reason = sqlite3_errmsg(db);
     sqlite3_finalize(st);
     return rc == SQLITE_DONE;
 }
@@ -339,7 +531,7 @@ bool PreferenceStore::Step(sqlite3_stmt* statement, std::string_view what, std::
     if (!ok) {
         std::string where = file_.empty() ? std::string("the in-memory store") : file_.string();
         std::string subject = key.data() ? fmt::format("{} '{}'", what, key) : std::string(what);
-        Debug::LogError(fmt::format("PlayerPrefs: {} failed in {}: {}", subject, where, sqlite3_errmsg(db_)));
+        ReportWriteError(fmt::format("PlayerPrefs: {} failed in {}: {}", subject, where, sqlite3_errmsg(db_)));
     }
     sqlite3_reset(statement);
     return ok;
@@ -413,6 +605,14 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
 
 bool PreferenceStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
+std::optional<std::string> PreferenceStore::KindOf(std::string_view key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    if (std::holds_alternative<int32_t>(it->second)) return "int";
+    if (std::holds_alternative<float>(it->second)) return "float";
+    return "string";
+}
+
 void PreferenceStore::SetInt(std::string_view key, int32_t value) { Write(key, value); }
 void PreferenceStore::SetFloat(std::string_view key, float value) { Write(key, value); }
 void PreferenceStore::SetString(std::string_view key, std::string_view value) { Write(key, std::string(value)); }
@@ -438,9 +638,13 @@ void PreferenceStore::DeleteAll() {
 }
 
 bool PreferenceStore::Save() {
+    if (!db_) return Reattach();
     if (needsRewrite_) return Rewrite();
     if (sqlite3_get_autocommit(db_)) return true;  // nothing pending
-    if (Step(commit_, "saving")) return true;
+    if (Step(commit_, "saving")) {
+        ReportRecovered();
+        return true;
+    }
     // The transaction may be gone with the failed commit; rebuild it on the next try.
     needsRewrite_ = true;
     return false;
@@ -456,9 +660,85 @@ bool PreferenceStore::Rewrite() {
         return false;
     }
     needsRewrite_ = false;
-    Debug::Log("PlayerPrefs: saved after an earlier write error");
+    ReportRecovered();
     return true;
 }
+
+bool PreferenceStore::Reattach() {
+    if (!writeBack_) {
+        ReportWriteError(fmt::format("PlayerPrefs: not saved: {} could not be read at start and is never written over "
+                                     "in this run",
+                                     file_.string()));
+        return false;
+    }
+    std::string reason;
+    if (fileDamaged_) {
+        fs::path aside;
+        if (!MoveAside(file_, aside, reason)) {
+            ReportWriteError(fmt::format("PlayerPrefs: not saved: the damaged {} still cannot be moved aside ({})",
+                                         file_.string(), reason));
+            return false;
+        }
+        fileDamaged_ = false;
+        Debug::LogError(fmt::format("PlayerPrefs: moved the damaged {} to {}", file_.string(), aside.filename().string()));
+    }
+    bool damaged = false;
+    sqlite3* db = nullptr;
+    if (!fs::exists(file_) && !CreateFresh(file_, reason)) {
+        ReportWriteError(fmt::format("PlayerPrefs: not saved: cannot create {} ({}); the changes stay in memory",
+                                     file_.string(), reason));
+        return false;
+    }
+    db = OpenChecked(file_.string(), SQLITE_OPEN_READWRITE, 0, reason, damaged);
+    if (!db) {
+        // Damaged since the start: moved aside at the next try, never read over the copy.
+        fileDamaged_ = damaged;
+        ReportWriteError(fmt::format("PlayerPrefs: not saved: cannot write {} ({}); the changes stay in memory",
+                                     file_.string(), reason));
+        return false;
+    }
+    db_ = db;
+    if (!Prepare(reason)) {
+        for (sqlite3_stmt** st : {&begin_, &commit_, &rollback_, &insert_, &update_, &delete_, &deleteAll_}) {
+            sqlite3_finalize(*st);
+            *st = nullptr;
+        }
+        sqlite3_close(db_);
+        db_ = nullptr;
+        ReportWriteError(fmt::format("PlayerPrefs: not saved: cannot use {} ({})", file_.string(), reason));
+        return false;
+    }
+    needsRewrite_ = true;
+    if (!Rewrite()) return false;
+    Debug::Log(fmt::format("PlayerPrefs: {} can be written again; saved the copy kept in memory", file_.string()));
+    return true;
+}
+
+void PreferenceStore::ReportWriteError(const std::string& text) {
+    const double now = ErrorClockNow();
+    if (failures_ == 0) {
+        Debug::LogError(text);
+        lastReport_ = now;
+    } else if (now - lastReport_ >= kErrorReportSeconds) {
+        Debug::LogError(fmt::format("{} ({} failed writes since the last such line)", text, unreported_ + 1));
+        lastReport_ = now;
+        unreported_ = 0;
+        ++failures_;
+        return;
+    } else {
+        ++unreported_;
+    }
+    ++failures_;
+}
+
+void PreferenceStore::ReportRecovered() {
+    if (failures_ == 0) return;
+    Debug::Log(fmt::format("PlayerPrefs: saved after {} failed writes", failures_));
+    failures_ = 0;
+    unreported_ = 0;
+}
+
+void PreferenceStore::SetErrorClockForTests(std::function<double()> now) { ErrorClock() = std::move(now); }
 
 fs::path PreferenceStore::BackupPath() const { return file_.empty() ? fs::path() : WithSuffix(file_, ".bak"); }
 
@@ -469,10 +749,11 @@ bool PreferenceStore::Backup() {
     }
     const fs::path backup = BackupPath();
     if (!Save()) {
-        Debug::LogError(fmt::format("PlayerPrefs: backup {} not written: the pending changes could not be saved",
-                                    backup.string()));
+        ReportWriteError(fmt::format("PlayerPrefs: backup {} not written: the pending changes could not be saved",
+                                     backup.string()));
         return false;
     }
+    if (!BackupMayBeReplaced(backup)) return false;
     // Written beside and renamed over, so a crash mid-backup leaves the previous one intact.
     const fs::path staging = WithSuffix(backup, ".tmp");
     RemoveDatabaseFiles(staging);
@@ -503,11 +784,32 @@ bool PreferenceStore::Backup() {
     }
     if (!error.empty()) {
         RemoveDatabaseFiles(staging);
-        Debug::LogError(fmt::format("PlayerPrefs: backup {} not written: {}", backup.string(), error));
+        ReportWriteError(fmt::format("PlayerPrefs: backup {} not written: {}", backup.string(), error));
         return false;
     }
     SyncPath(backup.parent_path(), true);
+    if (backupDamagedAtOpen_) {
+        Debug::LogWarning(fmt::format("PlayerPrefs: replaced the backup {}, which was damaged at start", backup.string()));
+        backupDamagedAtOpen_ = false;
+    }
     return true;
+}
+
+bool PreferenceStore::BackupMayBeReplaced(const fs::path& backup) {
+    if (!backupUnreadAtOpen_) return true;
+    // This run did not start from that backup: it may hold the progress of an earlier save.
+    ValueMap held;
+    std::string reason;
+    bool damaged = false;
+    if (!ReadCopy(backup, held, reason, damaged) && damaged) {
+        backupUnreadAtOpen_ = false;
+        backupDamagedAtOpen_ = true;
+        return true;
+    }
+    ReportWriteError(fmt::format("PlayerPrefs: backup {} not replaced: it could not be read at start and may hold an "
+                                 "earlier save",
+                                 backup.string()));
+    return false;
 }
 
 std::vector<PreferenceStore::Entry> PreferenceStore::Entries() const {

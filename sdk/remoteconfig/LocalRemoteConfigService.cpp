@@ -1,6 +1,7 @@
 #include "sdk/remoteconfig/LocalRemoteConfigService.h"
 
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "engine/culture/NumberFormat.h"
@@ -80,10 +81,19 @@ std::optional<std::map<std::string, std::string>> LocalRemoteConfigService::Read
         return std::nullopt;
     }
     try {
-        engine::Json::Value document = engine::Json::Parse(*text);
+        // Parsed whatever its depth (the parse keeps no stack per level); a value too deep to be
+        // written back as text is left out, naming its key.
+        engine::Json::Value document = engine::Json::Parse(*text, std::numeric_limits<int>::max());
         if (!document.is_object()) throw engine::FormatError("the top level is not a JSON object");
         std::map<std::string, std::string> values;
-        for (auto it = document.begin(); it != document.end(); ++it) values[it.key()] = engine::Json::RawText(it.value());
+        for (auto it = document.begin(); it != document.end(); ++it) {
+            if (const int depth = engine::Json::DepthOf(it.value()); depth > engine::Json::kMaxDepth) {
+                engine::Debug::LogWarning("Remote configuration: the value of \"" + it.key() + "\" in " + source +
+                                          " is nested " + std::to_string(depth) + " levels deep; it is left out.");
+                continue;
+            }
+            values[it.key()] = engine::Json::RawText(it.value());
+        }
         return values;
     } catch (const std::exception& e) {
         engine::Debug::LogError("Remote configuration: " + source + " is not usable: " + e.what());

@@ -75,9 +75,11 @@ public:
     void LogEvent(const std::string& name, const std::vector<Parameter>& parameters) override;
     void GetInstallationTokenAsync(bool forceRefresh, std::function<void(TokenResult)> onComplete) override;
 
-private:
-    // The served values, or nothing when the source cannot be read.
+    // The served values, each as its text, or nothing when the source cannot be read (a fetch
+    // reads them so; public for the fuzz target).
     std::optional<std::map<std::string, std::string>> ReadServed() const;
+
+private:
     void Record(std::string call) const { calls_.push_back(std::move(call)); }
 
     Options options_;

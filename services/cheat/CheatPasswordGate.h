@@ -1,8 +1,9 @@
 #pragma once
 // The password check both developer panels share. The typed text is compared with the stored hash
-// only; nothing of it is logged. After PasswordAttempts wrong submits in a run the next submits are
-// refused for LockoutSeconds of real time, doubling with each further wrong one. While the remote
-// kill switch (DataModel.CheatPanel) is on the panels are inert.
+// only; nothing of it is logged. After PasswordAttempts wrong submits the next submits are refused
+// for LockoutSeconds of real time, doubling with each further wrong one. The count and the
+// lock-out's end are saved, so a restart keeps both. While the remote kill switch
+// (DataModel.CheatPanel) is on the panels are inert.
 #include <cstdint>
 #include <string>
 
@@ -31,7 +32,7 @@ public:
     // Read from content/Settings/DeveloperPanels.json on first use; a missing or bad file keeps 5 and 30 s.
     static const Settings& CurrentSettings();
 
-    // A new run: no wrong submits, no lock-out, the settings read again.
+    // A new run: the count and the lock-out read from the save again, the settings too.
     static void ResetForTests();
 };
 

@@ -1,10 +1,12 @@
 #include "services/remoteconfig/FirebaseManager.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "core/events/FirebaseEvents.h"
 #include "core/events/ZeltaBus.h"
 #include "engine/culture/NumberFormat.h"
+#include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Errors.h"
 #include "engine/tasks/MainThread.h"
@@ -72,6 +74,32 @@ void RequestToken() {
     });
 }
 
+// Values from outside that nothing in the game should hold: too long a text, or arrays and
+// objects nested deeper than the game's JSON code will go. Each is left out with a warning.
+RemoteConfigResponse::ConfigMap WithinLimits(RemoteConfigResponse::ConfigMap values) {
+    const ServicesSettings& settings = ServicesSettings::Current();
+    const size_t maxBytes = static_cast<size_t>(std::max(0, settings.remoteValueMaxBytes));
+    const int maxDepth = std::min(settings.remoteValueMaxDepth, engine::Json::kMaxDepth);
+    for (auto it = values.begin(); it != values.end();) {
+        const std::string& text = it->second.StringValue();
+        std::string refused;
+        if (text.size() > maxBytes) {
+            refused = std::to_string(text.size()) + " bytes long, more than the " + std::to_string(maxBytes) + " allowed";
+        } else if (const int depth = engine::Json::DepthOfText(text); depth > maxDepth) {
+            refused = "nested " + std::to_string(depth) + " levels deep, more than the " + std::to_string(maxDepth) +
+                      " allowed";
+        }
+        if (refused.empty()) {
+            ++it;
+            continue;
+        }
+        engine::Debug::LogWarning("Remote configuration: the value of \"" + it->first + "\" is " + refused +
+                                  "; it is left out.");
+        it = values.erase(it);
+    }
+    return values;
+}
+
 void OnFetchCompleted(const std::shared_ptr<Attempt>& attempt, const engine::Task& fetch) {
     using sdk::remoteconfig::FetchFailureReason;
     using sdk::remoteconfig::LastFetchStatus;
@@ -88,7 +116,7 @@ void OnFetchCompleted(const std::shared_ptr<Attempt>& attempt, const engine::Tas
         case LastFetchStatus::Success:
             S().initialized = true;
             Vendor().ActivateAsync().Task().ContinueWith([attempt](const engine::Task&) {
-                auto values = std::make_shared<const RemoteConfigResponse::ConfigMap>(Vendor().AllValues());
+                auto values = std::make_shared<const RemoteConfigResponse::ConfigMap>(WithinLimits(Vendor().AllValues()));
                 Answer(attempt, RemoteConfigResponse{values, true});
             });
             break;

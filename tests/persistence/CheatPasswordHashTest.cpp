@@ -37,6 +37,39 @@ TEST(CheatPasswordHash, StoredKeepsAHashAndGivesNothingForABlankText) {
     EXPECT_TRUE(CheatPasswordHash::Matches("Lark-9", made));
 }
 
+TEST(CheatPasswordHash, KeepSaltsAnewOnlyATextTheStoredHashDoesNotHold) {
+    const std::string lark = CheatPasswordHash::Hash("Lark-9");
+    const std::string wren = CheatPasswordHash::Hash("Wren-3");
+    struct Case {
+        std::string stored, incoming;
+        std::string kept;   // empty: a new hash of the incoming text
+        bool none = false;  // nothing stored
+    };
+    const Case cases[] = {
+        {lark, "Lark-9", lark},
+        {lark, wren, wren},
+        {lark, lark, lark},
+        {lark, "", "", true},
+        {lark, "  ", "", true},
+        {lark, "Wren-3", ""},
+        {"", "Lark-9", ""},
+        {"Lark-9", "Lark-9", ""},  // an old save's text is never kept
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored + " <- " + c.incoming);
+        const std::string kept = CheatPasswordHash::Keep(c.stored, c.incoming);
+        if (c.none) {
+            EXPECT_EQ(kept, "");
+        } else if (!c.kept.empty()) {
+            EXPECT_EQ(kept, c.kept);
+        } else {
+            EXPECT_TRUE(CheatPasswordHash::IsHash(kept));
+            EXPECT_NE(kept, c.stored);
+            EXPECT_TRUE(CheatPasswordHash::Matches(c.incoming, kept));
+        }
+    }
+}
+
 class CheatPasswordStoreTest : public PersistenceTest {};
 
 TEST_F(CheatPasswordStoreTest, AnOlderSaveHoldingTheTextIsHashedOnTheNextStart) {

@@ -64,10 +64,10 @@ TEST_F(DataModelTest, FirstUseOnAnEmptyStoreWritesExactlyTheScalarKeysWithTheirD
     auto stored = StoreEntries();
     for (auto& [key, entry] : golden) {
         if (entry.value == "<hash of setting>") {
-            // The shipped password is stored as its hash only.
+            // The shipped password is its hash only, stored as shipped (no new salt at a start).
             const std::string hash = stored.count(key) ? stored[key].value : std::string();
-            EXPECT_TRUE(ZeltaSDK::CheatPasswordHash::Matches(ZeltaSDK::ContentSettings::Text("Developer.json", key), hash))
-                << key;
+            EXPECT_TRUE(ZeltaSDK::CheatPasswordHash::IsHash(hash)) << key;
+            EXPECT_EQ(hash, ZeltaSDK::ContentSettings::Text("Developer.json", key)) << key;
             entry.value = hash;
             continue;
         }

@@ -103,6 +103,46 @@ TEST_F(ZeltaDataTest, AnEntryThatDoesNotDecodeIsLoggedAndReplacedByTheDefault) {
     EXPECT_NE(errors[1].find("'Left'"), std::string::npos) << errors[1];
 }
 
+// An entry of another kind is the wrong form too, never a silent zero.
+TEST_F(ZeltaDataTest, AnEntryOfAnotherKindIsLoggedAndReplacedByTheDefault) {
+    struct Case {
+        const char* key;
+        void (*store)(const char* key);
+        std::string (*load)(const char* key);  // the value a new object reads
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"Gold", [](const char* k) { PlayerPrefs::SetString(k, "garbage"); },
+         [](const char* k) { return std::to_string(ZeltaInt(150, k).Value()); }, "150"},
+        {"Sound", [](const char* k) { PlayerPrefs::SetString(k, "1"); },
+         [](const char* k) { return std::string(ZeltaBool(true, k).Value() ? "true" : "false"); }, "true"},
+        {"Volume", [](const char* k) { PlayerPrefs::SetInt(k, 3); },
+         [](const char* k) { return std::to_string(ZeltaFloat(0.5f, k).Value()); }, std::to_string(0.5f)},
+        {"City", [](const char* k) { PlayerPrefs::SetInt(k, 5); },
+         [](const char* k) { return ZeltaString("Las Vegas", k).Value(); }, "Las Vegas"},
+        {"Score", [](const char* k) { PlayerPrefs::SetInt(k, 12); },
+         [](const char* k) { return std::to_string(ZeltaLong(int64_t{1250}, k).Value()); }, "1250"},
+        {"Since", [](const char* k) { PlayerPrefs::SetFloat(k, 2.0f); },
+         [](const char* k) { return ZeltaDateTime(DateTime(2026, 12, 21, 4, 30, 0), k).Value().ToString("o"); },
+         DateTime(2026, 12, 21, 4, 30, 0).ToString("o")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        world.logs().Clear();
+        c.store(c.key);
+        EXPECT_EQ(c.load(c.key), c.expected);
+        auto errors = world.logs().Texts(engine::LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+        EXPECT_NE(errors[0].find(std::string("'") + c.key + "'"), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find("entry where a"), std::string::npos) << errors[0];
+        // The default took the entry's place in its own kind: the next start reads it quietly.
+        Restart();
+        world.logs().Clear();
+        EXPECT_EQ(c.load(c.key), c.expected);
+        EXPECT_TRUE(world.logs().Texts(engine::LogLevel::Error).empty());
+    }
+}
+
 TEST_F(ZeltaDataTest, WithoutAKeyTheMakingFunctionNamesIt) {
     ZeltaInt counter(3);
     EXPECT_EQ(counter.Key(), "TestBody");

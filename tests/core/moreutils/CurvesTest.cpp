@@ -67,6 +67,8 @@ TEST(GenericPropertyJSON, ATreeOfNamedValuesWritesAndReadsBack) {
     EXPECT_EQ(back.children[0].val.get<double>(), 12.5);
     EXPECT_EQ(back.children[1].type, 3);
     EXPECT_THROW(MoreUtils::GenericPropertyJSON::FromJsonText(R"({"children": 4})"), FormatError);
+    // A number too large for a double is a FormatError too, not an abort.
+    EXPECT_THROW(MoreUtils::GenericPropertyJSON::FromJsonText(R"({"value": 6e536})"), FormatError);
 }
 
 }  // namespace

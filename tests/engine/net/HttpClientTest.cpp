@@ -157,6 +157,46 @@ TEST_F(HttpClientTest, CertificatesAreVerified) {
     EXPECT_EQ(trusted->text(), "hi there");
 }
 
+TEST_F(HttpClientTest, RedirectsAreFollowedOnlyToHttps) {
+    net_tests::SelfSignedCertificate certificate;
+    HttpClient::SetCertificateAuthorities(certificate.certPath());
+    LoopbackServer plain(Routes);
+    LoopbackServer secure(Routes, &certificate);
+    auto redirecting = [&](httplib::Server& s, LoopbackServer&) {
+        s.Get("/to-plain", [&](const httplib::Request&, httplib::Response& res) { res.set_redirect(plain.Url("/hello")); });
+        s.Get("/to-secure", [&](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect(secure.Url("/hello", "https"));
+        });
+    };
+    LoopbackServer secureRedirects(redirecting, &certificate);
+    LoopbackServer plainRedirects(redirecting);
+    struct Case {
+        std::string url;
+        bool followed;
+    };
+    const Case cases[] = {
+        {secureRedirects.Url("/to-plain", "https"), false},
+        {plainRedirects.Url("/to-plain"), false},
+        {secureRedirects.Url("/to-secure", "https"), true},
+        {plainRedirects.Url("/to-secure"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        const int plainHits = plain.hits;
+        auto request = HttpRequest::Get(c.url);
+        request->Send();
+        ASSERT_TRUE(PumpUntil(world, [&] { return request->isDone(); }));
+        if (c.followed) {
+            EXPECT_EQ(request->result(), HttpResult::Success) << request->detail();
+            EXPECT_EQ(request->text(), "hi there");
+        } else {
+            EXPECT_EQ(request->result(), HttpResult::ConnectionError);
+            EXPECT_EQ(request->error(), "Unsupported Protocol") << request->detail();
+        }
+        EXPECT_EQ(plain.hits, plainHits) << "nothing reaches the plain server";
+    }
+}
+
 TEST_F(HttpClientTest, AbortEndsARunningRequest) {
     LoopbackServer slow(SlowRoute);
     auto request = HttpRequest::Get(slow.Url("/slow"));

@@ -450,6 +450,12 @@ TEST_F(PreferenceStoreTest, DamagedBackupIsNotRestoredAndEvidenceIsNeverOverwrit
     ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
     EXPECT_NE(errors[0].find("prefs.sqlite.bak is unusable too"), std::string::npos) << errors[0];
     EXPECT_NE(errors[0].find("starting from an empty store"), std::string::npos) << errors[0];
+    // The empty store replaces the damaged backup, with a line saying so.
+    ASSERT_TRUE(store->Backup());
+    auto warnings = log_->Texts(LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u) << ::testing::PrintToString(warnings);
+    EXPECT_NE(warnings[0].find("replaced the backup"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("damaged at start"), std::string::npos) << warnings[0];
 
     store->SetInt("second", 1);
     store->Save();

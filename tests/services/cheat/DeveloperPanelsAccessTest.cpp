@@ -130,6 +130,29 @@ TEST_F(CheatPasswordGateTest, TheLockOutDoublesWithEachFurtherWrongSubmit) {
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(CheatPasswordGate::Submit("nope"), Result::Wrong) << "counted afresh " << i;
 }
 
+// A restart (the run's state read again from the save) gives no fresh tries and no end to a
+// lock-out; a device clock set back gives no longer one.
+TEST_F(CheatPasswordGateTest, ARestartKeepsTheCountAndTheLockOut) {
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(CheatPasswordGate::Submit("nope"), Result::Wrong) << i;
+    CheatPasswordGate::ResetForTests();
+    EXPECT_EQ(CheatPasswordGate::Submit("nope"), Result::Wrong);
+    EXPECT_EQ(CheatPasswordGate::Submit("nope"), Result::Refused);
+    world.StepSeconds(10.0);
+    CheatPasswordGate::ResetForTests();
+    EXPECT_EQ(CheatPasswordGate::Submit(kPassword), Result::Refused);
+    world.StepSeconds(19.0);
+    EXPECT_EQ(CheatPasswordGate::Submit(kPassword), Result::Refused);
+
+    // The clock a day back: still at most the lock-out's own length.
+    world.clock().SetUtcNow(world.clock().UtcNow() - engine::TimeSpan::FromDays(1));
+    CheatPasswordGate::ResetForTests();
+    EXPECT_EQ(CheatPasswordGate::Submit(kPassword), Result::Refused);
+    world.StepSeconds(30.5);
+    EXPECT_EQ(CheatPasswordGate::Submit(kPassword), Result::Opened);
+    CheatPasswordGate::ResetForTests();
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(CheatPasswordGate::Submit("nope"), Result::Wrong) << "counted afresh " << i;
+}
+
 TEST_F(DeveloperPanelsTest, TheRemoteKillSwitchMakesBothPanelsInert) {
     DataModel::CheatPanel().SetValue(true);
     TapTimes(kManagerButton, 8);

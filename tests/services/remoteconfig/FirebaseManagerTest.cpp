@@ -181,3 +181,34 @@ TEST_F(FirebaseManagerTest, AStartUpStillOutWhenTheGameClosesHoldsNothingBack) {
     Init();  // the dependency check answers on the next frame, which never comes
     EXPECT_TRUE(answers.empty());
 }
+
+namespace {
+
+// Values beyond the settings' limits never reach the game; each is named in a warning.
+TEST_F(FirebaseManagerTest, ValuesTooLongOrTooDeeplyNestedAreLeftOutNamingTheirKeys) {
+    ServicesSettings settings = ServicesSettings::Current();
+    settings.remoteValueMaxBytes = 8;
+    settings.remoteValueMaxDepth = 2;
+    ServicesSettings::Set(settings);
+    const std::string deepDocument = std::string(100, '[') + "1" + std::string(100, ']');
+    remote->SetServedJson(R"({"short":"ok","long":"123456789","deep":"[[[1]]]","fine":"[[1]]","tree":)" + deepDocument +
+                          "}");
+    Init();
+    ASSERT_TRUE(world.StepUntil([&] { return !answers.empty(); }, 60));
+    ServicesSettings::ResetForTests();
+    const RemoteConfigResponse& r = answers[0].response;
+    ASSERT_TRUE(r.isSuccess);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : *r.remoteConfig) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"fine", "short"}));
+    const auto warnings = world.logs().Texts(engine::LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 3u) << ::testing::PrintToString(warnings);
+    auto warned = [&](const std::string& part) {
+        return std::any_of(warnings.begin(), warnings.end(), [&](const std::string& w) { return w.find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(warned("\"long\" is 9 bytes long, more than the 8 allowed"));
+    EXPECT_TRUE(warned("\"deep\" is nested 3 levels deep, more than the 2 allowed"));
+    EXPECT_TRUE(warned("\"tree\" in the served values is nested 100 levels deep"));
+}
+
+}  // namespace
