@@ -19,8 +19,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextContent.h"
 #include "engine/ui/Toggle.h"
-#include "flow/ILevelStatus.h"
-#include "flow/LevelManager.h"
+#include "flow/levels/ILevelStatus.h"
+#include "flow/levels/LevelManager.h"
 
 namespace zelta::host {
 

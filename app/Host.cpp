@@ -27,7 +27,7 @@
 #include "engine/scene/SceneRegistry.h"
 #include "engine/tasks/MainThread.h"
 #include "engine/time/Clock.h"
-#include "flow/CoreHooks.h"
+#include "flow/game/CoreHooks.h"
 #include "persistence/DataModel.h"
 #include "sdk/analytics/AnalyticsClient.h"
 #include "sdk/analytics/LocalAnalyticsClient.h"

@@ -2,7 +2,7 @@
 
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
-#include "flow/GameManager.h"
+#include "flow/game/GameManager.h"
 
 namespace ZeltaSDK {
 

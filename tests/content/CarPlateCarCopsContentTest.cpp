@@ -11,7 +11,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/resources/ContentPath.h"
 #include "engine/testing/World.h"
-#include "flow/MoneyRVChanger.h"
+#include "flow/currency/MoneyRVChanger.h"
 #include "minigames/traffic/carcops/CarCopsCarController.h"
 #include "minigames/traffic/carcops/CarCopsContent.h"
 #include "minigames/traffic/carcops/CarCopsGameManager.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/prefs/PlayerPrefs.h"
-#include "flow/GameManager.h"
+#include "flow/game/GameManager.h"
 #include "persistence/DataModel.h"
 #include "progression/InventoryDataManager.h"
 #include "services/ServicesFixture.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "flow/LevelManager.h"
+#include "flow/levels/LevelManager.h"
 #include "flow/MainPageFixture.h"
-#include "flow/MainPageOrganizator.h"
+#include "flow/mainmenu/MainPageOrganizator.h"
 #include "progression/RankDataManager.h"
 
 namespace rank_road_test {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/objects/GameObject.h"
-#include "flow/LevelManager.h"
+#include "flow/levels/LevelManager.h"
 #include "sdk/mediation/LocalMediationService.h"
 #include "services/ZeltaConfig.h"
 #include "services/ads/AdManager.h"
