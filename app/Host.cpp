@@ -21,6 +21,7 @@
 #include "engine/math/Random.h"
 #include "engine/objects/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/resources/ContentPath.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
@@ -93,6 +94,7 @@ bool ParseNumber(const std::string& text, double& value) {
 }  // namespace
 
 Host::Host(HostOptions options, std::ostream& out) : options_(std::move(options)), out_(out) {
+    if (options_.contentDir) engine::SetContentRoot(*options_.contentDir);
     engine::DateTime start;
     if (!options_.now || !engine::DateTime::TryParseIso8601(*options_.now, start, engine::TimeSpan::Zero()))
         start = engine::SystemClock().UtcNow();
@@ -157,6 +159,7 @@ Host::~Host() {
     mediation_->SetPresenter(nullptr);
     sdk::mediation::MediationService::SetInstance(nullptr);
     engine::Clock::SetDevice(nullptr);
+    if (options_.contentDir) engine::SetContentRoot({});
 }
 
 void Host::Frame(double seconds) {

@@ -17,6 +17,7 @@ struct HostOptions {
     std::optional<std::filesystem::path> remoteConfigFile;  // served instead of content/remote-config.json
     bool remoteConfigFail = false;                         // every remote-configuration fetch fails
     bool offline = false;                                  // the device starts without a network
+    std::optional<std::filesystem::path> contentDir;       // --content, then the one found (ContentLocation.h)
 };
 
 // Parses the command line. Returns the exit code to stop with (0 after --help, 2 for bad options,

@@ -2,7 +2,8 @@
 # Builds everything and runs the whole test suite twice: in the debug build, then under
 # AddressSanitizer and UBSan (routines and object lifetimes are where memory faults would hide).
 # Last, the optimised build that scripts/play.sh starts (the host and the benchmarks) must build
-# and reach the main scene: it links and inlines differently from the debug builds.
+# and reach the main scene: it links and inlines differently from the debug builds; installed with
+# `cmake --install`, it must play the same.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -26,5 +27,15 @@ if ! grep -q "scene MainSceneNew" "$smoke/out.txt"; then
     cat "$smoke/out.txt" >&2
     exit 1
 fi
-rm -rf "$smoke"
 echo "release host: reached the main scene"
+
+# The installed host plays as the one in the tree: the same screens (log lines may interleave with
+# the real-time network replies in another order).
+cmake --install build/release --prefix "$smoke/prefix" >/dev/null
+"$smoke/prefix/bin/zelta" --fixed-step --data-dir "$smoke/data-installed" --script "$smoke/script.txt" > "$smoke/installed.txt"
+if ! diff <(grep -Ev '^(log|warning|error): ' "$smoke/out.txt") <(grep -Ev '^(log|warning|error): ' "$smoke/installed.txt") >&2; then
+    echo "the installed host plays differently from the one in the tree" >&2
+    exit 1
+fi
+rm -rf "$smoke"
+echo "installed host: plays as the one in the tree"
