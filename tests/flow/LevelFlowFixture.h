@@ -46,6 +46,7 @@
 #include "persistence/ShooterUIDataModel.h"
 #include "services/ServicesFixture.h"
 #include "services/analytics/AmplitudeManager.h"
+#include "support/ProcessReset.h"
 
 namespace level_flow_test {
 
@@ -129,9 +130,6 @@ protected:
         engine::PlayerPrefs::Open(world.dataDir());
         ForgetPersistedState();
         AmplitudeManager::InitSDK("k", "");
-        LevelManager::ResetForTests();
-        SuccessPanelManager::IsOpen = false;
-        FailPanelManager::IsOpen = false;
 
         trace = std::make_shared<Trace>();
         bus.trace = trace;
@@ -163,9 +161,6 @@ protected:
             else
                 engine::SceneRegistry::Unregister(name);
         }
-        LevelManager::ResetForTests();
-        SuccessPanelManager::IsOpen = false;
-        FailPanelManager::IsOpen = false;
     }
 
     // ---- scenes --------------------------------------------------------------------------------------
@@ -257,11 +252,7 @@ protected:
 
 private:
     static void ForgetPersistedState() {
-        ZeltaSDK::DataModel::ResetForTests();
-        ZeltaSDK::BombUIDataModel::ResetForTests();
-        ZeltaSDK::ShooterUIDataModel::ResetForTests();
-        ZeltaSDK::IslandDataModel::ResetForTests();
-        ZeltaSDK::DataManipulation::ResetForTests();
+        zelta::testsupport::ForgetSavedState();
     }
 
     void BuildMainScene(engine::Scene& scene) {

@@ -18,6 +18,7 @@
 #include "persistence/DataModel.h"
 #include "progression/RankManager.h"
 #include "services/ServicesFixture.h"
+#include "support/ProcessReset.h"
 
 namespace main_page_test {
 
@@ -27,7 +28,7 @@ class MainPageTest : public services_test::ServicesTest {
 protected:
     MainPageTest() {
         engine::PlayerPrefs::Open(world.dataDir());
-        DataModel::ResetForTests();
+        zelta::testsupport::ForgetSavedState();
         ForgetPending();
     }
     ~MainPageTest() override { ForgetPending(); }

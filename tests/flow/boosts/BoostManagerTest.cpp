@@ -7,6 +7,7 @@
 #include "flow/boosts/BoostTriggerConfig.h"
 #include "flow/boosts/LevelGateBoostTrigger.h"
 #include "flow/BoostsFixture.h"
+#include "support/ProcessReset.h"
 
 using namespace boosts_test;
 using engine::TimeSpan;
@@ -147,7 +148,7 @@ TEST(LevelGateBoostTrigger, EachGateIsSpentOnceWhenReached) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ZeltaSDK::DataModel::ResetForTests();
+        zelta::testsupport::ForgetSavedState();
         engine::PlayerPrefs::OpenInMemory();
         LevelGateBoostTrigger trigger(std::make_shared<BoostTriggerConfig>(), [&] { return c.anyActive; });
         for (size_t i = 0; i < c.levels.size(); ++i) {
@@ -157,16 +158,16 @@ TEST(LevelGateBoostTrigger, EachGateIsSpentOnceWhenReached) {
         EXPECT_EQ(DataModel::BoostFirstGateFired().Value(), c.firstFired);
         EXPECT_EQ(DataModel::BoostSecondGateFired().Value(), c.secondFired);
     }
-    ZeltaSDK::DataModel::ResetForTests();
+    zelta::testsupport::ForgetSavedState();
 }
 
 TEST(LevelGateBoostTrigger, WithoutAConfigurationNothingIsOfferedAndNoGateIsSpent) {
-    ZeltaSDK::DataModel::ResetForTests();
+    zelta::testsupport::ForgetSavedState();
     engine::PlayerPrefs::OpenInMemory();
     LevelGateBoostTrigger trigger(nullptr, [] { return false; });
     EXPECT_EQ(trigger.Evaluate(true, 50), BoostType::None);
     EXPECT_FALSE(DataModel::BoostFirstGateFired().Value());
-    ZeltaSDK::DataModel::ResetForTests();
+    zelta::testsupport::ForgetSavedState();
 }
 
 TEST(LevelGateBoostTrigger, PicksBothBoostsOverManyDraws) {

@@ -6,12 +6,14 @@
 
 #include "core/localization/LanguageDropdown.h"
 #include "core/localization/Localizator.h"
+#include "engine/testing/ProcessState.h"
 #include "engine/testing/World.h"
 #include "flow/game/CoreHooks.h"
 #include "flow/mainmenu/MainPageManager.h"
 #include "flow/levels/Transition.h"
 #include "persistence/DataManipulation.h"
 #include "persistence/DataModel.h"
+#include "support/ProcessReset.h"
 
 namespace {
 
@@ -33,10 +35,9 @@ protected:
         Forget();
     }
     static void Forget() {
-        Localizator::ResetForTesting();
+        engine::testing::ResetProcessState();
         LanguageDropdown::SetGameHooks({});
-        ZeltaSDK::DataModel::ResetForTests();
-        ZeltaSDK::DataManipulation::ResetForTests();
+        zelta::testsupport::ForgetSavedState();
     }
     engine::testing::World world;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/localization/Localizator.h"
+#include "engine/testing/ProcessState.h"
 #include "engine/ui/UIText.h"
 #include "flow/LevelFlowFixture.h"
 
@@ -39,7 +40,7 @@ protected:
     SuccessPanelManager& SuccessPanel() { return *game->successPanel; }
     FailPanelManager& FailPanel() { return *game->failPanel; }
 
-    ~ResultFlowTest() override { Localizator::ResetForTesting(); }
+    ~ResultFlowTest() override { engine::testing::ResetProcessState(); }
     // The fail panel's headline text, with one English line per cause the tests name.
     engine::UIText& WireHeadline() {
         DataModel::Language().SetValue(0);

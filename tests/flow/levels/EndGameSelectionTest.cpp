@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/localization/Localizator.h"
+#include "engine/testing/ProcessState.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIText.h"
 #include "flow/LevelFlowFixture.h"
@@ -98,7 +99,7 @@ TEST_F(EndGameSelectionTest, TheButtonsShowTheirCaptionsAndARunnerGetsTheRunButt
     EXPECT_EQ(chase->buttonTextMesh[0]->text(), Localizator::Localize(2113, ""));
     EXPECT_EQ(chase->buttonImages[0]->sprite, "run");
     EXPECT_EQ(chase->buttonImages[1]->sprite, "tank");
-    Localizator::ResetForTesting();
+    engine::testing::ResetProcessState();
 }
 
 }  // namespace

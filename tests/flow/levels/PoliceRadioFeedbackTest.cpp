@@ -8,6 +8,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/objects/GameObject.h"
 #include "engine/resources/ContentPath.h"
+#include "engine/testing/ProcessState.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIText.h"
@@ -53,9 +54,7 @@ protected:
     ~PoliceRadioFeedbackTest() override { Forget(); }
 
     static void Forget() {
-        Localizator::ResetForTesting();
-        ZeltaSDK::DataModel::ResetForTests();
-        ZeltaSDK::DataManipulation::ResetForTests();
+        engine::testing::ResetProcessState();
     }
     static std::shared_ptr<engine::AnimatorController> Load(const char* name) {
         return engine::AnimatorController::LoadFile((engine::ContentRoot() / "Animators" / name).string());

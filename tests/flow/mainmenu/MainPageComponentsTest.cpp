@@ -30,6 +30,7 @@
 #include "persistence/DataModel.h"
 #include "services/ServicesFixture.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "support/ProcessReset.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ class RankRoadMapTest : public services_test::ServicesTest {
 protected:
     RankRoadMapTest() {
         engine::PlayerPrefs::Open(world.dataDir());
-        DataModel::ResetForTests();
+        zelta::testsupport::ForgetSavedState();
         DataModel::WhichLig().SetValue(2);
         strip = &world.CreateObject("RankRoad");
         strip->SetActive(false);

@@ -11,6 +11,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/device/Device.h"
 #include "engine/objects/Transform.h"
+#include "engine/testing/ProcessState.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -24,7 +25,7 @@ namespace {
 class MainPageManagerTest : public MainPageTest {
 protected:
     MainPageManagerTest() { Build(); }
-    ~MainPageManagerTest() override { Localizator::ResetForTesting(); }
+    ~MainPageManagerTest() override { engine::testing::ResetProcessState(); }
 
     // Steps frame by frame for `seconds`, noting when each item is first shown.
     std::map<std::string, double> ShowTimes(double seconds) {

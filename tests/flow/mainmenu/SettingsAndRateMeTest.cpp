@@ -21,6 +21,7 @@
 #include "persistence/DataModel.h"
 #include "sdk/rateme/LocalRateMeService.h"
 #include "services/ServicesFixture.h"
+#include "support/ProcessReset.h"
 
 using ZeltaSDK::DataModel;
 
@@ -47,8 +48,7 @@ protected:
 
     // What the next run finds in the save.
     void ReopenStore() {
-        ZeltaSDK::DataModel::ResetForTests();
-        ZeltaSDK::DataManipulation::ResetForTests();
+        zelta::testsupport::ForgetSavedState();
         engine::PlayerPrefs::Open(world.dataDir());
     }
     void Open() { settings->gameObject().SetActive(true); }
@@ -156,7 +156,6 @@ TEST_F(SettingsTest, TheLinkButtonsOpenOnlyHttpsAddresses) {
 TEST_F(SettingsTest, PickingALanguageReLocalisesTheScreenAndIsSaved) {
     struct ForgetLanguage {
         ~ForgetLanguage() {
-            Localizator::ResetForTesting();
             LocalizatorDataManager::SetInstance(nullptr);
         }
     } forget;

@@ -46,7 +46,6 @@ class CaptainTest : public services_test::ServicesTest {
 protected:
     explicit CaptainTest(double fps = 60.0) : ServicesTest(AtFps(fps)) {
         AmplitudeManager::InitSDK("k", "");
-        Localizator::ResetForTesting();
         Localizator::localizationData.Set(910, "CAPTAIN");
         Localizator::localizationData.Set(kShort, kShortText);
         Localizator::localizationData.Set(kLong, kLongText);
@@ -64,7 +63,6 @@ protected:
     ~CaptainTest() override {
         world.runtime().Scenes().UnloadEverything();
         engine::SceneRegistry::Unregister(kScene);
-        Localizator::ResetForTesting();
     }
 
     bool Shown() const { return captain->captainReferences.view->activeSelf(); }

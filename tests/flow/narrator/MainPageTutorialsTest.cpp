@@ -59,7 +59,6 @@ struct MenuCount {
 class TutorialsTest : public services_test::ServicesTest {
 protected:
     TutorialsTest() {
-        Localizator::ResetForTesting();
         for (int32_t id : {25, 882, 889, 890, 910, 917, 2510, 2511, 2512, 2500, 2501, 2502, 2503, 2505, 2506, 2507})
             Localizator::localizationData.Set(id, "Text " + std::to_string(id));
         Zelta::Events::ZeltaBus::Subscribe(Zelta::Events::MenuEvents::SHOW_MAINMENU, &menu, &MenuCount::OnShow);
@@ -74,7 +73,6 @@ protected:
         world.runtime().Scenes().UnloadEverything();
         Zelta::Events::ZeltaBus::Unsubscribe(Zelta::Events::MenuEvents::SHOW_MAINMENU, &menu, &MenuCount::OnShow);
         engine::SceneRegistry::Unregister(kScene);
-        Localizator::ResetForTesting();
     }
 
     void Build(engine::Scene& scene) {
@@ -317,7 +315,6 @@ protected:
     ~ShippedTutorialsTest() override {
         world.StepSeconds(1.0);
         world.runtime().Scenes().UnloadEverything();
-        Localizator::ResetForTesting();
     }
     uitest::ScreenSize screen{1080, 1920};
 };

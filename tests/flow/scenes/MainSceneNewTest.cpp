@@ -35,8 +35,6 @@ protected:
     static constexpr const char* kFirstLevel = "Level_StreetPeople";
 
     MainSceneNewTest() : screen(1080, 1920) {
-        LevelManager::ResetForTests();
-        SuccessPanelManager::IsOpen = false;
         ZeltaSDK::DataModel::Language().SetValue(0);
         Localizator::InitializeLocalizator();
         // The narrator's level introductions would cover the panels these tests tap.
@@ -52,9 +50,6 @@ protected:
         world.StepSeconds(1.0);
         world.runtime().Scenes().UnloadEverything();
         engine::SceneRegistry::Unregister(kFirstLevel);
-        LevelManager::ResetForTests();
-        SuccessPanelManager::IsOpen = false;
-        Localizator::ResetForTesting();
     }
 
     engine::GameObject* Find(const std::string& path) const {

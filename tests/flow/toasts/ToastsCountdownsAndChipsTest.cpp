@@ -7,6 +7,7 @@
 #include "core/localization/Localizator.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/testing/ProcessState.h"
 #include "engine/testing/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -32,10 +33,7 @@ protected:
     }
     ~WidgetsTest() override { Forget(); }
     static void Forget() {
-        Localizator::ResetForTesting();
-        Zelta::Events::ZeltaBus::ResetForTesting();
-        ZeltaSDK::DataModel::ResetForTests();
-        ZeltaSDK::DataManipulation::ResetForTests();
+        engine::testing::ResetProcessState();
     }
     engine::testing::World world;
 };

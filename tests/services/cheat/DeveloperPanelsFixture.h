@@ -38,9 +38,6 @@ inline constexpr const char* kPanel = "DeveloperCanvas/CheatPanel";
 class DeveloperPanelsTest : public services_test::ServicesTest {
 protected:
     DeveloperPanelsTest() : screen(1080, 1920) {
-        LevelManager::ResetForTests();
-        CheatPasswordGate::ResetForTests();
-        SuccessPanelManager::IsOpen = false;
         DataModel::Language().SetValue(0);
         // A returning player: the main page, not the first level.
         DataModel::CharacterSelectionEnded().SetValue(true);
@@ -57,10 +54,6 @@ protected:
     ~DeveloperPanelsTest() override {
         world.StepSeconds(1.0);
         world.runtime().Scenes().UnloadEverything();
-        LevelManager::ResetForTests();
-        CheatPasswordGate::ResetForTests();
-        SuccessPanelManager::IsOpen = false;
-        Localizator::ResetForTesting();
     }
 
     engine::GameObject* Find(const std::string& path) const { return scene_paths::FindInScene(MainSceneNew::kSceneName, path); }
