@@ -170,7 +170,7 @@ private:
     engine::Coroutine _delayForPanelCor;
     engine::Ref<ILevel> _reportedLevel;
 
-    // ---- Remote configuration at start-up (GameManagerRemoteConfig*.cpp) ----
+    // ---- Remote configuration at start-up (GameManagerRemoteConfig.cpp; the rows: RemoteConfigApplier) ----
 public:
     // The tool ids of VideoButtonState::btnName.
     static constexpr const char* VID_TAZER = "tazer";
@@ -199,18 +199,7 @@ public:
     void SetRankXPs();
 
 private:
-    void ApplyRemoteValues(const RemoteConfigReader& remote);
-    void ApplyAnalyticsStart(const RemoteConfigReader& remote);
-    void ApplyVideoButtonStates(const RemoteConfigReader& remote);
-    static void ApplyButtonGoldAmounts(const RemoteConfigReader& remote);
-    static std::optional<GameEconomy> ApplyGameEconomy(const RemoteConfigReader& remote);
-    void ApplyRankTargets(const GameEconomy& economy);
-    void ApplyDailyRewards(const RemoteConfigReader& remote);
-    static void ApplyCaptainShowplace(const RemoteConfigReader& remote);
-    static void ApplyTribuneRewards(const RemoteConfigReader& remote);
-    static void ApplyFenceLevelDatas(const RemoteConfigReader& remote);
-    static void ApplyFenceLevelRewards(const RemoteConfigReader& remote);
-    static void ApplyIslandBuildingDatas(const RemoteConfigReader& remote);
+    friend class RemoteConfigApplier;  // writes the tool locks it reads from the remote table
     void RunRemoteConfigFinalStep();
 
     std::vector<VideoButtonState> _videoButtonStates;

@@ -1,5 +1,5 @@
-// The remote-configuration callback of the start-up: the key table in its order, the analytics start
-// and the final step. The JSON tables are in GameManagerRemoteConfigTables.cpp.
+// RemoteConfigApplier: the key table in its order and the analytics start. The JSON tables are in
+// RemoteConfigApplierTables.cpp.
 #include <algorithm>
 #include <cctype>
 #include <functional>
@@ -17,6 +17,7 @@
 #include "engine/runtime/Application.h"
 #include "flow/game/GameEconomy.h"
 #include "flow/game/GameManager.h"
+#include "flow/game/RemoteConfigApplier.h"
 #include "flow/levels/LevelManager.h"
 #include "flow/mainmenu/MainPageManager.h"
 #include "flow/game/RemoteConfigReader.h"
@@ -86,10 +87,6 @@ bool VersionListed(const RemoteConfigReader& remote, const std::string& key, boo
     return false;
 }
 
-float SecondsSinceServiceStart(const ZeltaSDKManager& sdk) {
-    return static_cast<float>((engine::DateTime::Now() - sdk.GetStartTime()).TotalSeconds());
-}
-
 // The main page waits inside the home layout, which stays hidden (so never woken) until this step.
 MainPageManager* MainPage() {
     if (MainPageManager* page = MainPageManager::instance()) return page;
@@ -98,17 +95,7 @@ MainPageManager* MainPage() {
 
 }  // namespace
 
-void GameManager::SetFirebaseRemoteConfigDatas(ZeltaSDK::RemoteConfigResponse response) {
-    if (response.isSuccess && response.remoteConfig) {
-        const RemoteConfigReader remote(*response.remoteConfig);
-        ApplyRemoteValues(remote);
-    } else {
-        ZeltaLogger::LogWarning("Remote configuration: no values arrived; every stored value is kept.");
-    }
-    RunRemoteConfigFinalStep();
-}
-
-void GameManager::ApplyRemoteValues(const RemoteConfigReader& remote) {
+void RemoteConfigApplier::Apply(const RemoteConfigReader& remote) {
     // Each row on its own: an error is logged and the next row goes on.
     auto row = [](const std::function<void()>& apply) { BubbleWrap::Execute(apply); };
 
@@ -188,7 +175,7 @@ void GameManager::ApplyRemoteValues(const RemoteConfigReader& remote) {
         const auto order = remote.NonBlank(kKey);
         if (!order) return;
         if (auto* levels = LevelManager::instance()) levels->LoadLevelsFromFirebase(*order);
-        if (auto* presenter = roadmapPresenter.Get())
+        if (auto* presenter = game_.roadmapPresenter.Get())
             DebugUtils::MonitorAction(ZELTA_METHOD(presenter->Setup), "GameManager_RoadmapPresenter_");
     });
     row([&] { StoreIfUsable(DataModel::Section1AdsTime(), remote.IntAsFloat("section1_ads_time", 0, kIntMax)); });
@@ -213,7 +200,7 @@ void GameManager::ApplyRemoteValues(const RemoteConfigReader& remote) {
     row([&] { StoreIfUsable(DataModel::MediationDebuggerEnabled(), remote.Bool("mediation_debugger_enabled")); });
 }
 
-void GameManager::ApplyAnalyticsStart(const RemoteConfigReader& remote) {
+void RemoteConfigApplier::ApplyAnalyticsStart(const RemoteConfigReader& remote) {
     if (VersionListed(remote, "amplitute_vers", true)) {
         ZeltaLogger::Log("Analytics stays off for this app version (\"amplitute_vers\").");
         return;
@@ -254,37 +241,3 @@ void GameManager::ApplyAnalyticsStart(const RemoteConfigReader& remote) {
     }
 }
 
-std::optional<VideoButtonState> GameManager::GetVideoButtonState(const std::string& btnName) const {
-    for (const VideoButtonState& state : _videoButtonStates)
-        if (state.btnName == btnName) return state;
-    return std::nullopt;
-}
-
-void GameManager::SetRankXPs() {
-    RankManager* ranks = rankManager.Get();
-    if (!ranks) ranks = RankManager::instance();
-    if (!ranks) return;
-    const auto& thresholds = DataModel::RankXPs().Value();
-    if (!thresholds) return;
-    const size_t count = std::min(ranks->rankData.size(), thresholds->size());
-    for (size_t i = 0; i < count; ++i) ranks->rankData[i].xpToActivate = (*thresholds)[i];
-}
-
-void GameManager::RunRemoteConfigFinalStep() {
-    // Each part on its own too: the first screen must come whatever happened before.
-    BubbleWrap::Execute([&] {
-        if (auto* home = homeLayout.Get()) home->SetActive(true);
-    });
-    BubbleWrap::Execute([] {
-        if (auto* levels = LevelManager::instance())
-            DebugUtils::MonitorAction(ZELTA_METHOD(levels->INIT), "GameManager-LevelManager_");
-    });
-    BubbleWrap::Execute([&] {
-        if (auto* splashScreen = splash.Get()) splashScreen->OnAnimationComplete();
-    });
-    BubbleWrap::Execute([] {
-        const ZeltaSDKManager* sdk = ZeltaSDKManager::instance();
-        if (DataModel::CurrentLevel().Value() == 0 && sdk)
-            AmplitudeManager::SendBoostrapEvent(4, "pass_menu_completed", SecondsSinceServiceStart(*sdk));
-    });
-}

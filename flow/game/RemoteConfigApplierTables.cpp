@@ -1,4 +1,4 @@
-// The rows of the remote-configuration callback that carry JSON tables. Each table is read whole and
+// RemoteConfigApplier: the rows that carry JSON tables. Each table is read whole and
 // checked before anything is written, so a table that cannot be used leaves its target as it was.
 #include <algorithm>
 #include <cctype>
@@ -17,6 +17,7 @@
 #include "flow/narrator/CaptainSave.h"
 #include "flow/game/GameEconomy.h"
 #include "flow/game/GameManager.h"
+#include "flow/game/RemoteConfigApplier.h"
 #include "flow/game/RemoteConfigReader.h"
 #include "flow/game/TribuneRewardsRemoteParser.h"
 #include "persistence/DataModel.h"
@@ -77,13 +78,13 @@ ZeltaSDK::Array2D<int32_t> ToArray2D(IntRows rows) {
 
 }  // namespace
 
-void GameManager::ApplyVideoButtonStates(const RemoteConfigReader& remote) {
+void RemoteConfigApplier::ApplyVideoButtonStates(const RemoteConfigReader& remote) {
     constexpr const char* kKey = "lockvidBtn_enabled";
     const auto text = remote.Text(kKey);
     if (!text) return;
     // Empty or null: no tool is locked by level.
     if (IsBlank(*text)) {
-        _videoButtonStates.clear();
+        game_._videoButtonStates.clear();
         return;
     }
     std::optional<std::vector<VideoButtonState>> states;
@@ -94,7 +95,7 @@ void GameManager::ApplyVideoButtonStates(const RemoteConfigReader& remote) {
         return;
     }
     if (!states) {
-        _videoButtonStates.clear();
+        game_._videoButtonStates.clear();
         return;
     }
     // The locked button shows leveltoActive + 1.
@@ -104,10 +105,10 @@ void GameManager::ApplyVideoButtonStates(const RemoteConfigReader& remote) {
             return;
         }
     }
-    _videoButtonStates = std::move(*states);
+    game_._videoButtonStates = std::move(*states);
 }
 
-void GameManager::ApplyButtonGoldAmounts(const RemoteConfigReader& remote) {
+void RemoteConfigApplier::ApplyButtonGoldAmounts(const RemoteConfigReader& remote) {
     constexpr const char* kKey = "button_gold_amount";
     auto prices = ReadJson<std::vector<RVMoneyChangeValues>>(remote, kKey);
     if (!prices) return;
@@ -121,7 +122,7 @@ void GameManager::ApplyButtonGoldAmounts(const RemoteConfigReader& remote) {
     DataModel::RvButtonChangeVals().rvMoneyChangeValues = ZeltaSDK::MakeArray(std::move(*prices));
 }
 
-std::optional<GameEconomy> GameManager::ApplyGameEconomy(const RemoteConfigReader& remote) {
+std::optional<GameEconomy> RemoteConfigApplier::ApplyGameEconomy(const RemoteConfigReader& remote) {
     constexpr const char* kKey = "game_economy";
     auto economy = ReadJson<GameEconomy>(remote, kKey);
     if (!economy) return std::nullopt;
@@ -141,13 +142,13 @@ std::optional<GameEconomy> GameManager::ApplyGameEconomy(const RemoteConfigReade
     return economy;
 }
 
-void GameManager::ApplyRankTargets(const GameEconomy& economy) {
+void RemoteConfigApplier::ApplyRankTargets(const GameEconomy& economy) {
     DataModel::RankXPs().SetValue(ZeltaSDK::MakeArray(economy.rankXPTargets));
-    SetRankXPs();
+    game_.SetRankXPs();
     if (auto* inventory = InventoryManager::instance()) inventory->SetSkinPrices();
 }
 
-void GameManager::ApplyDailyRewards(const RemoteConfigReader& remote) {
+void RemoteConfigApplier::ApplyDailyRewards(const RemoteConfigReader& remote) {
     constexpr const char* kKey = "daily_reward";
     auto rewards = ReadJson<std::vector<DailyReward>>(remote, kKey);
     if (!rewards) return;
@@ -162,10 +163,10 @@ void GameManager::ApplyDailyRewards(const RemoteConfigReader& remote) {
             return;
         }
     }
-    dailyRewards = std::move(*rewards);
+    game_.dailyRewards = std::move(*rewards);
 }
 
-void GameManager::ApplyCaptainShowplace(const RemoteConfigReader& remote) {
+void RemoteConfigApplier::ApplyCaptainShowplace(const RemoteConfigReader& remote) {
     const auto save = ReadJson<CaptainSave>(remote, "captain_showplace");
     if (!save) return;
     // A flag only ever becomes true: a line marked shown stays shown.
@@ -184,7 +185,7 @@ void GameManager::ApplyCaptainShowplace(const RemoteConfigReader& remote) {
     levels.SetValue(updated);
 }
 
-void GameManager::ApplyTribuneRewards(const RemoteConfigReader& remote) {
+void RemoteConfigApplier::ApplyTribuneRewards(const RemoteConfigReader& remote) {
     constexpr const char* kKey = "tribune_rewards";
     const auto text = remote.Text(kKey);
     if (!text) return;
@@ -232,7 +233,7 @@ void GameManager::ApplyTribuneRewards(const RemoteConfigReader& remote) {
     }
 }
 
-void GameManager::ApplyFenceLevelDatas(const RemoteConfigReader& remote) {
+void RemoteConfigApplier::ApplyFenceLevelDatas(const RemoteConfigReader& remote) {
     constexpr const char* kKey = "fence_level_datas";
     auto rows = ReadJson<IntRows>(remote, kKey);
     if (!rows) return;
@@ -246,7 +247,7 @@ void GameManager::ApplyFenceLevelDatas(const RemoteConfigReader& remote) {
     DataModel::FenceLevelDatas().SetValue(ToArray2D(std::move(*rows)));
 }
 
-void GameManager::ApplyFenceLevelRewards(const RemoteConfigReader& remote) {
+void RemoteConfigApplier::ApplyFenceLevelRewards(const RemoteConfigReader& remote) {
     constexpr const char* kKey = "fence_level_rewards";
     const auto text = remote.Text(kKey);
     if (!text) return;
@@ -282,7 +283,7 @@ void GameManager::ApplyFenceLevelRewards(const RemoteConfigReader& remote) {
     DataModel::FenceRewardsList() = std::move(list);
 }
 
-void GameManager::ApplyIslandBuildingDatas(const RemoteConfigReader& remote) {
+void RemoteConfigApplier::ApplyIslandBuildingDatas(const RemoteConfigReader& remote) {
     constexpr const char* kKey = "island_building_datas";
     auto rows = ReadJson<IntRows>(remote, kKey);
     if (!rows) return;
