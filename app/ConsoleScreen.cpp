@@ -29,10 +29,12 @@
 #include "engine/ui/TextContent.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIText.h"
-#include "flow/ILevelStatus.h"
-#include "flow/KarvoMultiplyManager.h"
-#include "flow/LevelManager.h"
-#include "flow/MultiplyManager.h"
+#include "flow/levels/ILevelStatus.h"
+#include "flow/result/KarvoMultiplyManager.h"
+#include "flow/levels/LevelManager.h"
+#include "flow/result/MultiplyManager.h"
+#include "flow/levels/ILevelStatus.h"
+#include "flow/levels/LevelManager.h"
 
 namespace zelta::host {
 

@@ -6,7 +6,7 @@
 #include "app/ConsoleText.h"
 #include "core/sound/SoundManager.h"
 #include "core/sound/WhichSound.h"
-#include "flow/InGameNotiManager.h"
+#include "flow/toasts/InGameNotiManager.h"
 
 namespace zelta::host {
 

@@ -25,13 +25,14 @@
 #include "engine/net/HttpClient.h"
 #include "engine/objects/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/resources/ContentPath.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/tasks/MainThread.h"
 #include "engine/time/Clock.h"
-#include "flow/CoreHooks.h"
+#include "flow/game/CoreHooks.h"
 #include "persistence/DataModel.h"
 #include "sdk/analytics/AnalyticsClient.h"
 #include "sdk/analytics/LocalAnalyticsClient.h"
@@ -98,6 +99,7 @@ std::vector<std::string> Words(std::string_view line) {
 Host::Host(HostOptions options, std::ostream& out) : options_(std::move(options)), out_(out) {
     // Colours only for a person at a terminal; scripts, pipes and files get plain text.
     colour_ = &out_ == &std::cout && isatty(STDOUT_FILENO) != 0;
+    if (options_.contentDir) engine::SetContentRoot(*options_.contentDir);
     engine::DateTime start;
     if (!options_.now || !engine::DateTime::TryParseIso8601(*options_.now, start, engine::TimeSpan::Zero()))
         start = engine::SystemClock().UtcNow();
@@ -172,6 +174,7 @@ Host::~Host() {
     rateMe_->SetPresenter(nullptr);
     sdk::rateme::RateMeService::SetInstance(nullptr);
     engine::Clock::SetDevice(nullptr);
+    if (options_.contentDir) engine::SetContentRoot({});
 }
 
 void Host::Frame(double seconds) {

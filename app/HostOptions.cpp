@@ -7,6 +7,7 @@
 #include <fstream>
 #include <ostream>
 
+#include "app/ContentLocation.h"
 #include "engine/resources/ContentPath.h"
 #include "engine/time/DateTime.h"
 
@@ -26,6 +27,7 @@ std::optional<int> ParseHostOptions(int argc, const char* const* argv, HostOptio
     std::string now;
     std::string logFile;
     std::string remoteConfig;
+    std::string content;
     app.add_option("--data-dir", dataDir, "Folder of the save and other player files");
     app.add_option("--script", script, "Read commands from FILE instead of the terminal")->check(CLI::ExistingFile);
     app.add_option("--seed", options.seed, "Seed of the random source");
@@ -36,6 +38,7 @@ std::optional<int> ParseHostOptions(int argc, const char* const* argv, HostOptio
     app.add_flag("--remote-config-fail", options.remoteConfigFail, "Make every remote-configuration fetch fail");
     app.add_flag("--offline", options.offline, "Start with the device's network off (network on|off switches it)");
     app.add_flag("--sounds", options.sounds, "Print 'sound: NAME' as each sound starts");
+    app.add_option("--content", content, "Play from the content folder DIR");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -43,7 +46,7 @@ std::optional<int> ParseHostOptions(int argc, const char* const* argv, HostOptio
         return 0;
     } catch (const CLI::ParseError& e) {
         err << "zelta: " << e.what() << "\n"
-            << "usage: zelta [--data-dir DIR] [--script FILE] [--seed N] [--fixed-step] [--now ISO8601] [--log FILE] [--offline] [--remote-config FILE] [--remote-config-fail] [--sounds] [--help]\n";
+            << "usage: zelta [--data-dir DIR] [--script FILE] [--seed N] [--fixed-step] [--now ISO8601] [--log FILE] [--offline] [--remote-config FILE] [--remote-config-fail] [--sounds] [--content DIR] [--help]\n";
         return 2;
     }
     options.dataDir = dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);
@@ -52,13 +55,20 @@ std::optional<int> ParseHostOptions(int argc, const char* const* argv, HostOptio
         engine::DateTime parsed;
         if (!engine::DateTime::TryParseIso8601(now, parsed, engine::TimeSpan::Zero())) {
             err << "zelta: --now: '" << now << "' is not an ISO 8601 date and time\n"
-                << "usage: zelta [--data-dir DIR] [--script FILE] [--seed N] [--fixed-step] [--now ISO8601] [--log FILE] [--offline] [--remote-config FILE] [--remote-config-fail] [--sounds] [--help]\n";
+                << "usage: zelta [--data-dir DIR] [--script FILE] [--seed N] [--fixed-step] [--now ISO8601] [--log FILE] [--offline] [--remote-config FILE] [--remote-config-fail] [--sounds] [--content DIR] [--help]\n";
             return 2;
         }
         options.now = now;
     }
     if (!logFile.empty()) options.logFile = logFile;
     if (!remoteConfig.empty()) options.remoteConfigFile = remoteConfig;
+    std::string error;
+    options.contentDir = FindContentRoot(content.empty() ? std::nullopt : std::optional<std::filesystem::path>(content),
+                                         RunningExecutable(), engine::SourceTreeContentRoot(), error);
+    if (!options.contentDir) {
+        err << "zelta: " << error << "\n";
+        return 2;
+    }
     return std::nullopt;
 }
 

@@ -18,6 +18,7 @@ struct HostOptions {
     bool remoteConfigFail = false;                         // every remote-configuration fetch fails
     bool offline = false;                                  // the device starts without a network
     bool sounds = false;                                   // print each sound as it starts
+    std::optional<std::filesystem::path> contentDir;       // --content, then the one found (ContentLocation.h)
 };
 
 // Parses the command line. Returns the exit code to stop with (0 after --help, 2 for bad options,

@@ -7,7 +7,7 @@
 
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
-#include "flow/TribuneRewardsRemoteParser.h"
+#include "flow/game/TribuneRewardsRemoteParser.h"
 #include "sdk/remoteconfig/LocalRemoteConfigService.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

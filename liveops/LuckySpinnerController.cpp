@@ -1,7 +1,7 @@
 #include "liveops/LuckySpinnerController.h"
 
 #include "engine/objects/GameObject.h"
-#include "flow/PopupManager.h"
+#include "flow/popups/PopupManager.h"
 
 void LuckySpinnerController::ShowPopup() {
     if (engine::GameObject* shown = panel.Get()) shown->SetActive(true);

@@ -3,7 +3,7 @@
 // comes with the live-ops features.
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
-#include "flow/IPopup.h"
+#include "flow/popups/IPopup.h"
 
 namespace engine {
 class GameObject;

@@ -2,17 +2,13 @@
 
 #include <fmt/format.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 
 #include "engine/log/Log.h"
-
-#ifndef ZELTA_DEFAULT_CONTENT_DIR
-#define ZELTA_DEFAULT_CONTENT_DIR "content"
-#endif
+#include "engine/resources/ContentPath.h"
 
 namespace ZeltaSDK {
 
@@ -38,13 +34,8 @@ const std::optional<nlohmann::json>& Load(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::filesystem::path ContentSettings::ContentRoot() {
-    if (const char* dir = std::getenv("ZELTA_CONTENT_DIR"); dir && *dir) return dir;
-    return ZELTA_DEFAULT_CONTENT_DIR;
-}
-
 std::string ContentSettings::Text(std::string_view file, std::string_view name) {
-    const std::filesystem::path path = ContentRoot() / "Settings" / std::string(file);
+    const std::filesystem::path path = engine::ContentRoot() / "Settings" / std::string(file);
     const auto& json = Load(path);
     if (!json) {
         engine::Debug::LogError(

@@ -1,8 +1,7 @@
 #pragma once
 // Settings shipped as content files: JSON objects under content/Settings/ whose text fields give
 // defaults that must not be built into the code (the developer-panel password, the web links).
-// The content root is $ZELTA_CONTENT_DIR when set, else the content/ folder of the source tree the
-// build was made from.
+// They are read from the engine's content root (engine::ContentRoot).
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -11,7 +10,6 @@ namespace ZeltaSDK {
 
 class ContentSettings {
 public:
-    static std::filesystem::path ContentRoot();
     // The text field `name` of the settings file <root>/Settings/<file>. A missing or unreadable
     // file or field gives the empty text and an error log naming the file and the field; the
     // value itself is never logged.

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/runtime/ZeltaLogger.h"
-#include "flow/GameManager.h"
+#include "flow/game/GameManager.h"
 #include "persistence/DataModel.h"
 #include "progression/QuestSystem.h"
 

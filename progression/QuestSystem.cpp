@@ -16,14 +16,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIText.h"
-#include "flow/GameManager.h"
-#include "flow/HomeLayoutManager.h"
-#include "flow/InGameNotiManager.h"
-#include "flow/LevelManager.h"
-#include "flow/MainPageManager.h"
-#include "flow/ResourceManager.h"
+#include "flow/game/GameManager.h"
+#include "flow/mainmenu/HomeLayoutManager.h"
+#include "flow/toasts/InGameNotiManager.h"
+#include "flow/levels/LevelManager.h"
+#include "flow/mainmenu/MainPageManager.h"
+#include "flow/currency/ResourceManager.h"
 #include "persistence/DataModel.h"
 #include "services/analytics/AmplitudeManager.h"
+#include "engine/objects/Ref.h"
+#include "flow/game/GameManager.h"
 
 namespace ZeltaSDK {
 

@@ -4,11 +4,11 @@
 
 #include "core/runtime/ZeltaLogger.h"
 #include "engine/objects/GameObject.h"
-#include "flow/GameManager.h"
-#include "flow/LevelManager.h"
-#include "flow/MainPageManager.h"
-#include "flow/ResourceManager.h"
-#include "flow/UFOItem.h"
+#include "flow/game/GameManager.h"
+#include "flow/levels/LevelManager.h"
+#include "flow/mainmenu/MainPageManager.h"
+#include "flow/currency/ResourceManager.h"
+#include "flow/mainmenu/UFOItem.h"
 #include "persistence/DataModel.h"
 #include "progression/InventoryDataManager.h"
 

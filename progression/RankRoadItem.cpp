@@ -4,7 +4,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIText.h"
-#include "flow/GameManager.h"
+#include "flow/game/GameManager.h"
 
 namespace {
 

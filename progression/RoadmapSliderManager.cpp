@@ -5,7 +5,7 @@
 
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIText.h"
-#include "flow/ResourceManager.h"
+#include "flow/currency/ResourceManager.h"
 #include "persistence/DataModel.h"
 #include "progression/RankManager.h"
 

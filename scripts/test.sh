@@ -3,7 +3,8 @@
 # lifetimes are where memory faults would hide); the plain debug build runs the same tests and stays
 # the local preset for day-to-day work (cmake --preset dev). Then the optimised build that
 # scripts/play.sh starts (the host and the benchmarks) must build and reach the main scene: it links
-# and inlines differently from the debug builds. Last, the fuzz targets run briefly.
+# and inlines differently from the debug builds; installed with `cmake --install`, it must play the
+# same. Last, the fuzz targets run briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -23,8 +24,18 @@ if ! grep -q "MainSceneNew (active)" "$smoke/out.txt"; then
     cat "$smoke/out.txt" >&2
     exit 1
 fi
-rm -rf "$smoke"
 echo "release host: reached the main scene"
+
+# The installed host plays as the one in the tree: the same screens (log lines may interleave with
+# the real-time network replies in another order).
+cmake --install build/release --prefix "$smoke/prefix" >/dev/null
+"$smoke/prefix/bin/zelta" --fixed-step --data-dir "$smoke/data-installed" --script "$smoke/script.txt" > "$smoke/installed.txt"
+if ! diff <(grep -Ev '^(log|warning|error): ' "$smoke/out.txt") <(grep -Ev '^(log|warning|error): ' "$smoke/installed.txt") >&2; then
+    echo "the installed host plays differently from the one in the tree" >&2
+    exit 1
+fi
+rm -rf "$smoke"
+echo "installed host: plays as the one in the tree"
 
 # Each fuzz target a few seconds on its seed corpus, under ASan and UBSan. New inputs go to a
 # scratch folder, so the checked-in corpus stays as it is; a crash stops the script.

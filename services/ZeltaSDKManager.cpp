@@ -19,7 +19,7 @@
 #include "engine/runtime/Errors.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
-#include "flow/LevelManager.h"
+#include "flow/levels/LevelManager.h"
 #include "persistence/DataModel.h"
 #include "services/ZeltaConfig.h"
 #include "services/ads/AdManager.h"

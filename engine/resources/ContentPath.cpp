@@ -10,10 +10,22 @@
 
 namespace engine {
 
-std::filesystem::path ContentRoot() {
-    if (const char* overridden = std::getenv("ZELTA_CONTENT_DIR"); overridden && *overridden) return overridden;
-    return ZELTA_DEFAULT_CONTENT_DIR;
+namespace {
+std::filesystem::path& ChosenRoot() {
+    static std::filesystem::path root;
+    return root;
 }
+}  // namespace
+
+std::filesystem::path ContentRoot() {
+    if (!ChosenRoot().empty()) return ChosenRoot();
+    if (const char* overridden = std::getenv("ZELTA_CONTENT_DIR"); overridden && *overridden) return overridden;
+    return SourceTreeContentRoot();
+}
+
+void SetContentRoot(std::filesystem::path root) { ChosenRoot() = std::move(root); }
+
+std::filesystem::path SourceTreeContentRoot() { return ZELTA_DEFAULT_CONTENT_DIR; }
 
 std::optional<std::string> ReadContentText(std::string_view relativePath) {
     std::ifstream in(ContentRoot() / std::filesystem::path(std::string(relativePath)), std::ios::binary);

@@ -7,6 +7,7 @@
 #include "engine/math/Random.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/runtime/Errors.h"
+#include "engine/testing/ProcessState.h"
 
 namespace engine::testing {
 
@@ -21,6 +22,7 @@ std::filesystem::path MakeTempFolder() {
 World::World() : World(Options{}) {}
 
 World::World(Options options) : options_(options) {
+    ResetProcessState();
     dataDir_ = MakeTempFolder();
     clock_ = std::make_shared<ManualClock>(options_.utcNow, options_.utcOffset);
     Clock::SetDevice(clock_);
@@ -37,6 +39,8 @@ World::World(Options options) : options_(options) {
 }
 
 World::~World() {
+    // Before the engine goes: a reset may cancel tasks the runtime still holds.
+    ResetProcessState();
     runtime_.reset();
     PlayerPrefs::Close();
     Debug::RemoveSink(logs_);

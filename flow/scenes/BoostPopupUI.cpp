@@ -1,6 +1,6 @@
 #include "flow/scenes/BoostPopupUI.h"
 
-#include "flow/scenes/SceneWidgets.h"
+#include "core/scenekit/SceneWidgets.h"
 
 #include <string>
 
@@ -10,8 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIText.h"
-#include "flow/BoostHud.h"
-#include "flow/BoostPopup.h"
+#include "flow/boosts/BoostHud.h"
+#include "flow/boosts/BoostPopup.h"
 
 namespace MainSceneNew {
 

@@ -17,7 +17,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIText.h"
-#include "flow/scenes/SceneWidgets.h"
+#include "core/scenekit/SceneWidgets.h"
 #include "services/cheat/ButtonElement.h"
 #include "services/cheat/CheatManager.h"
 #include "services/cheat/CheatPanel.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIText.h"
-#include "flow/scenes/SceneWidgets.h"
+#include "core/scenekit/SceneWidgets.h"
 #include "progression/GameItemTable.h"
 #include "progression/ItemUnlocker.h"
 #include "progression/UnlockPanelEvent.h"

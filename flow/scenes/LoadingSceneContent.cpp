@@ -9,8 +9,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIText.h"
-#include "flow/InternetChecker.h"
-#include "flow/LoadingScene.h"
+#include "flow/loading/InternetChecker.h"
+#include "flow/loading/LoadingScene.h"
 
 namespace LoadingSceneContent {
 

@@ -1,6 +1,6 @@
 #include "flow/scenes/MainPageContent.h"
 
-#include "flow/scenes/SceneWidgets.h"
+#include "core/scenekit/SceneWidgets.h"
 
 #include <functional>
 #include <string>
@@ -16,9 +16,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIText.h"
-#include "flow/MainPageManager.h"
-#include "flow/PoliceStationRotate.h"
-#include "flow/UFOItem.h"
+#include "flow/mainmenu/MainPageManager.h"
+#include "flow/mainmenu/PoliceStationRotate.h"
+#include "flow/mainmenu/UFOItem.h"
 #include "liveops/BombUIManager.h"
 #include "liveops/ShooterUIManager.h"
 #include "progression/AvatarManager.h"

@@ -19,10 +19,10 @@
 #include "engine/ui/UIText.h"
 #include "engine/ui/Unmask.h"
 #include "engine/ui/UnmaskRaycastFilter.h"
-#include "flow/CaptainController.h"
-#include "flow/MainPageTutorials.h"
-#include "flow/TutorialFocuser.h"
-#include "flow/scenes/SceneWidgets.h"
+#include "flow/narrator/CaptainController.h"
+#include "flow/narrator/MainPageTutorials.h"
+#include "flow/narrator/TutorialFocuser.h"
+#include "core/scenekit/SceneWidgets.h"
 
 namespace MainSceneNew {
 

@@ -2,7 +2,7 @@
 // The narrator's canvas, the tutorial overlay and the main page's tutorial table. The tutorials'
 // buttons belong to the main page and the tab bar: they are looked up by name once the rest of the
 // scene is built.
-#include "flow/TutorialTypes.h"
+#include "flow/narrator/TutorialTypes.h"
 
 namespace engine {
 class Scene;

@@ -12,8 +12,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIText.h"
-#include "flow/MainPageManager.h"
-#include "flow/scenes/SceneWidgets.h"
+#include "flow/mainmenu/MainPageManager.h"
+#include "core/scenekit/SceneWidgets.h"
 #include "progression/QuestSystem.h"
 #include "progression/QuestTable.h"
 

@@ -1,6 +1,6 @@
 #include "flow/scenes/ResultPanels.h"
 
-#include "flow/scenes/SceneWidgets.h"
+#include "core/scenekit/SceneWidgets.h"
 
 #include <string>
 #include <vector>
@@ -15,12 +15,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIText.h"
-#include "flow/FailPanelManager.h"
-#include "flow/GameManager.h"
-#include "flow/KarvoMultiplyManager.h"
-#include "flow/MainPageManager.h"
-#include "flow/MultiplyManager.h"
-#include "flow/SuccessPanelManager.h"
+#include "flow/result/FailPanelManager.h"
+#include "flow/game/GameManager.h"
+#include "flow/result/KarvoMultiplyManager.h"
+#include "flow/mainmenu/MainPageManager.h"
+#include "flow/result/MultiplyManager.h"
+#include "flow/result/SuccessPanelManager.h"
 
 namespace MainSceneNew {
 

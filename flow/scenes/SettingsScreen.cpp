@@ -1,6 +1,6 @@
 #include "flow/scenes/SettingsScreen.h"
 
-#include "flow/scenes/SceneWidgets.h"
+#include "core/scenekit/SceneWidgets.h"
 
 #include <string>
 #include <vector>
@@ -16,8 +16,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIText.h"
-#include "flow/CheckboxButtonItem.h"
-#include "flow/SettingManager.h"
+#include "flow/mainmenu/CheckboxButtonItem.h"
+#include "flow/mainmenu/SettingManager.h"
 
 namespace MainSceneNew {
 

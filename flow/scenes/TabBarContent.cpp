@@ -14,11 +14,15 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIText.h"
-#include "flow/HomeLayoutManager.h"
-#include "flow/LayoutButtonItem.h"
-#include "flow/MainPageManager.h"
-#include "flow/ResourceChangeListener.h"
-#include "flow/scenes/SceneWidgets.h"
+#include "flow/mainmenu/HomeLayoutManager.h"
+#include "flow/mainmenu/LayoutButtonItem.h"
+#include "flow/mainmenu/MainPageManager.h"
+#include "flow/currency/ResourceChangeListener.h"
+#include "core/scenekit/SceneWidgets.h"
+#include "flow/mainmenu/HomeLayoutManager.h"
+#include "flow/mainmenu/LayoutButtonItem.h"
+#include "flow/mainmenu/MainPageManager.h"
+#include "core/scenekit/SceneWidgets.h"
 
 namespace MainSceneNew {
 

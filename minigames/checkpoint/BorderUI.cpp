@@ -1,7 +1,7 @@
 #include "minigames/checkpoint/BorderUI.h"
 
 #include "engine/objects/GameObject.h"
-#include "flow/GameManager.h"
+#include "flow/game/GameManager.h"
 #include "persistence/DataModel.h"
 
 using ZeltaSDK::DataModel;

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/objects/GameObject.h"
-#include "flow/GameManager.h"
+#include "flow/game/GameManager.h"
 #include "minigames/shared/fightkit/BatonManager.h"
 #include "minigames/shared/fightkit/PepperGasManager.h"
 #include "minigames/shared/fightkit/TazerManager.h"

@@ -3,7 +3,7 @@
 #include "core/sound/SoundManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/objects/GameObject.h"
-#include "flow/GameManager.h"
+#include "flow/game/GameManager.h"
 
 void XrayKabinUI::OnArrestFinish() {
     if (auto* game = GameManager::instance()) game->ShowRadioFeedback(RadioFeedback::Positive);

@@ -6,7 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/objects/Ref.h"
 #include "engine/tasks/Task.h"
-#include "flow/BoostManager.h"
+#include "flow/boosts/BoostManager.h"
 #include "persistence/DataModel.h"
 #include "sdk/notifications/NotificationService.h"
 #include "services/notifications/LocalNotiPipe.h"

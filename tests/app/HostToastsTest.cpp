@@ -10,7 +10,7 @@
 
 #include "app/Host.h"
 #include "app/HostOptions.h"
-#include "flow/InGameNotiManager.h"
+#include "flow/toasts/InGameNotiManager.h"
 
 namespace {
 

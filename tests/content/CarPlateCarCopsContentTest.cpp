@@ -10,8 +10,9 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/objects/GameObject.h"
 #include "engine/resources/ContentPath.h"
+#include "engine/testing/ProcessState.h"
 #include "engine/testing/World.h"
-#include "flow/MoneyRVChanger.h"
+#include "flow/currency/MoneyRVChanger.h"
 #include "minigames/traffic/carcops/CarCopsCarController.h"
 #include "minigames/traffic/carcops/CarCopsContent.h"
 #include "minigames/traffic/carcops/CarCopsGameManager.h"
@@ -155,7 +156,7 @@ TEST(CarPlateCarCopsContent, EveryTextIdIsInEnglish) {
         }
     for (const auto& level : CarCops::CarCopsContent::Load().levels) ids.push_back(level.Speech);
     for (int32_t id : ids) EXPECT_NE(Localizator::Localize(id, "<missing>"), "<missing>") << id;
-    Localizator::ResetForTesting();
+    engine::testing::ResetProcessState();
 }
 
 TEST(CarPlateCarCopsContent, TheAnimatorControllersHoldTheStatesAndEventsTheCodePlays) {

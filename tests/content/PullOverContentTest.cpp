@@ -13,6 +13,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/resources/ContentPath.h"
 #include "engine/scene/Scene.h"
+#include "engine/testing/ProcessState.h"
 #include "engine/testing/World.h"
 #include "minigames/traffic/pullover/Driver.h"
 #include "minigames/traffic/pullover/PullOverCharacter.h"
@@ -74,7 +75,7 @@ TEST(PullOverContent, EveryTextIdOfTheDayPoolsIsInEnglish) {
             EXPECT_NE(Localizator::Localize(d.searchItemId, "<missing>"), "<missing>") << d.inspectorName;
         }
     for (int id : {289, 290, 715, 746, 747}) EXPECT_NE(Localizator::Localize(id, "<missing>"), "<missing>") << id;
-    Localizator::ResetForTesting();
+    engine::testing::ResetProcessState();
 }
 
 TEST(PullOverContent, TheAnimatorControllersHoldTheStatesAndEventsTheCodePlays) {

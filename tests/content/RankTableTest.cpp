@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/localization/Localizator.h"
+#include "engine/testing/ProcessState.h"
 #include "progression/RankTable.h"
 
 namespace {
@@ -21,7 +22,7 @@ TEST(RankTableContent, ThirteenRisingRanksMatchTheDefaultThresholdsAndHaveEnglis
         EXPECT_EQ(table.rankData[i].xpToActivate, defaults[i]);
         EXPECT_NE(Localizator::Localize(table.rankData[i].localID, "<missing>"), "<missing>");
     }
-    Localizator::ResetForTesting();
+    engine::testing::ResetProcessState();
 }
 
 TEST(RankTableContent, BrokenGiftsAreReported) {

@@ -54,9 +54,7 @@ public:
         fs::copy(SourceDir() / "content", root, fs::copy_options::recursive);
         SetField(root / "Settings" / "Consent.json", "GeoIpUrl", server.Url("/trace"));
         SetField(root / "Settings" / "Services.json", "ExperimentEndpoint", server.Url("/v1/vardata"));
-        setenv("ZELTA_CONTENT_DIR", root.c_str(), 1);
     }
-    ~ServedContent() { unsetenv("ZELTA_CONTENT_DIR"); }
 };
 
 // key -> "kind|value" of every stored value.
@@ -76,16 +74,14 @@ std::map<std::string, std::string> StoredRows(const fs::path& file) {
     return rows;
 }
 
-// What a run leaves in its data folder: other files byte for byte, the store row by row. The
-// developer password's hash is left out: its salt is drawn anew at each start while the stored hash
-// is not yet kept.
+// What a run leaves in its data folder: other files byte for byte, the store row by row.
 std::map<std::string, std::string> SavedState(const fs::path& data) {
     std::map<std::string, std::string> state;
     for (const auto& entry : fs::directory_iterator(data)) {
         const std::string name = entry.path().filename().string();
         if (name.starts_with("prefs.sqlite") && !name.ends_with("-wal") && !name.ends_with("-shm")) {
             for (auto& [key, row] : StoredRows(entry.path()))
-                if (key != "CheatPassword") state[name + ":" + key] = row;
+                state[name + ":" + key] = row;
         } else {
             state[name] = ReadFile(entry.path());
         }
@@ -97,7 +93,8 @@ TEST(Replay, ThreeRunsWithNetworkRepliesOfDifferentRealDelaysGiveTheSameOutputAn
     const fs::path dir = FreshDir("zelta-e2e-replay");
     std::atomic<int> delayMs{0};
     LoopbackServer server(Services(delayMs));
-    ServedContent content(dir / "content", server);
+    const fs::path served = dir / "content";
+    ServedContent content(served, server);
     const fs::path save = dir / "save";
     MakeSave(save);
 
@@ -109,7 +106,7 @@ TEST(Replay, ThreeRunsWithNetworkRepliesOfDifferentRealDelaysGiveTheSameOutputAn
         const fs::path data = dir / ("run-" + std::to_string(delay));
         fs::copy(save, data, fs::copy_options::recursive);
         const int hitsBefore = server.hits.load();
-        runs.push_back(RunConsole(data, script, {"--seed", "7"}));
+        runs.push_back(RunConsole(data, script, {"--seed", "7", "--content", served.string()}));
         ASSERT_EQ(runs.back().exitCode, 0) << runs.back().out << runs.back().err;
         EXPECT_EQ(server.hits.load() - hitsBefore, 2) << "the lookup and the experiments each ask once";
         saves.push_back(SavedState(data));

@@ -12,9 +12,9 @@
 #include "core/servertime/ZeltaDateUtils.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
-#include "flow/BoostManager.h"
-#include "flow/MainPageOrganizator.h"
-#include "flow/PopupManager.h"
+#include "flow/boosts/BoostManager.h"
+#include "flow/mainmenu/MainPageOrganizator.h"
+#include "flow/popups/PopupManager.h"
 #include "persistence/DataModel.h"
 #include "services/notifications/NotificationsFixture.h"
 

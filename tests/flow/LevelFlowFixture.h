@@ -29,16 +29,16 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Button.h"
-#include "flow/EndGameSelection.h"
-#include "flow/FailPanelManager.h"
-#include "flow/GameManager.h"
-#include "flow/GameSceneLoader.h"
-#include "flow/HomeLayoutCheck.h"
-#include "flow/ILevel.h"
-#include "flow/LevelManager.h"
-#include "flow/LevelSceneLoader.h"
-#include "flow/SuccessPanelManager.h"
-#include "flow/Transition.h"
+#include "flow/levels/EndGameSelection.h"
+#include "flow/result/FailPanelManager.h"
+#include "flow/game/GameManager.h"
+#include "flow/mainmenu/GameSceneLoader.h"
+#include "flow/mainmenu/HomeLayoutCheck.h"
+#include "flow/levels/ILevel.h"
+#include "flow/levels/LevelManager.h"
+#include "flow/levels/LevelSceneLoader.h"
+#include "flow/result/SuccessPanelManager.h"
+#include "flow/levels/Transition.h"
 #include "persistence/BombUIDataModel.h"
 #include "persistence/DataManipulation.h"
 #include "persistence/DataModel.h"
@@ -46,6 +46,7 @@
 #include "persistence/ShooterUIDataModel.h"
 #include "services/ServicesFixture.h"
 #include "services/analytics/AmplitudeManager.h"
+#include "support/ProcessReset.h"
 
 namespace level_flow_test {
 
@@ -129,9 +130,6 @@ protected:
         engine::PlayerPrefs::Open(world.dataDir());
         ForgetPersistedState();
         AmplitudeManager::InitSDK("k", "");
-        LevelManager::ResetForTests();
-        SuccessPanelManager::IsOpen = false;
-        FailPanelManager::IsOpen = false;
 
         trace = std::make_shared<Trace>();
         bus.trace = trace;
@@ -163,9 +161,6 @@ protected:
             else
                 engine::SceneRegistry::Unregister(name);
         }
-        LevelManager::ResetForTests();
-        SuccessPanelManager::IsOpen = false;
-        FailPanelManager::IsOpen = false;
     }
 
     // ---- scenes --------------------------------------------------------------------------------------
@@ -257,11 +252,7 @@ protected:
 
 private:
     static void ForgetPersistedState() {
-        ZeltaSDK::DataModel::ResetForTests();
-        ZeltaSDK::BombUIDataModel::ResetForTests();
-        ZeltaSDK::ShooterUIDataModel::ResetForTests();
-        ZeltaSDK::IslandDataModel::ResetForTests();
-        ZeltaSDK::DataManipulation::ResetForTests();
+        zelta::testsupport::ForgetSavedState();
     }
 
     void BuildMainScene(engine::Scene& scene) {

@@ -12,12 +12,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIText.h"
-#include "flow/MainPageManager.h"
-#include "flow/UFOItem.h"
+#include "flow/mainmenu/MainPageManager.h"
+#include "flow/mainmenu/UFOItem.h"
 #include "flow/scenes/MainPageContent.h"
 #include "persistence/DataModel.h"
 #include "progression/RankManager.h"
 #include "services/ServicesFixture.h"
+#include "support/ProcessReset.h"
 
 namespace main_page_test {
 
@@ -27,7 +28,7 @@ class MainPageTest : public services_test::ServicesTest {
 protected:
     MainPageTest() {
         engine::PlayerPrefs::Open(world.dataDir());
-        DataModel::ResetForTests();
+        zelta::testsupport::ForgetSavedState();
         ForgetPending();
     }
     ~MainPageTest() override { ForgetPending(); }

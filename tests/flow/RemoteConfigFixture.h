@@ -17,10 +17,10 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/ContentPath.h"
 #include "engine/ui/UIText.h"
-#include "flow/GameManager.h"
-#include "flow/LevelManager.h"
-#include "flow/MainPageManager.h"
-#include "flow/SplashScreen.h"
+#include "flow/game/GameManager.h"
+#include "flow/levels/LevelManager.h"
+#include "flow/mainmenu/MainPageManager.h"
+#include "flow/loading/SplashScreen.h"
 #include "liveops/LuckySpinnerMainButtonGate.h"
 #include "liveops/LuckySpinnerRemoteOverrides.h"
 #include "minigames/stadium/TribuneUIManager.h"
@@ -33,6 +33,7 @@
 #include "sdk/remoteconfig/LocalCrashReports.h"
 #include "services/ServicesFixture.h"
 #include "services/ZeltaSDKManager.h"
+#include "support/ProcessReset.h"
 
 namespace remote_config_test {
 
@@ -44,8 +45,6 @@ protected:
         engine::CrashReport::SetSink(crashReports);
         engine::PlayerPrefs::Open(world.dataDir());
         ForgetPersistedState();
-        LevelManager::ResetForTests();
-        LuckySpinnerRemoteOverrides::ResetForTests();
         // The experiment fetch that starts with analytics stays on loopback.
         ServicesSettings settings = ServicesSettings::Current();
         settings.experimentEndpoint = "http://127.0.0.1:9/vardata";
@@ -59,8 +58,6 @@ protected:
         if (AmplitudeManager::isInit()) world.StepUntil([] { return AmplitudeExperimentManager::IsFetched(); }, 600);
         engine::Device::SetFacts(savedFacts);
         engine::Application::SetUrlHandler(nullptr);
-        LevelManager::ResetForTests();
-        LuckySpinnerRemoteOverrides::ResetForTests();
         ForgetPersistedState();
     }
 
@@ -143,8 +140,7 @@ protected:
 private:
     static void ForgetPersistedState() {
         ForgetProcessState();
-        ZeltaSDK::RaceEventDataModel::ResetForTests();
-        ZeltaSDK::TribuneUIDataModel::ResetForTests();
+        zelta::testsupport::ForgetSavedState();
     }
 
     void BuildManagers() {

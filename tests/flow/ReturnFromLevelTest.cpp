@@ -10,7 +10,7 @@
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Slider.h"
 #include "flow/ResultPanelsFixture.h"
-#include "flow/UFOItem.h"
+#include "flow/mainmenu/UFOItem.h"
 
 using namespace result_panels_test;
 

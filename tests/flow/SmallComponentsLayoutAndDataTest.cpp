@@ -17,12 +17,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UiFixture.h"
-#include "flow/AnimatedPositionRotationInspector.h"
-#include "flow/AnimationCurver.h"
-#include "flow/AspectRatioConstrain.h"
-#include "flow/FlagAutoHandle.h"
-#include "flow/LineAnimator.h"
-#include "flow/SizeFitterX.h"
+#include "core/moreutils/AnimatedPositionRotationInspector.h"
+#include "core/moreutils/AnimationCurver.h"
+#include "core/ui/AspectRatioConstrain.h"
+#include "core/ui/FlagAutoHandle.h"
+#include "core/ui/LineAnimator.h"
+#include "core/ui/SizeFitterX.h"
 
 namespace {
 

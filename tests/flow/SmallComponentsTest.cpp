@@ -8,9 +8,9 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/objects/GameObject.h"
 #include "engine/testing/World.h"
-#include "flow/AnimationEventHandler.h"
-#include "flow/CloseGameObject.h"
-#include "flow/EnableDisableCheck.h"
+#include "core/ui/AnimationEventHandler.h"
+#include "core/ui/CloseGameObject.h"
+#include "core/ui/EnableDisableCheck.h"
 
 namespace {
 

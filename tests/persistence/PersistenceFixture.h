@@ -19,6 +19,7 @@
 #include "persistence/RaceEventDataModel.h"
 #include "persistence/ShooterUIDataModel.h"
 #include "persistence/TribuneUIDataModel.h"
+#include "support/ProcessReset.h"
 
 namespace persistence_test {
 
@@ -31,14 +32,7 @@ struct Facade : ZeltaSDK::DataManipulation {
 };
 
 inline void ForgetProcessState() {
-    ZeltaSDK::DataModel::ResetForTests();
-    ZeltaSDK::TribuneUIDataModel::ResetForTests();
-    ZeltaSDK::IslandDataModel::ResetForTests();
-    ZeltaSDK::BombUIDataModel::ResetForTests();
-    ZeltaSDK::ShooterUIDataModel::ResetForTests();
-    ZeltaSDK::RaceEventDataModel::ResetForTests();
-    ZeltaSDK::DataManipulation::ResetForTests();
-    ZeltaSDK::ContentSettings::ResetForTests();
+    zelta::testsupport::ForgetSavedState();
 }
 
 struct Entry {

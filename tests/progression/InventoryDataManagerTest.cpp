@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "engine/prefs/PlayerPrefs.h"
-#include "flow/GameManager.h"
+#include "flow/game/GameManager.h"
 #include "persistence/DataModel.h"
 #include "progression/InventoryDataManager.h"
 #include "services/ServicesFixture.h"
+#include "support/ProcessReset.h"
 
 using ZeltaSDK::DataModel;
 
@@ -19,7 +20,7 @@ class InventoryDataManagerTest : public services_test::ServicesTest {
 protected:
     InventoryDataManagerTest() {
         engine::PlayerPrefs::Open(world.dataDir());
-        DataModel::ResetForTests();
+        zelta::testsupport::ForgetSavedState();
     }
 };
 
@@ -28,7 +29,7 @@ TEST_F(InventoryDataManagerTest, StatesAreStoredPremiumItemsAlwaysOwnedAndBadInd
     EXPECT_FALSE(InventoryDataManager::GetSkinItemState(1, 4));
     InventoryDataManager::SetSkinItemState(1, 4, true);
     EXPECT_TRUE(InventoryDataManager::GetSkinItemState(1, 4));
-    DataModel::ResetForTests();  // read back from the store
+    zelta::testsupport::ForgetSavedState();
     EXPECT_TRUE(DataModel::InventoryStates().Item(1, 4));
     InventoryDataManager::SetSkinItemState(1, 4, false);
     EXPECT_FALSE(DataModel::InventoryStates().Item(1, 4));

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/testing/ProcessState.h"
 #include "progression/RankRoadFixture.h"
 #include "core/localization/Localizator.h"
 #include "engine/ui/UIBuilder.h"
 #include "services/analytics/AmplitudeManager.h"
+#include "support/ProcessReset.h"
 
 using namespace rank_road_test;
 using sdk::analytics::UserPropertyValue;
@@ -62,7 +64,7 @@ TEST_F(RankRoadTest, OneLargeGainGrantsEverySkippedRankInOrderOnceWithOneCeremon
     XPLands(180);
     EXPECT_EQ(DataModel::GoldCount().Value(), 60);
     EXPECT_EQ(RankUps(), 3);
-    DataModel::ResetForTests();
+    zelta::testsupport::ForgetSavedState();
     EXPECT_TRUE(Given(3));
     EXPECT_FALSE(Given(4));
 }
@@ -185,7 +187,7 @@ TEST_F(RankRoadTest, TheNameTextFollowsTheRankAndThePageWorksWithoutItsPieces) {
     ranks->OnShow();
     world.Step(3);
     EXPECT_EQ(world.logs().entries.size(), logged);
-    Localizator::ResetForTesting();
+    engine::testing::ResetProcessState();
 }
 
 }  // namespace

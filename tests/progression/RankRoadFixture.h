@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "flow/LevelManager.h"
+#include "engine/testing/ProcessState.h"
+#include "flow/levels/LevelManager.h"
 #include "flow/MainPageFixture.h"
-#include "flow/MainPageOrganizator.h"
+#include "flow/mainmenu/MainPageOrganizator.h"
 #include "progression/RankDataManager.h"
 
 namespace rank_road_test {
@@ -21,7 +22,6 @@ protected:
     static constexpr int32_t kThresholds[13] = {0, 40, 100, 180, 260, 400, 540, 720, 920, 1150, 1450, 1800, 2000};
 
     RankRoadTest() {
-        LevelManager::ResetForTests();
         Build();
         auto& managers = world.CreateObject("Managers");
         levels = managers.AddComponent<LevelManager>();
@@ -42,7 +42,7 @@ protected:
         });
         SetBalances(0, 0, 0);
     }
-    ~RankRoadTest() override { LevelManager::ResetForTests(); }
+    ~RankRoadTest() override { engine::testing::ResetProcessState(); }
 
     // The XP fly-in's landing, as the main page does it.
     void XPLands(int64_t xp) {

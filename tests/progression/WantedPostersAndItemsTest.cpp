@@ -14,7 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIText.h"
-#include "flow/GameManager.h"
+#include "flow/game/GameManager.h"
 #include "flow/MainPageFixture.h"
 #include "flow/scenes/ItemUnlockerContent.h"
 #include "flow/scenes/WantedBoardContent.h"

@@ -12,6 +12,7 @@
 #include "core/servertime/ServerTimeService.h"
 #include "engine/runtime/Application.h"
 #include "engine/tasks/MainThread.h"
+#include "engine/testing/ProcessState.h"
 #include "engine/testing/World.h"
 #include "persistence/BombUIDataModel.h"
 #include "persistence/DataManipulation.h"
@@ -48,16 +49,7 @@ protected:
     }
 
     static void ForgetProcessState() {
-        ZeltaSDK::DataModel::ResetForTests();
-        ZeltaSDK::BombUIDataModel::ResetForTests();
-        ZeltaSDK::ShooterUIDataModel::ResetForTests();
-        ZeltaSDK::IslandDataModel::ResetForTests();
-        ZeltaSDK::DataManipulation::ResetForTests();
-        Zelta::Events::ZeltaBus::ResetForTesting();
-        ZeltaSDK::FirebaseManager::ResetForTests();
-        AmplitudeManager::ResetForTests();
-        AmplitudeExperimentManager::ResetForTests();
-        ServicesSettings::ResetForTests();
+        engine::testing::ResetProcessState();
         // No test waits on a name lookup (slow on a busy machine, and a request still out at the end
         // of a test keeps itself alive): the experiment service's address refuses at once.
         ServicesSettings settings = ServicesSettings::Current();

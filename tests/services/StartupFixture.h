@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "engine/objects/GameObject.h"
-#include "flow/LevelManager.h"
+#include "engine/testing/ProcessState.h"
+#include "flow/levels/LevelManager.h"
 #include "sdk/mediation/LocalMediationService.h"
 #include "services/ZeltaConfig.h"
 #include "services/ads/AdManager.h"
@@ -125,10 +126,7 @@ protected:
     }
 
     static void ForgetStartupState() {
-        ZeltaSDK::AdManager::ResetForTests();
-        ZeltaConfig::ResetForTests();
-        ZeltaSDKManager::ResetForTests();
-        LevelManager::ResetForTests();
+        engine::testing::ResetProcessState();
     }
 
     // A start-up component as the main scene has it: fields wired before its creation hook runs.

@@ -7,7 +7,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneRegistry.h"
-#include "flow/ILevel.h"
+#include "flow/levels/ILevel.h"
 
 namespace zelta::testsupport {
 

@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "core/localization/Localizator.h"
-#include "flow/GameManager.h"
-#include "flow/InGameNotiManager.h"
-#include "flow/MoneyRVChanger.h"
-#include "flow/ResourceManager.h"
+#include "flow/game/GameManager.h"
+#include "flow/toasts/InGameNotiManager.h"
+#include "flow/currency/MoneyRVChanger.h"
+#include "flow/currency/ResourceManager.h"
 #include "persistence/DataModel.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/AmplitudeManager.h"

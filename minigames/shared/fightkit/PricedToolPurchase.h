@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/objects/Ref.h"
-#include "flow/VideoButtonState.h"
+#include "flow/levels/VideoButtonState.h"
 #include "liveops/DailyReward.h"
 
 class MoneyRVChanger;

@@ -6,7 +6,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/time/Time.h"
-#include "flow/GameManager.h"
+#include "flow/game/GameManager.h"
 #include "persistence/DataModel.h"
 
 using ZeltaSDK::DataModel;

@@ -7,7 +7,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/tween/Tweens.h"
-#include "flow/GameManager.h"
+#include "flow/game/GameManager.h"
 #include "minigames/traffic/carcops/CarCopsCameraManager.h"
 #include "minigames/traffic/carcops/CarCopsCarController.h"
 #include "minigames/traffic/carcops/CarCopsLevelController.h"

@@ -21,7 +21,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIText.h"
-#include "flow/scenes/SceneWidgets.h"
+#include "core/scenekit/SceneWidgets.h"
 #include "minigames/traffic/carcops/CarCopsBaggageItem.h"
 #include "minigames/traffic/carcops/CarCopsCameraManager.h"
 #include "minigames/traffic/carcops/CarCopsCarController.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIText.h"
-#include "flow/GameManager.h"
+#include "flow/game/GameManager.h"
 #include "minigames/traffic/carcops/CarCopsCameraManager.h"
 #include "minigames/traffic/carcops/CarCopsGameManager.h"
 #include "minigames/traffic/carcops/CarCopsLevelController.h"

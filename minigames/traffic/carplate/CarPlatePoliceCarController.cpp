@@ -14,7 +14,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
-#include "flow/GameManager.h"
+#include "flow/game/GameManager.h"
 #include "minigames/traffic/carplate/CarPlacementSystemManager.h"
 #include "minigames/traffic/carplate/CarPlateCamController.h"
 #include "minigames/traffic/carplate/CarPlateLevelManager.h"

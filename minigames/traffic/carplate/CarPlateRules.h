@@ -1,6 +1,6 @@
 #pragma once
 // What each car-plate decision is worth, by whether the driver is an offender.
-#include "flow/RadioFeedback.h"
+#include "flow/levels/RadioFeedback.h"
 
 namespace CarPlateCheck::CarPlateRules {
 

@@ -8,7 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Outline.h"
 #include "engine/time/Time.h"
-#include "flow/GameManager.h"
+#include "flow/game/GameManager.h"
 #include "minigames/traffic/carplate/CarPlacementSystemManager.h"
 #include "minigames/traffic/carplate/CarPlateCamController.h"
 #include "minigames/traffic/carplate/CarPlateLevelManager.h"

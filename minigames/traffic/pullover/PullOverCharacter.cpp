@@ -6,7 +6,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/tween/Tweens.h"
-#include "flow/GameManager.h"
+#include "flow/game/GameManager.h"
 
 namespace {
 using engine::Vector3;

@@ -8,7 +8,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Camera.h"
-#include "flow/GameManager.h"
+#include "flow/game/GameManager.h"
 #include "minigames/traffic/pullover/Driver.h"
 #include "minigames/traffic/pullover/PullOverCar.h"
 #include "minigames/traffic/pullover/PullOverCarController.h"

@@ -13,9 +13,9 @@
 
 #include "core/runtime/Singleton.h"
 #include "engine/objects/Ref.h"
-#include "flow/FailNewsTitle.h"
-#include "flow/ILevel.h"
-#include "flow/ILevelStatus.h"
+#include "flow/result/FailNewsTitle.h"
+#include "flow/levels/ILevel.h"
+#include "flow/levels/ILevelStatus.h"
 #include "minigames/shared/PositionRotationHolder.h"
 #include "minigames/traffic/pullover/CurrentProcedure.h"
 #include "minigames/traffic/pullover/PullOverRules.h"

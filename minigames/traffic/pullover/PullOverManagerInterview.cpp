@@ -5,7 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/Camera.h"
-#include "flow/GameManager.h"
+#include "flow/game/GameManager.h"
 #include "engine/tween/Tweens.h"
 #include "minigames/shared/handsearch/HandDragSearch.h"
 #include "minigames/traffic/pullover/Driver.h"

@@ -10,7 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/time/Time.h"
-#include "flow/CaptainController.h"
+#include "flow/narrator/CaptainController.h"
 #include "minigames/traffic/pullover/PullOverCar.h"
 #include "minigames/traffic/pullover/PullOverManager.h"
 #include "minigames/traffic/pullover/PullOverUIController.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "flow/FailNewsTitle.h"
+#include "flow/result/FailNewsTitle.h"
 
 namespace Levels::PullOver {
 

@@ -10,7 +10,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/math/Mathf.h"
-#include "flow/GameManager.h"
+#include "flow/game/GameManager.h"
 #include "minigames/traffic/carticket/CarDefinition.h"
 #include "minigames/traffic/pullover/PullOverSlipController.h"
 #include "minigames/traffic/streetcop/CharController.h"

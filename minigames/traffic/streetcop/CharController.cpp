@@ -16,7 +16,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/routines/DelayedCall.h"
 #include "engine/time/Time.h"
-#include "flow/GameManager.h"
+#include "flow/game/GameManager.h"
 #include "minigames/traffic/streetcop/CamController.h"
 #include "minigames/traffic/streetcop/CharCatherController.h"
 #include "minigames/traffic/streetcop/PoliceMovementRoadController.h"

@@ -6,7 +6,7 @@
 #include "engine/routines/DelayedCall.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIText.h"
-#include "flow/GameManager.h"
+#include "flow/game/GameManager.h"
 #include "minigames/traffic/streetcop/CamController.h"
 #include "minigames/traffic/streetcop/StreetCop_GameManager.h"
 #include "minigames/traffic/streetcop/StreetCop_UIManager.h"

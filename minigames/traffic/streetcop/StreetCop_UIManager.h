@@ -13,7 +13,7 @@
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
 #include "engine/routines/Routine.h"
-#include "flow/VideoButtonState.h"
+#include "flow/levels/VideoButtonState.h"
 #include "liveops/DailyReward.h"
 #include "minigames/shared/fightkit/PricedToolPurchase.h"
 #include "minigames/traffic/streetcop/SwiperDir.h"

@@ -22,7 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIText.h"
-#include "flow/scenes/SceneWidgets.h"
+#include "core/scenekit/SceneWidgets.h"
 #include "minigames/shared/fightkit/Baton.h"
 #include "minigames/shared/fightkit/BatonManager.h"
 #include "minigames/shared/fightkit/MenEvent.h"

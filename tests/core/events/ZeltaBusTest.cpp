@@ -11,6 +11,7 @@
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/GameObject.h"
 #include "engine/runtime/Errors.h"
+#include "engine/testing/ProcessState.h"
 #include "engine/testing/World.h"
 #include "persistence/BoostType.h"
 
@@ -267,12 +268,12 @@ const std::vector<BusCase>& Cases() {
 TEST(ZeltaBus, EdgeCases) {
     for (const auto& c : Cases()) {
         SCOPED_TRACE(c.name);
-        ZeltaBus::ResetForTesting();
+        engine::testing::ResetProcessState();
         Env env;
         c.run(env);
         EXPECT_EQ(env.log, c.expected);
     }
-    ZeltaBus::ResetForTesting();
+    engine::testing::ResetProcessState();
 }
 
 class Subscriber : public engine::Behaviour {
@@ -282,7 +283,7 @@ public:
 };
 
 TEST(ZeltaBus, AHandlerWhoseOwnerWasDestroyedIsSkippedAndPruned) {
-    ZeltaBus::ResetForTesting();
+    engine::testing::ResetProcessState();
     engine::testing::World world;
     auto& gone = world.CreateObject("Gone").AddComponent<Subscriber>();
     ZeltaBus::Subscribe("k", &gone, &Subscriber::OnEvent);
@@ -293,7 +294,7 @@ TEST(ZeltaBus, AHandlerWhoseOwnerWasDestroyedIsSkippedAndPruned) {
     auto& next = world.CreateObject("Next").AddComponent<Subscriber>();
     ZeltaBus::Subscribe("k", &next, &Subscriber::OnEvent);
     EXPECT_EQ(next.heard, 1);  // the publish after the pruning was stored and replayed
-    ZeltaBus::ResetForTesting();
+    engine::testing::ResetProcessState();
 }
 
 }  // namespace

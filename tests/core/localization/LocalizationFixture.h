@@ -15,10 +15,12 @@
 #include "engine/culture/CultureInfo.h"
 #include "engine/device/Device.h"
 #include "engine/runtime/Application.h"
+#include "engine/testing/ProcessState.h"
 #include "engine/testing/World.h"
 #include "persistence/ContentSettings.h"
 #include "persistence/DataManipulation.h"
 #include "persistence/DataModel.h"
+#include "support/ProcessReset.h"
 
 namespace localization_test {
 
@@ -42,14 +44,11 @@ protected:
     }
 
     static void Forget() {
-        Zelta::Events::ZeltaBus::ResetForTesting();
-        Localizator::ResetForTesting();
+        engine::testing::ResetProcessState();
         LanguageDropdown::SetGameHooks({});
         LocalizatorDataManager::SetInstance(nullptr);
         engine::Application::SetIsPlaying(true);
-        ZeltaSDK::DataModel::ResetForTests();
-        ZeltaSDK::DataManipulation::ResetForTests();
-        ZeltaSDK::ContentSettings::ResetForTests();
+        zelta::testsupport::ForgetSavedState();
     }
 
     // content/<relative>, e.g. "Localization/00English.json".

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/localization/HebrewSupport.h"
+#include "engine/testing/ProcessState.h"
 #include "engine/text/ArabicShaper.h"
 #include "tests/core/localization/LocalizationFixture.h"
 
@@ -54,7 +55,7 @@ TEST_F(LocalizatorTest, ChoosingAndLoadingTheLanguage) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Localizator::ResetForTesting();
+        engine::testing::ResetProcessState();
         StoreLanguage(c.stored);
         SetDeviceLanguage(c.device);
         Localizator::InitializeLocalizator();

@@ -4,6 +4,7 @@
 
 #include "core/servertime/AsyncCallbackAwaiter.h"
 #include "core/servertime/ZeltaDateUtils.h"
+#include "engine/testing/ProcessState.h"
 #include "engine/testing/World.h"
 #include "engine/time/Time.h"
 
@@ -16,8 +17,8 @@ namespace {
 
 class ServerClock : public ::testing::Test {
 protected:
-    ServerClock() { ZeltaDateUtils::ResetForTests(); }
-    ~ServerClock() override { ZeltaDateUtils::ResetForTests(); }
+    ServerClock() { engine::testing::ResetProcessState(); }
+    ~ServerClock() override { engine::testing::ResetProcessState(); }
     engine::testing::World world;  // device UTC 2026-01-01 12:00:00
     const DateTime sync{2024, 5, 1, 12, 0, 0, DateTimeKind::Utc};
 };

@@ -11,6 +11,7 @@
 #include "core/servertime/ServerTimeService.h"
 #include "core/servertime/ZeltaDateUtils.h"
 #include "engine/objects/GameObject.h"
+#include "engine/testing/ProcessState.h"
 #include "engine/testing/World.h"
 #include "persistence/ContentSettings.h"
 #include "tests/engine/net/TestServers.h"
@@ -55,8 +56,8 @@ void Replies(httplib::Server& s, LoopbackServer& self) {
 
 class ServerTimeServiceTest : public ::testing::Test {
 protected:
-    ServerTimeServiceTest() { ZeltaDateUtils::ResetForTests(); }
-    ~ServerTimeServiceTest() override { ZeltaDateUtils::ResetForTests(); }
+    ServerTimeServiceTest() { engine::testing::ResetProcessState(); }
+    ~ServerTimeServiceTest() override { engine::testing::ResetProcessState(); }
 
     // Made on an inactive object, pointed at `url`, then woken: its creation starts the fetch.
     ServerTimeService& Start(std::optional<std::string> url) {

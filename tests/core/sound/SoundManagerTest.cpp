@@ -10,6 +10,7 @@
 #include "engine/testing/World.h"
 #include "persistence/DataManipulation.h"
 #include "persistence/DataModel.h"
+#include "support/ProcessReset.h"
 
 using namespace ZeltaSDK;
 using engine::AudioEvent;
@@ -46,8 +47,7 @@ size_t Plays(const AudioSource* source) {
 class SoundManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        DataManipulation::ResetForTests();
-        DataModel::ResetForTests();
+        zelta::testsupport::ForgetSavedState();
         auto& go = world.CreateObject("SoundManager");
         go.SetActive(false);
         manager = &go.AddComponent<SoundManager>();
@@ -223,8 +223,7 @@ TEST(SoundManagerSetup, ASecondEntryForASoundIsLeftOutWithAWarning) {
 
 TEST(SoundConfigurationContent, TheShippedConfigurationCoversEverySoundOnce) {
     engine::testing::World world;
-    DataManipulation::ResetForTests();
-    DataModel::ResetForTests();
+    zelta::testsupport::ForgetSavedState();
     auto configuration = SoundConfiguration::Load();
     ASSERT_TRUE(configuration);
     auto& go = world.CreateObject("SoundManager");

@@ -9,6 +9,7 @@
 #include "engine/testing/World.h"
 #include "persistence/DataManipulation.h"
 #include "persistence/DataModel.h"
+#include "support/ProcessReset.h"
 
 using engine::HapticPattern;
 using namespace ZeltaSDK;
@@ -18,14 +19,11 @@ namespace {
 class HapticsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        DataManipulation::ResetForTests();
-        DataModel::ResetForTests();
-        Helper::ResetVibrateSeries();
+        zelta::testsupport::ForgetSavedState();
         engine::Haptics::SetSink(sink);
     }
     void TearDown() override {
         engine::Haptics::SetSink(nullptr);
-        Helper::ResetVibrateSeries();
     }
     std::vector<HapticPattern> Felt() const {
         std::vector<HapticPattern> felt;

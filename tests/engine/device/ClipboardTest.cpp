@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/device/Clipboard.h"
+#include "engine/testing/ProcessState.h"
 
 namespace {
 
 struct ClipboardTest : ::testing::Test {
-    ClipboardTest() { engine::Clipboard::ResetForTests(); }
-    ~ClipboardTest() override { engine::Clipboard::ResetForTests(); }
+    ClipboardTest() { engine::testing::ResetProcessState(); }
+    ~ClipboardTest() override { engine::testing::ResetProcessState(); }
 };
 
 TEST_F(ClipboardTest, AWriteTheDeviceRefusesLeavesTheClipboardAsItWas) {

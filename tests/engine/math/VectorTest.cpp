@@ -5,14 +5,13 @@
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
 #include "engine/runtime/Errors.h"
+#include "support/Near.h"
 
 namespace engine {
 namespace {
 
 void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-5f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
+    zelta::testsupport::ExpectNear(actual, expected, tolerance);
 }
 
 TEST(Vector3, EqualityIsApproximate) {

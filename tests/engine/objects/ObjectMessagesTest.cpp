@@ -8,6 +8,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/ObjectMessages.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/testing/ProcessState.h"
 #include "engine/testing/World.h"
 
 namespace {
@@ -34,10 +35,9 @@ public:
 
 struct ObjectMessagesTest : ::testing::Test {
     ObjectMessagesTest() {
-        ObjectMessages::ResetForTests();
         journal = &calls;
     }
-    ~ObjectMessagesTest() override { ObjectMessages::ResetForTests(); }
+    ~ObjectMessagesTest() override { engine::testing::ResetProcessState(); }
     engine::testing::World world;
     std::vector<std::string> calls;
 };

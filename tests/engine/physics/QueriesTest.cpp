@@ -11,6 +11,7 @@
 #include "engine/physics/QuadCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/testing/World.h"
+#include "support/Near.h"
 
 using namespace engine;
 using engine::testing::World;
@@ -18,9 +19,7 @@ using engine::testing::World;
 namespace {
 
 void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
+    zelta::testsupport::ExpectNear(actual, expected, tolerance);
 }
 
 BoxCollider& Box(World& world, const char* name, Vector3 position, int layer = 0) {

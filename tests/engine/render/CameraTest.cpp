@@ -6,6 +6,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/World.h"
+#include "support/Near.h"
 
 using namespace engine;
 using engine::testing::World;
@@ -13,9 +14,7 @@ using engine::testing::World;
 namespace {
 
 void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
+    zelta::testsupport::ExpectNear(actual, expected, tolerance);
 }
 
 TEST(Camera, PerspectiveRaysSpreadByTheFieldOfViewAndAspect) {

@@ -7,6 +7,7 @@
 #include "engine/testing/World.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "support/Near.h"
 
 namespace tween_tests {
 
@@ -19,9 +20,7 @@ protected:
 
 // Whole-number checks on float positions.
 inline void ExpectNear(engine::Vector3 actual, engine::Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
+    zelta::testsupport::ExpectNear(actual, expected, tolerance);
 }
 
 }  // namespace tween_tests

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/testing/ProcessState.h"
 #include "services/ads/AdsFixture.h"
 
 using namespace ads_test;
@@ -63,7 +64,7 @@ TEST_F(AdsTest, TheSdkStartsOnlyOnABackEndThatWaitsForItAndTheDebuggerOnlyOnceIt
     AdManager::ShowMediationDebugger();
     EXPECT_EQ(vendor->Calls(), Calls{"ShowMediationDebugger"});
 
-    AdManager::ResetForTests();
+    engine::testing::ResetProcessState();
     auto plain = std::make_shared<ScriptedMediation>();
     AdManager::SetMediationFactory([plain](ZeltaSDK::MediationSetup) { return plain; });
     Start();
@@ -140,8 +141,7 @@ TEST_F(AdsTest, EveryThirdLoadFailureInARowAsksForOneMoreLoadOfThatFormat) {
 TEST_F(AdsTest, RevokedConsentReachesTheSdkHidesTheBannerAndReloadsAfterTheirDelays) {
     for (bool adsOff : {false, true}) {
         SCOPED_TRACE(adsOff ? "ads off" : "ads on");
-        AdManager::ResetForTests();
-        Zelta::Events::ZeltaBus::ResetForTesting();
+        engine::testing::ResetProcessState();
         vendor = std::make_shared<sdk::mediation::LocalMediationService>();
         sdk::mediation::MediationService::SetInstance(vendor);
         backEnd = std::make_shared<StartableMediation>();

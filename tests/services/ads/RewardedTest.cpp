@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/events/ResourceEvents.h"
+#include "engine/testing/ProcessState.h"
 #include "persistence/ResourceType.h"
 #include "services/ads/AdsFixture.h"
 
@@ -72,7 +73,7 @@ TEST_F(Rewarded, TheAnswerComesExactlyOnceOnEveryOutcomeAndIsCompletedOnlyWhenEa
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        AdManager::ResetForTests();
+        engine::testing::ResetProcessState();
         backEnd = std::make_shared<StartableMediation>();
         AdManager::SetMediationFactory([this](ZeltaSDK::MediationSetup) { return backEnd; });
         if (c.path != Path::NotInitialised) Start();

@@ -1,6 +1,7 @@
 // How the developer panels open: the tap gesture, the password (by hash only), the lock-out after
 // wrong submits and the remote kill switch.
 #include "services/cheat/CheatActions.h"
+#include "engine/testing/ProcessState.h"
 #include "services/cheat/DeveloperPanelsFixture.h"
 
 namespace cheat_test {
@@ -106,10 +107,9 @@ TEST_F(DeveloperPanelsTest, FiveWrongSubmitsLockBothPanelsOutForThirtySeconds) {
 class CheatPasswordGateTest : public services_test::ServicesTest {
 protected:
     CheatPasswordGateTest() {
-        CheatPasswordGate::ResetForTests();
         DataModel::CheatPassword().SetValue(ZeltaSDK::CheatPasswordHash::Hash(kPassword));
     }
-    ~CheatPasswordGateTest() override { CheatPasswordGate::ResetForTests(); }
+    ~CheatPasswordGateTest() override { engine::testing::ResetProcessState(); }
     using Result = CheatPasswordGate::Result;
 };
 

@@ -13,11 +13,13 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UIText.h"
-#include "flow/GameManager.h"
-#include "flow/InGameNotiManager.h"
-#include "flow/LevelManager.h"
+#include "flow/game/GameManager.h"
+#include "flow/toasts/InGameNotiManager.h"
+#include "flow/levels/LevelManager.h"
+#include "flow/game/GameManager.h"
+#include "flow/levels/LevelManager.h"
 #include "flow/ScenePaths.h"
-#include "flow/SuccessPanelManager.h"
+#include "flow/result/SuccessPanelManager.h"
 #include "flow/scenes/MainSceneNew.h"
 #include "persistence/CheatPasswordHash.h"
 #include "persistence/DataModel.h"
@@ -40,9 +42,6 @@ inline constexpr const char* kPanel = "DeveloperCanvas/CheatPanel";
 class DeveloperPanelsTest : public services_test::ServicesTest {
 protected:
     DeveloperPanelsTest() : screen(1080, 1920) {
-        LevelManager::ResetForTests();
-        CheatPasswordGate::ResetForTests();
-        SuccessPanelManager::IsOpen = false;
         DataModel::Language().SetValue(0);
         // A returning player: the main page, not the first level.
         DataModel::CharacterSelectionEnded().SetValue(true);
@@ -59,10 +58,6 @@ protected:
     ~DeveloperPanelsTest() override {
         world.StepSeconds(1.0);
         world.runtime().Scenes().UnloadEverything();
-        LevelManager::ResetForTests();
-        CheatPasswordGate::ResetForTests();
-        SuccessPanelManager::IsOpen = false;
-        Localizator::ResetForTesting();
     }
 
     engine::GameObject* Find(const std::string& path) const { return scene_paths::FindInScene(MainSceneNew::kSceneName, path); }

@@ -10,6 +10,7 @@
 
 #include "engine/device/Device.h"
 #include "engine/objects/ObjectMessages.h"
+#include "engine/testing/ProcessState.h"
 #include "sdk/attribution/LocalAttributionClient.h"
 #include "sdk/consent/LocalConsentService.h"
 #include "sdk/social/LocalSocialClient.h"
@@ -48,13 +49,7 @@ protected:
     }
 
     static void ForgetConsentState() {
-        LGPDManager::ResetForTests();
-        GDPRConsentPopup::ResetForTests();
-        ZeltaSDKManager::ResetConsentForTests();
-        FacebookManager::ResetForTests();
-        AppsFlyerManager::ResetForTests();
-        ConsentSettings::ResetForTests();
-        engine::ObjectMessages::ResetForTests();
+        engine::testing::ResetProcessState();
     }
 
     static void SetRegion(std::string region) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/objects/GameObject.h"
+#include "engine/testing/ProcessState.h"
 #include "tests/engine/net/TestServers.h"
 #include "tests/services/consent/ConsentFixture.h"
 
@@ -115,8 +116,7 @@ TEST_F(LGPDManagerTest, FailedLookupsEndWithAWarningAndNoCountry) {
     for (const Case& c : {Case{"/error", "LGPD GeoIP: Request failed - HTTP/1.1 503 Service Unavailable"},
                           Case{"/slow", "LGPD GeoIP: Request failed - Request timeout"}}) {
         SCOPED_TRACE(c.path);
-        LGPDManager::ResetForTests();
-        ConsentSettings::ResetForTests();
+        engine::testing::ResetProcessState();
         ASSERT_DOUBLE_EQ(ConsentSettings::Current().geoIpTimeoutSeconds, 2.0);
         Lookup(server.Url(c.path));
         EXPECT_EQ(LGPDManager::cachedCountryCode(), std::nullopt);

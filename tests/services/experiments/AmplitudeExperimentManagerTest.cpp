@@ -4,6 +4,7 @@
 #include <mutex>
 #include <string>
 
+#include "engine/testing/ProcessState.h"
 #include "services/ServicesFixture.h"
 #include "tests/engine/net/TestServers.h"
 
@@ -134,7 +135,7 @@ TEST_F(AmplitudeExperimentManagerTest, EveryFailureEndsFetchedWithoutEntriesAndI
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        AmplitudeExperimentManager::ResetForTests();
+        engine::testing::ResetProcessState();
         world.logs().Clear();
         LoopbackServer server(c.routes);
         Configure(server);
@@ -161,7 +162,7 @@ TEST_F(AmplitudeExperimentManagerTest, WithoutAKeyOrADeviceIdNothingIsRequested)
     EXPECT_TRUE(AmplitudeExperimentManager::IsFetched());
 
     // A device id that cannot be read at the retry counts as none.
-    AmplitudeExperimentManager::ResetForTests();
+    engine::testing::ResetProcessState();
     analytics->SetDeviceId("");
     AmplitudeExperimentManager::Init("analytics-key");
     analytics->ScriptDeviceIdThrows(true);

@@ -5,7 +5,7 @@
 #include "core/events/LocalNotiEvents.h"
 #include "core/events/ZeltaBus.h"
 #include "engine/objects/GameObject.h"
-#include "flow/BoostManager.h"
+#include "flow/boosts/BoostManager.h"
 #include "services/notifications/LocalNotiManager.h"
 #include "services/notifications/NotificationsFixture.h"
 

@@ -14,6 +14,7 @@
 
 #include "core/localization/Localizator.h"
 #include "core/servertime/ZeltaDateUtils.h"
+#include "engine/testing/ProcessState.h"
 #include "sdk/notifications/LocalNotificationService.h"
 #include "services/ServicesFixture.h"
 #include "services/notifications/LocalNotiPipe.h"
@@ -47,10 +48,7 @@ protected:
     }
 
     static void Forget() {
-        LocalNotiPipe::ClearAllCandidates();
-        LocalNotiSettings::ResetForTests();
-        Zelta::Utils::ZeltaDateUtils::ResetForTests();
-        Localizator::ResetForTesting();
+        engine::testing::ResetProcessState();
     }
 
     // Puts the device clock at that local time (two hours ahead of UTC).

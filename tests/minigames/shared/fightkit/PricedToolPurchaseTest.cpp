@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "flow/MoneyRVChanger.h"
-#include "flow/ResourceManager.h"
+#include "flow/currency/MoneyRVChanger.h"
+#include "flow/currency/ResourceManager.h"
 #include "minigames/shared/fightkit/FightKitFixture.h"
 #include "minigames/shared/fightkit/PricedToolPurchase.h"
 

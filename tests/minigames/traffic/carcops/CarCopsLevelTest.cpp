@@ -8,7 +8,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Slider.h"
-#include "flow/LevelManager.h"
+#include "flow/levels/LevelManager.h"
 #include "flow/ResultPanelsFixture.h"
 #include "flow/ScenePaths.h"
 #include "minigames/traffic/carcops/CarCopsBaggageItem.h"

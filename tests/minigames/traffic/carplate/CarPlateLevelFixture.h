@@ -7,7 +7,7 @@
 
 #include "engine/objects/GameObject.h"
 #include "engine/scene/SceneRegistry.h"
-#include "flow/LevelManager.h"
+#include "flow/levels/LevelManager.h"
 #include "flow/ResultPanelsFixture.h"
 #include "flow/ScenePaths.h"
 #include "minigames/traffic/carplate/CarPlacementSystemManager.h"

@@ -8,7 +8,7 @@
 
 #include "engine/objects/Transform.h"
 #include "engine/physics/Collider.h"
-#include "flow/InGameNotiManager.h"
+#include "flow/toasts/InGameNotiManager.h"
 #include "liveops/DailyReward.h"
 #include "minigames/traffic/carplate/CarPlateLevelFixture.h"
 #include "minigames/traffic/carplate/RoadPlacementSystemManager.h"

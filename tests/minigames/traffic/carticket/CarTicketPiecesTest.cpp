@@ -7,6 +7,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/testing/ProcessState.h"
 #include "engine/testing/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -122,7 +123,7 @@ TEST_F(CarTicketPiecesTest, TheInfosComeFromTextIdsAndGoBackToThemUnknownTextsAs
     EXPECT_EQ(back.info_1, 4000);
     EXPECT_EQ(back.info_2, 4001);
     EXPECT_EQ(back.info_3, -1);
-    Localizator::ResetForTesting();
+    engine::testing::ResetProcessState();
 }
 
 TEST_F(CarTicketPiecesTest, TheFollowCameraTurnsTowardItsTargetOnlyWhileActiveAndResetRestoresItsPose) {

@@ -8,7 +8,7 @@
 
 #include "engine/objects/GameObject.h"
 #include "engine/scene/SceneRegistry.h"
-#include "flow/LevelManager.h"
+#include "flow/levels/LevelManager.h"
 #include "flow/ResultPanelsFixture.h"
 #include "minigames/traffic/pullover/Driver.h"
 #include "minigames/traffic/pullover/PullOverCar.h"

@@ -9,10 +9,10 @@
 
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
-#include "flow/EndGameSelection.h"
-#include "flow/GameManager.h"
-#include "flow/MoneyRVChanger.h"
-#include "flow/ResourceManager.h"
+#include "flow/levels/EndGameSelection.h"
+#include "flow/game/GameManager.h"
+#include "flow/currency/MoneyRVChanger.h"
+#include "flow/currency/ResourceManager.h"
 #include "minigames/traffic/pullover/PullOverLevelFixture.h"
 #include "minigames/traffic/pullover/PullOverSlipController.h"
 

@@ -9,12 +9,13 @@
 #include "engine/testing/World.h"
 #include "minigames/traffic/streetcop/CharController.h"
 #include "persistence/DataModel.h"
+#include "support/ProcessReset.h"
 
 namespace {
 
 TEST(CharControllerRigTest, TheAimRigOfTheChosenSkinIsPointedAtTheVerticalAimOnceAndSwitchedOffByTheChase) {
     engine::testing::World world;
-    ZeltaSDK::DataModel::ResetForTests();
+    zelta::testsupport::ForgetSavedState();
     auto& officer = world.CreateObject("Officer");
     auto& character = officer.AddComponent<CopPatrol::CharController>();
     auto& skin = officer.CreateChild("Skin");
@@ -40,7 +41,7 @@ TEST(CharControllerRigTest, TheAimRigOfTheChosenSkinIsPointedAtTheVerticalAimOnc
     EXPECT_EQ(aim.data().sourceObjects.Count(), 1);
     character.OnArrest();
     EXPECT_EQ(rig.weight(), 0.0f);
-    ZeltaSDK::DataModel::ResetForTests();
+    zelta::testsupport::ForgetSavedState();
 }
 
 }  // namespace

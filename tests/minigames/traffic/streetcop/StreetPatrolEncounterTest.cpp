@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "flow/CaptainController.h"
+#include "flow/narrator/CaptainController.h"
 #include "minigames/traffic/streetcop/IDCartController.h"
 #include "minigames/traffic/streetcop/NpcDialogController.h"
 #include "minigames/traffic/streetcop/StreetPatrolFixture.h"

@@ -3,7 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIText.h"
-#include "flow/ResourceManager.h"
+#include "flow/currency/ResourceManager.h"
 #include "minigames/shared/fightkit/BatonManager.h"
 #include "minigames/shared/fightkit/TazerManager.h"
 #include "minigames/traffic/streetcop/IDCartController.h"

@@ -1,8 +1,0 @@
-#include "flow/CloseGameObject.h"
-
-#include "engine/anim/Animator.h"
-#include "engine/objects/GameObject.h"
-
-void CloseGameObject::OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo&, int) {
-    animator.gameObject().SetActive(false);
-}

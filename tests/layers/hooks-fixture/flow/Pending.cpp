@@ -1,0 +1,2 @@
+// Listed as pending: not a fault yet.
+TEST(Fixture, Pending) { AdManager::ResetForTests(); }
