@@ -49,7 +49,13 @@ void InventoryManager::ShowNow() {
     initialized = true;
 }
 
-void InventoryManager::SetSkinPrices() { BuildCells(false); }
+void InventoryManager::SetSkinPrices() {
+    // Before the first opening the tabs hold no selection yet; the cells' own equip would
+    // otherwise put item 0 of every tab on.
+    if (!initialized)
+        for (size_t t = 0; t < inventoryTabs.size(); ++t) inventoryTabs[t].selectedIndex = EquippedOf(static_cast<int32_t>(t));
+    BuildCells(false);
+}
 
 void InventoryManager::BuildCells(bool writeSelection) {
     InventoryDataManager* data = Data();

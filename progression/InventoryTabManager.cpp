@@ -60,6 +60,7 @@ void InventoryTabManager::SetLockedButtons() {
 void InventoryTabManager::ReLocalize() {
     for (TabButton& button : tabButtons) {
         button.nameSelected = false;
-        button.nameTxt = Localizator::Localize(button.localID, button.name);
+        // Id 0 is the language's own name, not a tab's: such a button keeps its plain name.
+        button.nameTxt = button.localID > 0 ? Localizator::Localize(button.localID, button.name) : button.name;
     }
 }

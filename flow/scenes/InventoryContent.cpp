@@ -87,10 +87,12 @@ public:
     engine::Ref<engine::UIText> badge;
     engine::Ref<GameObject> marker;
     engine::Ref<engine::UIText> status;
+    engine::Ref<GameObject> frame;  // the selection border
 
     void LateUpdate() override {
         InventoryItem* item = cell.Get();
         if (!item) return;
+        if (GameObject* border = frame.Get()) border->SetActive(item->isSelected);
         if (engine::Image* image = icon.Get()) image->sprite = item->iconImg;
         if (engine::UIText* text = badge.Get()) text->SetText(item->BadgeText());
         if (GameObject* mark = marker.Get()) mark->SetActive(item->isUnlocked);
@@ -105,10 +107,23 @@ public:
     engine::Ref<InventoryManager> screen;
     engine::Ref<engine::UIText> gold, diamonds, preview, purchaseLabel;
     engine::Ref<GameObject> purchase;
+    struct TabView {
+        engine::Ref<engine::UIText> label;
+        engine::Ref<GameObject> lock, underline;
+    };
+    std::vector<TabView> tabViews;
 
     void LateUpdate() override {
         InventoryManager* inventory = screen.Get();
         if (!inventory) return;
+        if (InventoryTabManager* tabs = inventory->tabManager.Get())
+            for (size_t t = 0; t < tabViews.size() && t < tabs->tabButtons.size(); ++t) {
+                const auto& record = tabs->tabButtons[t];
+                if (auto* text = tabViews[t].label.Get()) text->SetText(record.nameTxt);
+                if (GameObject* lock = tabViews[t].lock.Get()) lock->SetActive(record.lockShown);
+                if (GameObject* line = tabViews[t].underline.Get())
+                    line->SetActive(tabs->SelectedTabIndex() == static_cast<int32_t>(t));
+            }
         if (auto* text = gold.Get()) text->SetText(inventory->goldStoreText);
         if (auto* text = diamonds.Get()) text->SetText(inventory->diaStoreText);
         const auto& button = inventory->purchase;
@@ -186,6 +201,7 @@ InventoryManager& BuildInventory(GameObject& managers, GameObject& page, GameMan
     auto& tabs = bar.AddComponent<InventoryTabManager>();
     inventory.tabManager = tabs;
     const std::array<const char*, 4> tabNames{"OFFICERS", "DOGS", "CARS", "GUNS"};
+    std::vector<InventoryPageView::TabView> tabViews;
     engine::Ref<InventoryTabManager> tabsRef(tabs);
     for (int32_t t = 0; t < 4; ++t) {
         auto& button = AddButton(bar, "TabButton" + std::to_string(t), {230, 100}, {-360.0f + 240.0f * t, 0});
@@ -194,6 +210,9 @@ InventoryManager& BuildInventory(GameObject& managers, GameObject& page, GameMan
         });
         auto& lock = AddImage(button.gameObject(), "Lock", "tab_lock", {50, 50}, {90, 30});
         lock.gameObject().SetActive(false);
+        auto& underline = AddImage(button.gameObject(), "Underline", "tab_select_underline", {200, 8}, {0, -46});
+        underline.gameObject().SetActive(false);
+        tabViews.push_back({LabelOf(button), lock.gameObject(), underline.gameObject()});
         // Something of this tab is affordable now.
         auto& mark = AddImage(button.gameObject(), "Mark", "tab_mark", {30, 30}, {-95, 35});
         mark.gameObject().SetActive(false);
@@ -239,6 +258,9 @@ InventoryManager& BuildInventory(GameObject& managers, GameObject& page, GameMan
             auto& marker = AddImage(cellObject, "Marker", "cell_buy_ready", {40, 40}, {120, 70});
             marker.gameObject().SetActive(false);
             view.marker = marker.gameObject();
+            auto& frame = AddImage(cellObject, "SelectedBorder", "cell_select_frame", {300, 200}, {0, 0});
+            frame.gameObject().SetActive(false);
+            view.frame = frame.gameObject();
             InventoryManager::InventoryItemContent content;
             content.item = cell;
             content.inventoryType = types[static_cast<size_t>(t)][static_cast<size_t>(i)];
@@ -254,6 +276,7 @@ InventoryManager& BuildInventory(GameObject& managers, GameObject& page, GameMan
 
     auto& view = page.AddComponent<InventoryPageView>();
     view.screen = inventory;
+    view.tabViews = std::move(tabViews);
     view.preview = AddText(page, "PreviewName", {900, 60}, {0, 400});
     auto& purchase = AddButton(page, "PurchaseButton", {420, 110}, {0, -560});
     purchase.onClick.AddPersistentListener([screen] {
