@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/runtime/DebugUtils.h"
 #include "core/runtime/ZeltaLogger.h"
 #include "flow/ResourceManager.h"
 #include "persistence/DataModel.h"
@@ -29,6 +30,10 @@ InventoryDataManager* InventoryManager::Data() {
 }
 
 void InventoryManager::OnShow() {
+    Zelta::Game::Utils::DebugUtils::MonitorAction(ZELTA_METHOD(OnInventoryManagerShow), "InventoryManager_");
+}
+
+void InventoryManager::OnInventoryManagerShow() {
     if (showRoutine_) StopCoroutine(showRoutine_);
     if (!gameObject().activeInHierarchy()) return;
     showRoutine_ = StartCoroutine(ShowRoutine(engine::Ref<InventoryManager>(this)));

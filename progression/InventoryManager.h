@@ -64,8 +64,9 @@ public:
     int32_t lastSelectedIndex = 0;
     engine::Ref<InventoryDataManager> inventoryDataManager;
 
-    // The page's show and hide events.
+    // The page's show and hide events; the show runs OnInventoryManagerShow under the hang watchdog.
     void OnShow();
+    void OnInventoryManagerShow();
     void OnUnShow();
     // Rebuilds every cell from the data (after remote prices or a video offer).
     void SetSkinPrices();

@@ -13,6 +13,7 @@
 #include "progression/InventoryTabManager.h"
 #include "progression/SkinChanger.h"
 #include "progression/UpgradeManager.h"
+#include "progression/VideoSkinPopUpUI.h"
 #include "services/telemetry/InventoryItemsBaseMap.h"
 
 namespace MainSceneNew {
@@ -151,6 +152,14 @@ public:
 
 }  // namespace
 
+std::vector<VideoSkinData> VideoOfferTable() {
+    return {
+        {VideoSkinType::Char, {1, 2, 4, 7}, {"offer_char_1", "offer_char_2", "offer_char_4", "offer_char_7"}},
+        {VideoSkinType::Dog, {2, 4, 7, 8, 9}, {"offer_dog_2", "offer_dog_4", "offer_dog_7", "offer_dog_8", "offer_dog_9"}},
+        {VideoSkinType::Car, {1, 2, 8, 9}, {"offer_car_1", "offer_car_2", "offer_car_8", "offer_car_9"}},
+    };
+}
+
 std::vector<UpgradeManager::UpgradeItem> UpgradeTable() {
     // Gold for each level, level 0 first: car 12, officer 12, dog 10 (one per item of the row).
     const std::vector<std::pair<UpgradeManager::UpgradeItemType, std::vector<int32_t>>> rows = {
@@ -286,6 +295,12 @@ InventoryManager& BuildInventory(GameObject& managers, GameObject& page, GameMan
     view.purchaseLabel = LabelOf(purchase);
     purchase.gameObject().SetActive(false);
 
+    // The video-skin offer: placed, though no moment of the menu asks for it yet. Its lists leave
+    // out the premium items, which are owned whatever the store says.
+    auto& offer = managers.CreateChild("VideoSkinOffer").AddComponent<VideoSkinPopUpUI>();
+    offer.data = VideoOfferTable();
+    offer.inventoryTabManager = tabs;
+
     // The upgrade shop ships switched off: nothing in the menu opens it yet.
     GameObject& shopObject = managers.CreateChild("UpgradeShop");
     shopObject.SetActive(false);
@@ -294,7 +309,11 @@ InventoryManager& BuildInventory(GameObject& managers, GameObject& page, GameMan
 
     // Premium items: three per tab, at 3t, 3t+1 and 3t+2.
     game.vipPremiumSkinItems = {3, 6, 8, 1, 3, 6, 3, 7, 11, 4, 8, 10};
-    game.changeableSkins.emplace_back(managers.AddComponent<SkinChanger>());
+    // The main page's officer takes the skin colour of the first-run selection (0 light, 1 dark).
+    auto& skins = managers.AddComponent<SkinChanger>();
+    skins.skins.push_back({"MainPageOfficer", "officer_body", "officer_head", {"officer_body_light", "officer_body_dark"},
+                           {"officer_head_light", "officer_head_dark"}, "", ""});
+    game.changeableSkins.emplace_back(skins);
     return inventory;
 }
 

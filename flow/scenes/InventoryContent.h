@@ -8,6 +8,7 @@
 #include "engine/objects/GameObject.h"
 #include "progression/InventoryEnums.h"
 #include "progression/UpgradeManager.h"
+#include "progression/VideoSkin.h"
 
 class InventoryManager;
 class GameManager;
@@ -19,6 +20,8 @@ const std::array<std::array<InventoryEnums::InventoryType, 12>, 4>& InventoryCel
 // The number of items of each tab: officers, dogs, cars, guns.
 inline constexpr std::array<int32_t, 4> kInventoryRowLengths{12, 10, 12, 12};
 
+// The skins the video offer gives, by tab (characters, dogs, cars).
+std::vector<VideoSkinData> VideoOfferTable();
 // The upgrade shop's items with their level prices: car, officer, dog.
 std::vector<UpgradeManager::UpgradeItem> UpgradeTable();
 
