@@ -18,6 +18,7 @@
 #include "persistence/DataModel.h"
 #include "progression/InventoryDataManager.h"
 #include "progression/InventoryManager.h"
+#include "progression/QuestSystem.h"
 #include "progression/UpgradeManager.h"
 #include "progression/VideoSkinPopUpUI.h"
 #include "services/ServicesFixture.h"
@@ -274,6 +275,34 @@ TEST_F(InventoryTest, TheVideoOfferPicksANotOwnedItemOfTheLevelsTab) {
     EXPECT_EQ(DataModel::InventoryAmounts().Item(1, 7), 0);
     EXPECT_EQ(DataModel::SelectedDog().Value(), 7);
     EXPECT_FALSE(popup.mainPopup);
+}
+
+TEST_F(InventoryTest, OnlyAFirstOwnershipCountsTheTabsQuest) {
+    auto& quests = world.CreateObject("Quests").AddComponent<ZeltaSDK::QuestSystem>();
+    using ZeltaSDK::QuestEnum;
+    for (QuestEnum action : {QuestEnum::QuestID_28, QuestEnum::QuestID_19, QuestEnum::QuestID_23}) {
+        ZeltaSDK::Quest quest;
+        quest.totalAmount = 10;
+        quest.questEnum = action;
+        quests.currentDailyQuests.push_back(quest);
+    }
+    DataModel::QuestDatas().SetValue(std::make_shared<std::vector<int32_t>>(3, 0));
+    const auto progress = [] {
+        return std::vector<int32_t>{DataModel::QuestDatas().Item(0), DataModel::QuestDatas().Item(1),
+                                    DataModel::QuestDatas().Item(2)};
+    };
+    DataModel::GoldCount().SetValue(5000);
+    Open(1);
+    Cell(1, 2).OnButtonClick();  // a dog bought: the dog quest
+    EXPECT_EQ(progress(), (std::vector<int32_t>{0, 1, 0}));
+    Cell(1, 0).OnButtonClick();  // owned already: only equipped
+    Cell(1, 2).OnButtonClick();
+    InventoryDataManager::SetSkinItemState(1, 2, true);
+    EXPECT_EQ(progress(), (std::vector<int32_t>{0, 1, 0}));
+    Cell(0, 1).OnButtonClick();  // an officer
+    Cell(3, 1).OnButtonClick();  // guns count no quest
+    EXPECT_EQ(progress(), (std::vector<int32_t>{1, 1, 0}));
+    EXPECT_TRUE(DataModel::InventoryStates().Item(3, 1));
 }
 
 class UpgradeShopTest : public InventoryTest {
