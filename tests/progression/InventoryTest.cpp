@@ -23,6 +23,7 @@
 #include "progression/VideoSkinPopUpUI.h"
 #include "services/ServicesFixture.h"
 #include "services/ads/AdManager.h"
+#include "services/analytics/AmplitudeManager.h"
 
 using ZeltaSDK::DataModel;
 
@@ -120,8 +121,14 @@ TEST_F(InventoryTest, EachUnlockTypeEndsAsItsOutcomeTable) {
 }
 
 TEST_F(InventoryTest, LevelItemsUnlockWhenThePageIsBuiltWithoutBeingEquipped) {
+    AmplitudeManager::InitSDK("k", "");
     DataModel::CurrentLevel().SetValue(30);
+    const size_t from = analytics->Events().size();
     Open();
+    // The unlock and its completion each send the inventory analytics.
+    size_t sends = 0;
+    for (const auto& event : EventsSince(from)) sends += event.name == "Inventory";
+    EXPECT_EQ(sends, 2u);
     EXPECT_TRUE(DataModel::InventoryStates().Item(0, 9));
     EXPECT_EQ(DataModel::SelectedCharacter().Value(), 0);
     EXPECT_FALSE(Cell(0, 9).isSelected);
