@@ -1,15 +1,103 @@
 #pragma once
-// The inventory of skins and guns. For now the refresh the start-up asks for and the selection the
-// developer panels make; the inventory view comes with the progression features.
+// The inventory page: fills every cell from the inventory data, equips or previews items (their 3D
+// models, the selection border, the gun rack), moves the menu camera to each tab's showcase and
+// offers the purchase button for a previewed item.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "core/runtime/Singleton.h"
+#include "engine/math/Vector3.h"
+#include "engine/objects/Behaviour.h"
+#include "engine/objects/Ref.h"
+#include "engine/routines/Routine.h"
+#include "progression/InventoryEnums.h"
+#include "progression/InventoryItem.h"
+#include "progression/InventoryTabManager.h"
+
+#include "progression/InventoryDataManager.h"
 
 class InventoryManager : public Singleton<InventoryManager> {
 public:
-    // Re-initialises every inventory cell from the inventory data (owned state, price, selection).
+    struct InventoryItemContent {
+        engine::Ref<InventoryItem> item;
+        InventoryEnums::InventoryType inventoryType = InventoryEnums::InventoryType::Gold;
+        std::string iconSprite;
+        std::string iconDarkSprite;  // for the dark skin colour; empty when none
+        bool hasObj3D = false;       // the item has a model in the showcase
+        bool obj3DShown = false;
+    };
+
+    struct Inventory2D {
+        std::string name;
+        bool parentObj = false;  // the tab's page shows
+        bool healthFeature = false;
+        bool gunFeature = false;
+        std::vector<InventoryItemContent> items;
+        int32_t selectedBorder = -1;  // the cell the selection frame sits on; -1 hidden
+        engine::Vector3 camPos{};
+        int32_t selectedIndex = 0;
+        int32_t fakeIndex = -1;  // the previewed item; -1 when none
+        bool hasEffect = false;
+        bool effectShown = false;
+        int32_t effectPlays = 0;
+    };
+
+    // The purchase button and its variants by unlock type.
+    struct PurchaseButton {
+        bool shown = false;
+        bool gold = false, diamond = false, video = false;
+        std::string goldText, diamondText, videoText;
+    };
+
+    std::vector<Inventory2D> inventoryTabs;
+    engine::Ref<InventoryTabManager> tabManager;
+    engine::Vector3 camDefaultPos{};
+    engine::Vector3 camTra{};         // where the menu camera is headed
+    float camMoveSeconds = 0.0f;      // the duration of the last move
+    engine::Vector3 policeStation{};  // where the station scene is headed
+    std::string goldStoreText, diaStoreText;
+    PurchaseButton purchase;
+    float lastWidth = 0.0f;
+    bool isArranged = false;
+    bool initialized = false;
+    int32_t lastSelectedIndex = 0;
+    engine::Ref<InventoryDataManager> inventoryDataManager;
+
+    // The page's show and hide events; the show runs OnInventoryManagerShow under the hang watchdog.
+    void OnShow();
+    void OnInventoryManagerShow();
+    void OnUnShow();
+    // Rebuilds every cell from the data (after remote prices or a video offer).
     void SetSkinPrices();
-    // Selects item `index` of `category` (0 characters, 1 dogs, 2 cars, 3 guns). For now it stores the
-    // selection; an index outside the category's inventory row changes nothing.
-    void OnSelectEvent(int32_t category, int32_t index, bool fakeSelection);
+    // Equip (isFakeSelect false) or preview an item. An index outside the tab's row logs and changes nothing.
+    void OnSelectEvent(int32_t tabIndex, int32_t itemIndex, bool isFakeSelect);
+    void OnSelectEvent_NotShowEffect(int32_t tabIndex, int32_t itemIndex, bool isFakeSelect);
+    void OnTabSelectEvent(int32_t index);
+    void OnPurchaseBtnClick();
+    void OnUnlockEvent(int32_t tabIndex, int32_t itemIndex, bool isDecreased, InventoryItem::CompleteAction onComplete,
+                       bool willSelect);
+    void SetPurchaseButton(int32_t tabIndex);
+    void SetCamPos(int32_t index);
+    void GotoPos(engine::Vector3 camPos);
+    void RefreshMoney();
+    void RefreshGold();
+    void RefreshDiamond();
+    std::string SelectSkinByData(int32_t tabIndex, int32_t itemIndex) const;
+    // Spreads the page's children one screen width apart; once, and only when there are children.
+    void ArrangeChildren(std::vector<float>& childX, float screenWidth, float screenHeight);
+
+    // The previewed item of a tab; -1 when none or no such tab.
+    int32_t FakeIndex(int32_t tabIndex) const;
+
+    // The show routine's body, one frame after OnShow.
+    void ShowNow();
+
+private:
+    static engine::Routine ShowRoutine(engine::Ref<InventoryManager> self);
+    static engine::Routine SelectNextFrame(engine::Ref<InventoryManager> self, int32_t index);
+    InventoryDataManager* Data();
+    void BuildCells(bool writeSelection);
+    void Select(int32_t tabIndex, int32_t itemIndex, bool isFakeSelect, bool showEffect);
+    engine::Coroutine showRoutine_;
 };

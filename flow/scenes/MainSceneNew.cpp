@@ -59,8 +59,10 @@
 #include "flow/scenes/ResultPanels.h"
 #include "flow/scenes/SceneServices.h"
 #include "flow/scenes/TabBarContent.h"
+#include "flow/scenes/InventoryContent.h"
 #include "flow/scenes/WantedBoardContent.h"
 #include "progression/InventoryDataManager.h"
+#include "progression/InventoryManager.h"
 #include "progression/RankDataManager.h"
 #include "progression/RankManager.h"
 #include "progression/RankTable.h"
@@ -215,6 +217,17 @@ void Build(engine::Scene& scene) {
         game.inventoryPageSkipItCountText = inventoryTickets->GetComponent<engine::UIText>();
     // The inventory tab's mark: something there is affordable now.
     if (GameObject* affordable = home.Find("BottomBar/TabButton1/Mark")) game.availableSkinMark = affordable;
+    if (GameObject* inventoryPage = home.Find("InventoryPage")) {
+        InventoryManager& inventoryScreen = BuildInventory(managers, *inventoryPage, game);
+        engine::Ref<InventoryManager> inventoryRef(inventoryScreen);
+        auto& inventoryTab = tabs.bottomItems[HomeLayoutManager::kInventoryTab];
+        inventoryTab.onPageShowing.AddPersistentListener([inventoryRef] {
+            if (inventoryRef) inventoryRef->OnShow();
+        });
+        inventoryTab.onPageUnShowing.AddPersistentListener([inventoryRef] {
+            if (inventoryRef) inventoryRef->OnUnShow();
+        });
+    }
     BuildQuests(canvas, mainPage, page);
     BuildWantedBoard(scene, mainPage, page, game);
     BuildItemUnlocker(scene);

@@ -39,6 +39,7 @@
 #include "flow/scenes/MainSceneNew.h"
 #include "persistence/DataModel.h"
 #include "progression/InventoryDataManager.h"
+#include "progression/InventoryManager.h"
 #include "progression/ItemUnlocker.h"
 #include "progression/QuestSystem.h"
 #include "progression/RankManager.h"
@@ -101,6 +102,7 @@ std::vector<ManagerRow> Managers() {
         Row<BoostManager>("BoostManager", [] { return BoostManager::instance(); }),
         Row<RankManager>("RankManager", [] { return RankManager::instance(); }),
         Row<InventoryDataManager>("InventoryDataManager", [] { return InventoryDataManager::instance(); }),
+        Row<InventoryManager>("InventoryManager", [] { return InventoryManager::instance(); }),
         Row<CaptainController>("CaptainController", [] { return CaptainController::instance(); }),
         Row<MainPageTutorials>("MainPageTutorials", [] { return MainPageTutorials::instance(); }),
         Row<TutorialFocuser>("TutorialFocuser", [] { return TutorialFocuser::Instance(); }),

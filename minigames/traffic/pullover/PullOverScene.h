@@ -10,7 +10,7 @@ namespace Levels::PullOver::PullOverScene {
 
 inline constexpr const char* kSceneName = "Level_Pullover";
 // Police car models, one per car skin the player can select.
-inline constexpr int kPoliceCarModels = 6;
+inline constexpr int kPoliceCarModels = 12;
 inline constexpr int kCarModels = 4;
 
 void Build(engine::Scene& scene);

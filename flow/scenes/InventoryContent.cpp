@@ -1,0 +1,320 @@
+#include "flow/scenes/InventoryContent.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIText.h"
+#include "flow/GameManager.h"
+#include "flow/scenes/SceneWidgets.h"
+#include "progression/InventoryDataManager.h"
+#include "progression/InventoryManager.h"
+#include "progression/InventoryTabManager.h"
+#include "progression/SkinChanger.h"
+#include "progression/UpgradeManager.h"
+#include "progression/VideoSkinPopUpUI.h"
+#include "services/telemetry/InventoryItemsBaseMap.h"
+
+namespace MainSceneNew {
+
+using engine::GameObject;
+using Type = InventoryEnums::InventoryType;
+using namespace Widgets;
+
+namespace {
+
+constexpr Type G = Type::Gold, D = Type::Diamond, V = Type::Video, L = Type::Level, I = Type::Included;
+
+// One weapon record per gun item: pistols 0-2, semi-automatics 3-5, rifles 6-8, shotguns 9-11. The
+// first of each family is that kind's basic weapon (ids 1-4); the others are skinned (6 upward).
+std::vector<Rescue::WeaponData> WeaponTable() {
+    using Rescue::WeaponType;
+    struct Row {
+        WeaponType type;
+        int32_t id;
+        int32_t damage;
+        int32_t maxAmmo;
+        float reFire;
+        float reload;
+        bool buck;
+        bool rapid;
+    };
+    const Row rows[] = {
+        {WeaponType::Pistol, 1, 10, 12, 0.40f, 1.40f, false, false},
+        {WeaponType::Pistol, 6, 12, 14, 0.36f, 1.30f, false, false},
+        {WeaponType::Pistol, 7, 14, 16, 0.32f, 1.20f, false, false},
+        {WeaponType::Semigun, 3, 8, 30, 0.12f, 1.20f, false, true},
+        {WeaponType::Semigun, 8, 9, 35, 0.10f, 1.10f, false, true},
+        {WeaponType::Semigun, 9, 10, 40, 0.09f, 1.00f, false, true},
+        {WeaponType::Rifle, 2, 16, 30, 0.15f, 1.10f, false, true},
+        {WeaponType::Rifle, 10, 18, 35, 0.13f, 1.00f, false, true},
+        {WeaponType::Rifle, 11, 20, 40, 0.11f, 0.90f, false, true},
+        {WeaponType::Shotgun, 4, 22, 6, 0.45f, 1.50f, true, false},
+        {WeaponType::Shotgun, 12, 26, 7, 0.42f, 1.40f, true, false},
+        {WeaponType::Shotgun, 13, 30, 8, 0.38f, 1.30f, true, false},
+    };
+    std::vector<Rescue::WeaponData> table;
+    for (const Row& row : rows) {
+        Rescue::WeaponData weapon;
+        weapon.type = row.type;
+        weapon.weaponID = row.id;
+        weapon.damage = row.damage;
+        weapon.maxAmmo = row.maxAmmo;
+        weapon.reFireDuration = row.reFire;
+        weapon.reloadSpeed = row.reload;
+        weapon.isBuckShot = row.buck;
+        weapon.CanRapidFire = row.rapid;
+        table.push_back(weapon);
+    }
+    return table;
+}
+
+// The badges every cell carries, one per unlock type.
+std::vector<InventoryItem::InventoryBottomLayout> Badges() {
+    return {
+        {"Gold", Type::Gold, "cell_gold_bg", false, "", "", ""},
+        {"Diamond", Type::Diamond, "cell_diamond_bg", false, "", "", ""},
+        {"Video", Type::Video, "cell_video_bg", false, "", "", " x"},
+        {"Level", Type::Level, "cell_level_bg", false, "", "Lvl. ", ""},
+    };
+}
+
+// Mirrors a cell's state onto its UI: the icon, the badge, the buy-ready marker, owned and equipped.
+class InventoryCellView : public engine::Behaviour {
+public:
+    engine::Ref<InventoryItem> cell;
+    engine::Ref<engine::Image> icon;
+    engine::Ref<engine::UIText> badge;
+    engine::Ref<GameObject> marker;
+    engine::Ref<engine::UIText> status;
+    engine::Ref<GameObject> frame;  // the selection border
+
+    void LateUpdate() override {
+        InventoryItem* item = cell.Get();
+        if (!item) return;
+        if (GameObject* border = frame.Get()) border->SetActive(item->isSelected);
+        if (engine::Image* image = icon.Get()) image->sprite = item->iconImg;
+        if (engine::UIText* text = badge.Get()) text->SetText(item->BadgeText());
+        if (GameObject* mark = marker.Get()) mark->SetActive(item->isUnlocked);
+        if (engine::UIText* text = status.Get())
+            text->SetText(item->isSelected ? "EQUIPPED" : (item->state ? "OWNED" : ""));
+    }
+};
+
+// Mirrors the screen's balances, purchase button and previewed item onto the page.
+class InventoryPageView : public engine::Behaviour {
+public:
+    engine::Ref<InventoryManager> screen;
+    engine::Ref<engine::UIText> gold, diamonds, preview, purchaseLabel;
+    engine::Ref<GameObject> purchase;
+    struct TabView {
+        engine::Ref<engine::UIText> label;
+        engine::Ref<GameObject> lock, underline;
+    };
+    std::vector<TabView> tabViews;
+
+    void LateUpdate() override {
+        InventoryManager* inventory = screen.Get();
+        if (!inventory) return;
+        if (InventoryTabManager* tabs = inventory->tabManager.Get())
+            for (size_t t = 0; t < tabViews.size() && t < tabs->tabButtons.size(); ++t) {
+                const auto& record = tabs->tabButtons[t];
+                if (auto* text = tabViews[t].label.Get()) text->SetText(record.nameTxt);
+                if (GameObject* lock = tabViews[t].lock.Get()) lock->SetActive(record.lockShown);
+                if (GameObject* line = tabViews[t].underline.Get())
+                    line->SetActive(tabs->SelectedTabIndex() == static_cast<int32_t>(t));
+            }
+        if (auto* text = gold.Get()) text->SetText(inventory->goldStoreText);
+        if (auto* text = diamonds.Get()) text->SetText(inventory->diaStoreText);
+        const auto& button = inventory->purchase;
+        if (GameObject* object = purchase.Get()) object->SetActive(button.shown);
+        if (auto* text = purchaseLabel.Get())
+            text->SetText(button.gold ? button.goldText + " GOLD"
+                                      : button.diamond ? button.diamondText + " DIAMONDS"
+                                                       : button.video ? button.videoText : "");
+        // The previewed model is 3D; its name stands in on the page.
+        const int32_t tab = inventory->lastSelectedIndex;
+        if (auto* text = preview.Get()) {
+            const int32_t fake = inventory->FakeIndex(tab);
+            const int32_t shown = fake >= 0 ? fake
+                                  : tab >= 0 && tab < static_cast<int32_t>(inventory->inventoryTabs.size())
+                                      ? inventory->inventoryTabs[static_cast<size_t>(tab)].selectedIndex
+                                      : -1;
+            const auto& names = InventoryItemsBaseMap::MapValue();
+            text->SetText(tab >= 0 && tab < 4 && shown >= 0 &&
+                                  shown < static_cast<int32_t>(names[static_cast<size_t>(tab)].size())
+                              ? names[static_cast<size_t>(tab)][static_cast<size_t>(shown)]
+                              : "");
+        }
+    }
+};
+
+}  // namespace
+
+std::vector<VideoSkinData> VideoOfferTable() {
+    return {
+        {VideoSkinType::Char, {1, 2, 4, 7}, {"offer_char_1", "offer_char_2", "offer_char_4", "offer_char_7"}},
+        {VideoSkinType::Dog, {2, 4, 7, 8, 9}, {"offer_dog_2", "offer_dog_4", "offer_dog_7", "offer_dog_8", "offer_dog_9"}},
+        {VideoSkinType::Car, {1, 2, 8, 9}, {"offer_car_1", "offer_car_2", "offer_car_8", "offer_car_9"}},
+    };
+}
+
+std::vector<UpgradeManager::UpgradeItem> UpgradeTable() {
+    // Gold for each level, level 0 first: car 12, officer 12, dog 10 (one per item of the row).
+    const std::vector<std::pair<UpgradeManager::UpgradeItemType, std::vector<int32_t>>> rows = {
+        {UpgradeManager::UpgradeItemType::Car, {0, 400, 700, 1000, 1400, 1800, 2300, 2800, 3400, 4000, 4700, 5500}},
+        {UpgradeManager::UpgradeItemType::Policeman, {0, 350, 600, 900, 1250, 1650, 2100, 2600, 3150, 3750, 4400, 5100}},
+        {UpgradeManager::UpgradeItemType::Dog, {0, 300, 550, 850, 1200, 1600, 2050, 2550, 3100, 3700}},
+    };
+    std::vector<UpgradeManager::UpgradeItem> items;
+    for (const auto& [type, prices] : rows) {
+        UpgradeManager::UpgradeItem item;
+        item.itemType = type;
+        for (int32_t price : prices) item.upgradeLevels.push_back({price, false});
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+const std::array<std::array<Type, 12>, 4>& InventoryCellTypes() {
+    static const std::array<std::array<Type, 12>, 4> types = {{
+        {G, G, G, G, V, D, V, G, V, L, I, I},
+        {G, G, G, G, G, D, L, V, V, V, G, G},  // dogs: the last two slots are unused
+        {G, G, G, G, G, D, L, V, V, V, I, I},
+        {G, G, G, V, G, D, V, G, L, V, G, D},
+    }};
+    return types;
+}
+
+InventoryManager& BuildInventory(GameObject& managers, GameObject& page, GameManager& game) {
+    auto* data = managers.GetComponent<InventoryDataManager>();
+    if (!data) data = &managers.AddComponent<InventoryDataManager>();
+    data->weaponData = WeaponTable();
+    data->pistolSprt.assign(3, {});
+    data->semigunSprt.assign(3, {});
+    data->akmSprt.assign(3, {});
+    data->shotgunSprt.assign(3, {});
+    data->gun3DSelectedOutlines.assign(12, false);
+    for (int32_t g = 0; g < 12; ++g)
+        data->gunCamPositions.push_back(engine::Vector3(-1.2f + 0.6f * static_cast<float>(g % 4), 1.5f, 4.0f + 0.5f * static_cast<float>(g / 4)));
+    data->objToYs = {0.0f, 0.0f, 0.0f, 0.0f};
+    data->yDifference = 0.25f;
+
+    auto& inventory = managers.AddComponent<InventoryManager>();
+    inventory.inventoryDataManager = *data;
+    inventory.camDefaultPos = engine::Vector3(0.0f, 2.0f, -6.0f);
+    inventory.camTra = inventory.camDefaultPos;
+
+    GameObject& bar = Panel(page, "InventoryTabs", {960, 110}, {0, 480}, true);
+    auto& tabs = bar.AddComponent<InventoryTabManager>();
+    inventory.tabManager = tabs;
+    const std::array<const char*, 4> tabNames{"OFFICERS", "DOGS", "CARS", "GUNS"};
+    std::vector<InventoryPageView::TabView> tabViews;
+    engine::Ref<InventoryTabManager> tabsRef(tabs);
+    for (int32_t t = 0; t < 4; ++t) {
+        auto& button = AddButton(bar, "TabButton" + std::to_string(t), {230, 100}, {-360.0f + 240.0f * t, 0});
+        button.onClick.AddPersistentListener([tabsRef, t] {
+            if (tabsRef) tabsRef->OnButtonClick(t);
+        });
+        auto& lock = AddImage(button.gameObject(), "Lock", "tab_lock", {50, 50}, {90, 30});
+        lock.gameObject().SetActive(false);
+        auto& underline = AddImage(button.gameObject(), "Underline", "tab_select_underline", {200, 8}, {0, -46});
+        underline.gameObject().SetActive(false);
+        tabViews.push_back({LabelOf(button), lock.gameObject(), underline.gameObject()});
+        // Something of this tab is affordable now.
+        auto& mark = AddImage(button.gameObject(), "Mark", "tab_mark", {30, 30}, {-95, 35});
+        mark.gameObject().SetActive(false);
+        game.availableSkinTabMark.emplace_back(mark.gameObject());
+        InventoryTabManager::TabButton record;
+        record.name = tabNames[static_cast<size_t>(t)];
+        record.hasLock = true;
+        tabs.tabButtons.push_back(record);
+    }
+    engine::Ref<InventoryManager> screen(inventory);
+    tabs.onTabClickEvent = [screen](int32_t index) {
+        if (screen) screen->OnTabSelectEvent(index);
+    };
+    // The dog tab opens with the roadmap bubble of the first dog level.
+    tabs.dogData.showLevelIndex = 4;
+
+    const auto& types = InventoryCellTypes();
+    for (int32_t t = 0; t < 4; ++t) {
+        InventoryManager::Inventory2D tab;
+        tab.name = tabNames[static_cast<size_t>(t)];
+        tab.healthFeature = t == 0;
+        tab.gunFeature = t == 3;
+        tab.hasEffect = true;
+        tab.camPos = engine::Vector3(-3.0f + 2.0f * static_cast<float>(t), 1.6f, 2.5f);
+        GameObject& grid = Panel(page, "InventoryTab" + std::to_string(t), {960, 900}, {0, -40}, t == 0);
+        for (int32_t i = 0; i < kInventoryRowLengths[static_cast<size_t>(t)]; ++i) {
+            const float x = -320.0f + 320.0f * static_cast<float>(i % 3);
+            const float y = 360.0f - 220.0f * static_cast<float>(i / 3);
+            auto& button = AddButton(grid, "Cell" + std::to_string(i), {300, 200}, {x, y});
+            GameObject& cellObject = button.gameObject();
+            auto& cell = cellObject.AddComponent<InventoryItem>();
+            cell.inventoryBottomLayouts = Badges();
+            engine::Ref<InventoryItem> cellRef(cell);
+            button.onClick.AddPersistentListener([cellRef] {
+                if (cellRef) cellRef->OnButtonClick();
+            });
+            auto& view = cellObject.AddComponent<InventoryCellView>();
+            view.cell = cell;
+            const std::string icon = "inv_" + std::to_string(t) + "_" + std::to_string(i);
+            view.icon = AddImage(cellObject, "Icon", icon, {140, 140}, {0, 20});
+            view.badge = AddText(cellObject, "Badge", {280, 50}, {0, -70});
+            view.status = AddText(cellObject, "Status", {280, 40}, {0, 75});
+            auto& marker = AddImage(cellObject, "Marker", "cell_buy_ready", {40, 40}, {120, 70});
+            marker.gameObject().SetActive(false);
+            view.marker = marker.gameObject();
+            auto& frame = AddImage(cellObject, "SelectedBorder", "cell_select_frame", {300, 200}, {0, 0});
+            frame.gameObject().SetActive(false);
+            view.frame = frame.gameObject();
+            InventoryManager::InventoryItemContent content;
+            content.item = cell;
+            content.inventoryType = types[static_cast<size_t>(t)][static_cast<size_t>(i)];
+            content.iconSprite = icon;
+            // The two base officers have a dark-skinned picture too.
+            if (t == 0 && (i == 0 || i == 7)) content.iconDarkSprite = icon + "_dark";
+            content.hasObj3D = t != 3;
+            tab.items.push_back(content);
+            game.availableInventoryItems.emplace_back(cell);
+        }
+        inventory.inventoryTabs.push_back(std::move(tab));
+    }
+
+    auto& view = page.AddComponent<InventoryPageView>();
+    view.screen = inventory;
+    view.tabViews = std::move(tabViews);
+    view.preview = AddText(page, "PreviewName", {900, 60}, {0, 400});
+    auto& purchase = AddButton(page, "PurchaseButton", {420, 110}, {0, -560});
+    purchase.onClick.AddPersistentListener([screen] {
+        if (screen) screen->OnPurchaseBtnClick();
+    });
+    view.purchase = purchase.gameObject();
+    view.purchaseLabel = LabelOf(purchase);
+    purchase.gameObject().SetActive(false);
+
+    // The video-skin offer: placed, though no moment of the menu asks for it yet. Its lists leave
+    // out the premium items, which are owned whatever the store says.
+    auto& offer = managers.CreateChild("VideoSkinOffer").AddComponent<VideoSkinPopUpUI>();
+    offer.data = VideoOfferTable();
+    offer.inventoryTabManager = tabs;
+
+    // The upgrade shop ships switched off: nothing in the menu opens it yet.
+    GameObject& shopObject = managers.CreateChild("UpgradeShop");
+    shopObject.SetActive(false);
+    auto& shop = shopObject.AddComponent<UpgradeManager>();
+    shop.upgradeItems = UpgradeTable();
+
+    // Premium items: three per tab, at 3t, 3t+1 and 3t+2.
+    game.vipPremiumSkinItems = {3, 6, 8, 1, 3, 6, 3, 7, 11, 4, 8, 10};
+    // The main page's officer takes the skin colour of the first-run selection (0 light, 1 dark).
+    auto& skins = managers.AddComponent<SkinChanger>();
+    skins.skins.push_back({"MainPageOfficer", "officer_body", "officer_head", {"officer_body_light", "officer_body_dark"},
+                           {"officer_head_light", "officer_head_dark"}, "", ""});
+    game.changeableSkins.emplace_back(skins);
+    return inventory;
+}
+
+}  // namespace MainSceneNew
