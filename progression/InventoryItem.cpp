@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/localization/Localizator.h"
-#include "flow/GameManager.h"
-#include "flow/InGameNotiManager.h"
-#include "flow/ResourceManager.h"
+#include "flow/game/GameManager.h"
+#include "flow/toasts/InGameNotiManager.h"
+#include "flow/currency/ResourceManager.h"
 #include "persistence/DataModel.h"
 #include "progression/InventoryDataManager.h"
 #include "progression/InventoryManager.h"

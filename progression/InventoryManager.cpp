@@ -4,7 +4,7 @@
 
 #include "core/runtime/DebugUtils.h"
 #include "core/runtime/ZeltaLogger.h"
-#include "flow/ResourceManager.h"
+#include "flow/currency/ResourceManager.h"
 #include "persistence/DataModel.h"
 #include "progression/InventoryDataManager.h"
 

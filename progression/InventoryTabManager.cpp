@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/localization/Localizator.h"
-#include "flow/GameManager.h"
-#include "flow/InGameNotiManager.h"
+#include "flow/game/GameManager.h"
+#include "flow/toasts/InGameNotiManager.h"
 
 namespace {
 constexpr int kTextTabLocked = 1306;

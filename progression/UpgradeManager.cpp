@@ -4,9 +4,9 @@
 
 #include "core/localization/Localizator.h"
 #include "core/runtime/ZeltaLogger.h"
-#include "flow/GameManager.h"
-#include "flow/InGameNotiManager.h"
-#include "flow/ResourceManager.h"
+#include "flow/game/GameManager.h"
+#include "flow/toasts/InGameNotiManager.h"
+#include "flow/currency/ResourceManager.h"
 #include "persistence/DataModel.h"
 
 using ZeltaSDK::DataModel;

@@ -5,8 +5,8 @@
 
 #include "core/runtime/ZeltaLogger.h"
 #include "engine/math/Random.h"
-#include "flow/HomeLayoutManager.h"
-#include "flow/PopupManager.h"
+#include "flow/mainmenu/HomeLayoutManager.h"
+#include "flow/popups/PopupManager.h"
 #include "persistence/DataModel.h"
 #include "progression/InventoryManager.h"
 #include "services/ads/AdManager.h"

@@ -7,7 +7,7 @@
 
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
-#include "flow/IPopup.h"
+#include "flow/popups/IPopup.h"
 #include "progression/InventoryTabManager.h"
 #include "progression/VideoSkin.h"
 

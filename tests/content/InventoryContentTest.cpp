@@ -7,7 +7,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIBuilder.h"
-#include "flow/GameManager.h"
+#include "flow/game/GameManager.h"
 #include "flow/scenes/InventoryContent.h"
 #include "minigames/traffic/pullover/PullOverScene.h"
 #include "persistence/DataModel.h"

@@ -11,9 +11,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIText.h"
-#include "flow/GameManager.h"
-#include "flow/InGameNotiManager.h"
-#include "flow/InGameNotification.h"
+#include "flow/game/GameManager.h"
+#include "flow/toasts/InGameNotiManager.h"
+#include "flow/toasts/InGameNotification.h"
 #include "flow/scenes/InventoryContent.h"
 #include "persistence/DataModel.h"
 #include "progression/InventoryDataManager.h"
@@ -23,6 +23,7 @@
 #include "progression/VideoSkinPopUpUI.h"
 #include "services/ServicesFixture.h"
 #include "services/ads/AdManager.h"
+#include "support/ProcessReset.h"
 #include "services/analytics/AmplitudeManager.h"
 
 using ZeltaSDK::DataModel;
@@ -33,8 +34,7 @@ class InventoryTest : public services_test::ServicesTest {
 protected:
     InventoryTest() {
         engine::PlayerPrefs::Open(world.dataDir());
-        DataModel::ResetForTests();
-        ZeltaSDK::AdManager::ResetForTests();
+        zelta::testsupport::ForgetSavedState();
         DataModel::Language().SetValue(0);
         Localizator::InitializeLocalizator();
         auto& toasts = world.CreateObject("Toasts").AddComponent<InGameNotiManager>();
@@ -95,7 +95,7 @@ TEST_F(InventoryTest, EachUnlockTypeEndsAsItsOutcomeTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::PlayerPrefs::DeleteAll();
-        DataModel::ResetForTests();
+        zelta::testsupport::ForgetSavedState();
         shownToasts.clear();
         DataModel::GoldCount().SetValue(c.gold);
         DataModel::DiamondCount().SetValue(c.diamonds);
