@@ -1,0 +1,50 @@
+// The airport breath check played through the real host from a script: three passengers decided
+// right, the counter advanced and the next airport level on the other day.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/Console.h"
+#include "support/Process.h"
+#include "support/SaveFile.h"
+#include "support/Scenario.h"
+
+using namespace zelta::testsupport;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Save(const fs::path& dir, std::vector<std::pair<std::string, int>> values) {
+    values.insert(values.begin(), {"IsAdActive", 0});
+    return ReturningSave(dir, values);
+}
+
+TEST(AirportE2E, ThreePassengersDecidedRightSucceedAndTheNextLoadUsesTheOtherDay) {
+    const fs::path dir = FreshDir("zelta-e2e-airport-right");
+    // Levels 10 and 11 of the shipped order are airport levels.
+    const fs::path data = Save(dir, {{"CurrentLevel", 10}, {"RankIndex", 1}, {"XP", 50}});
+    const auto run = PlayScript(data, ScenarioScript("airport-right-right-right.txt"), 1, kScenarioNow);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ASSERT_GE(ScreenCount(run.out), 7) << run.out;
+    EXPECT_TRUE(Has(Screen(run.out, 1), "level: airport day 0 (touch to start) | queue: Frank@1 Helen@2 Oscar@3 Gorbleton@4"))
+        << Screen(run.out, 1);
+    EXPECT_TRUE(Has(Screen(run.out, 2), "testing Frank | device red \"DRUNK\" | bubble \"Just one little drink in the lounge, "
+                                        "officer. Maybe two.\" | decisions right 0 wrong 0 | ticks now - - | buttons: arrest let-go"))
+        << Screen(run.out, 2);
+    EXPECT_TRUE(Has(run.out, "tap: nothing on the screen matches 'AirportUI/Decisions/ArrestButton'"))
+        << "the buttons go at the first tap";
+    EXPECT_TRUE(Has(Screen(run.out, 3), "decisions right 1 wrong 0 | ticks right - - | takedown triple jump")) << Screen(run.out, 3);
+    EXPECT_TRUE(Has(Screen(run.out, 4), "testing Helen | device green \"SOBER\"")) << Screen(run.out, 4);
+    EXPECT_TRUE(Has(Screen(run.out, 5), "testing Oscar | device green \"SOBER\"")) << "a drunkNess of 2 reads sober";
+    EXPECT_TRUE(Has(Screen(run.out, 6), "panel SuccessPanel")) << Screen(run.out, 6);
+    EXPECT_EQ(Section(Screen(run.out, 6), "GoldSection"), "150") << "full success";
+    EXPECT_TRUE(Has(Screen(run.out, 7), "level: airport day 1 (touch to start) | queue: Nadia@1")) << Screen(run.out, 7);
+    EXPECT_EQ(StoredText(data, "AirportDizzyMeter"), "1");
+    EXPECT_EQ(StoredText(data, "CurrentLevel"), "11");
+    fs::remove_all(dir);
+}
+
+}  // namespace
