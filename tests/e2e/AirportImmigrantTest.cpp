@@ -1,5 +1,6 @@
-// The airport breath check played through the real host from a script: three passengers decided
-// right, the counter advanced and the next airport level on the other day.
+// The airport breath check and catch-the-immigrant played through the real host from scripts: three
+// passengers decided right, the counter advanced and the next airport level on the other day; an
+// immigrant level left to run out into its fail panel and continued.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -44,6 +45,27 @@ TEST(AirportE2E, ThreePassengersDecidedRightSucceedAndTheNextLoadUsesTheOtherDay
     EXPECT_TRUE(Has(Screen(run.out, 7), "level: airport day 1 (touch to start) | queue: Nadia@1")) << Screen(run.out, 7);
     EXPECT_EQ(StoredText(data, "AirportDizzyMeter"), "1");
     EXPECT_EQ(StoredText(data, "CurrentLevel"), "11");
+    fs::remove_all(dir);
+}
+
+TEST(CatchImmigrantE2E, ALevelLeftToRunOutFailsAfterThreeSecondsAndTheContinueMovesOn) {
+    const fs::path dir = FreshDir("zelta-e2e-immigrant-run-out");
+    // Level 26 of the shipped order is a catch-the-immigrant level.
+    const fs::path data = Save(dir, {{"CurrentLevel", 26}, {"RankIndex", 1}, {"XP", 50}});
+    const auto run = PlayScript(data, ScenarioScript("immigrant-run-out.txt"), 1, kScenarioNow);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ASSERT_EQ(ScreenCount(run.out), 7) << run.out;
+    EXPECT_TRUE(Has(Screen(run.out, 1), "level: immigrants level 0 (touch to start) | timer 00:30 green | caught 0/3 | light x 18.0 z 109.0"))
+        << Screen(run.out, 1);
+    EXPECT_TRUE(Has(Screen(run.out, 1), "Drag the light onto the immigrants to catch them!")) << "the hint";
+    EXPECT_TRUE(Has(Screen(run.out, 2), "| timer 00:29 green |")) << Screen(run.out, 2);
+    EXPECT_TRUE(Has(Screen(run.out, 3), "| timer 00:09 red |")) << Screen(run.out, 3);
+    EXPECT_TRUE(Has(Screen(run.out, 4), "| timer 00:00 red | caught 0/3")) << Screen(run.out, 4);
+    EXPECT_TRUE(Has(Screen(run.out, 4), "| ended")) << Screen(run.out, 4);
+    EXPECT_FALSE(Has(Screen(run.out, 5), "panel FailPanel")) << "the panel waits 3 s";
+    EXPECT_TRUE(Has(Screen(run.out, 6), "panel FailPanel")) << Screen(run.out, 6);
+    EXPECT_EQ(StoredText(data, "CatchImmigrantLevelData"), "1");
+    EXPECT_EQ(StoredText(data, "CurrentLevel"), "27");
     fs::remove_all(dir);
 }
 
