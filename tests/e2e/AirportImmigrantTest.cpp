@@ -1,6 +1,7 @@
 // The airport breath check and catch-the-immigrant played through the real host from scripts: three
-// passengers decided right, the counter advanced and the next airport level on the other day; an
-// immigrant level left to run out into its fail panel and continued.
+// passengers decided right, the counter advanced and the next airport level on the other day; two
+// wrong decisions into the fail panel; an immigrant level left to run out into its fail panel and
+// continued, and one won by laying the light across the bots' paths.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -48,6 +49,22 @@ TEST(AirportE2E, ThreePassengersDecidedRightSucceedAndTheNextLoadUsesTheOtherDay
     fs::remove_all(dir);
 }
 
+TEST(AirportE2E, TwoWrongDecisionsFailAtTheSecondWithThePanelFourSecondsLater) {
+    const fs::path dir = FreshDir("zelta-e2e-airport-wrong");
+    const fs::path data = Save(dir, {{"CurrentLevel", 10}, {"RankIndex", 1}, {"XP", 50}});
+    const auto run = PlayScript(data, ScenarioScript("airport-wrong-wrong.txt"), 1, kScenarioNow);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ASSERT_EQ(ScreenCount(run.out), 3) << run.out;
+    EXPECT_TRUE(Has(Screen(run.out, 1), "testing Helen | device green \"SOBER\"")) << Screen(run.out, 1);
+    EXPECT_TRUE(Has(Screen(run.out, 1), "decisions right 0 wrong 1 | ticks wrong now -")) << Screen(run.out, 1);
+    EXPECT_TRUE(Has(Screen(run.out, 2), "decisions right 0 wrong 2")) << Screen(run.out, 2);
+    EXPECT_TRUE(Has(Screen(run.out, 2), "| ended")) << Screen(run.out, 2);
+    EXPECT_FALSE(Has(Screen(run.out, 2), "panel FailPanel")) << "the panel waits 4 s";
+    EXPECT_TRUE(Has(Screen(run.out, 3), "panel FailPanel")) << Screen(run.out, 3);
+    EXPECT_EQ(StoredText(data, "AirportDizzyMeter"), "1");
+    fs::remove_all(dir);
+}
+
 TEST(CatchImmigrantE2E, ALevelLeftToRunOutFailsAfterThreeSecondsAndTheContinueMovesOn) {
     const fs::path dir = FreshDir("zelta-e2e-immigrant-run-out");
     // Level 26 of the shipped order is a catch-the-immigrant level.
@@ -66,6 +83,21 @@ TEST(CatchImmigrantE2E, ALevelLeftToRunOutFailsAfterThreeSecondsAndTheContinueMo
     EXPECT_TRUE(Has(Screen(run.out, 6), "panel FailPanel")) << Screen(run.out, 6);
     EXPECT_EQ(StoredText(data, "CatchImmigrantLevelData"), "1");
     EXPECT_EQ(StoredText(data, "CurrentLevel"), "27");
+    fs::remove_all(dir);
+}
+
+TEST(CatchImmigrantE2E, EveryBotCaughtWinsTheLevel) {
+    const fs::path dir = FreshDir("zelta-e2e-immigrant-catch-all");
+    const fs::path data = Save(dir, {{"CurrentLevel", 26}, {"RankIndex", 1}, {"XP", 50}});
+    const auto run = PlayScript(data, ScenarioScript("immigrant-catch-all.txt"), 1, kScenarioNow);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ASSERT_EQ(ScreenCount(run.out), 4) << run.out;
+    EXPECT_TRUE(Has(Screen(run.out, 2), "| caught 1/3 | light x 16.1 z 102.8")) << Screen(run.out, 2);
+    EXPECT_TRUE(Has(Screen(run.out, 2), "[Immigrant_0 x 15.0 z 102.2 caught]")) << Screen(run.out, 2);
+    EXPECT_TRUE(Has(Screen(run.out, 3), "| timer 00:16 green | caught 3/3")) << "the last catch stops the clock";
+    EXPECT_TRUE(Has(Screen(run.out, 3), "| ended")) << Screen(run.out, 3);
+    EXPECT_TRUE(Has(Screen(run.out, 4), "panel SuccessPanel")) << Screen(run.out, 4);
+    EXPECT_EQ(StoredText(data, "CatchImmigrantLevelData"), "1");
     fs::remove_all(dir);
 }
 
