@@ -51,8 +51,9 @@ struct Airport {
         auto& front = *manager->tmpLevelChars.chars.front();
         front.SetQueuePosition(0);
         manager->airportArrestAnimationController->ArrestAnimation_TripleJump(*front.GetAnimator());
+        // The puppets leap from 1 s on; the walk starts with them.
+        world.StepSeconds(1.0);
         manager->queManager->MoveCharacters();
-        world.StepSeconds(1.0);  // the puppets are on the way and the walk is under way
     }
 };
 
@@ -105,14 +106,25 @@ struct Immigrants {
         engine::Input::PressPointer({540, 900});
         world.Step();
         controller->fakeTimerCount = 1.0e6f;
+        engine::Input::MovePointer({560, 900});
+        UnderTheLight();
+        world.StepSeconds(0.2);
+    }
+
+    // The held finger lets the light creep on, so the bots are put back under it now and then.
+    void UnderTheLight() {
         for (auto& bot : controller->bots) {
             if (!bot->gameObject().activeSelf()) continue;
             bot->tFillSpeed = 0.0f;
             bot->follower->StopFollowing();
             bot->transform().SetPosition(controller->spotOnGround->position());
         }
-        engine::Input::MovePointer({560, 900});
-        world.StepSeconds(0.2);
+    }
+
+    int Lit() const {
+        int lit = 0;
+        for (auto& bot : controller->bots) lit += bot->wasInsight ? 1 : 0;
+        return lit;
     }
 };
 
@@ -126,13 +138,27 @@ void BM_ImmigrantFourLitBots(benchmark::State& state) {
     Immigrants level;
     const double empty = Seconds(level.world, 120);
     level.LightAll();
-    for (auto _ : state) level.world.Step();
-    const double busy = Seconds(level.world, 120);
-    int lit = 0;
-    for (auto& bot : level.controller->bots) lit += bot->wasInsight ? 1 : 0;
-    state.counters["lit"] = lit;
-    state.counters["ratio"] = empty > 0.0 ? busy / empty : 0.0;
-    state.counters["ms_per_frame"] = busy * 1000.0;
+    int frame = 0;
+    int litFrames = 0;
+    double busy = 0.0;
+    int measured = 0;
+    for (auto _ : state) {
+        if (++frame % 30 == 0) {
+            state.PauseTiming();
+            litFrames += level.Lit() == 4 ? 1 : 0;
+            level.UnderTheLight();
+            state.ResumeTiming();
+        }
+        const auto start = std::chrono::steady_clock::now();
+        level.world.Step();
+        busy += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ++measured;
+    }
+    const double perFrame = measured > 0 ? busy / measured : 0.0;
+    // The share of the samples with all four bots lit: 1 when the frame measured is the busy one.
+    state.counters["all_lit"] = frame >= 30 ? static_cast<double>(litFrames) / (frame / 30) : 0.0;
+    state.counters["ratio"] = empty > 0.0 ? perFrame / empty : 0.0;
+    state.counters["ms_per_frame"] = perFrame * 1000.0;
 }
 BENCHMARK(BM_ImmigrantFourLitBots);
 
