@@ -5,6 +5,8 @@
 #include "flow/scenes/LoadingSceneContent.h"
 #include "flow/scenes/MainSceneNew.h"
 #include "liveops/IslandScene.h"
+#include "minigames/checkpoint/airport/AirportScene.h"
+#include "minigames/checkpoint/catchimmigrant/CatchImmigrantScene.h"
 #include "minigames/traffic/carcops/CarCopsScene.h"
 #include "minigames/traffic/carplate/CarPlateScene.h"
 #include "minigames/traffic/pullover/PullOverScene.h"
@@ -22,6 +24,8 @@ void RegisterHostScenes() {
     StreetCarScene::Register();
     CarPlateCheck::CarPlateScene::Register();
     CarCops::CarCopsScene::Register();
+    AirPort::AirportScene::Register();
+    CatchImmigrantScene::Register();
     demo::RegisterTimelineDemo();
     demo::RegisterPanelsDemo();
 }

@@ -6,7 +6,7 @@
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
 #include "engine/physics/RaycastHit.h"
-#include "minigames/traffic/pullover/DragInputs.h"
+#include "minigames/shared/DragInputs.h"
 #include "minigames/traffic/pullover/PatrolRayParameters.h"
 
 class PullOverCar;

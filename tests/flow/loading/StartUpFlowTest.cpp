@@ -26,6 +26,9 @@
 #include "flow/loading/SplashScreen.h"
 #include "flow/result/SuccessPanelManager.h"
 #include "flow/scenes/MainSceneNew.h"
+#include "flow/Transition.h"
+#include "minigames/checkpoint/airport/AirPortManager.h"
+#include "minigames/checkpoint/airport/AirportScene.h"
 #include "services/ServicesFixture.h"
 #include "support/StandInLevel.h"
 
@@ -252,6 +255,32 @@ TEST_F(StartUpFlowTest, CheckpointLevelsSwitchTheAirportDecoration) {
     EXPECT_FALSE(game->mainSceneAirportEnvNew[1]->activeSelf());
     ZeltaBus::Publish(GameManager::kSetAirport, false);
     EXPECT_FALSE(game->mainSceneAirport->activeSelf());
+}
+
+// The airport level itself: its day picks the environment it shows, and its close hides it.
+TEST_F(StartUpFlowTest, TheAirportLevelShowsTheEnvironmentOfItsDayAndHidesItAtItsClose) {
+    engine::SceneRegistry::Register(AirPort::AirportScene::kSceneName, AirPort::AirportScene::Build);
+    for (const int32_t counter : {0, 1}) {
+        SCOPED_TRACE(counter);
+        DataModel::CurrentLevel().SetValue(4);
+        DataModel::CharacterSelectionEnded().SetValue(true);
+        DataModel::AirportDizzyMeter().SetValue(counter);
+        Boot();
+        Decide();
+        LevelManager::instance()->levelOrder = std::vector<int32_t>(60, 3);
+        Transition::instance()->Show(Transition::LoadType::Load, nullptr);
+        ASSERT_TRUE(world.StepUntil([] { return engine::FindObjectOfType<AirPort::AirPortManager>() != nullptr; }, 600));
+        world.StepSeconds(1.0);
+        ASSERT_EQ(game->mainSceneAirportEnvNew.size(), 2u);
+        EXPECT_EQ(game->mainSceneAirportEnvNew[0]->activeSelf(), counter == 0);
+        EXPECT_EQ(game->mainSceneAirportEnvNew[1]->activeSelf(), counter == 1);
+        engine::FindObjectOfType<AirPort::AirPortManager>()->OnLevelClose();
+        EXPECT_FALSE(game->mainSceneAirportEnvNew[0]->activeSelf());
+        EXPECT_FALSE(game->mainSceneAirportEnvNew[1]->activeSelf());
+        world.runtime().Scenes().UnloadEverything();
+        LevelManager::ResetForTests();
+    }
+    engine::SceneRegistry::Unregister(AirPort::AirportScene::kSceneName);
 }
 
 }  // namespace
