@@ -7,8 +7,8 @@
 
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
-#include "flow/ILevel.h"
-#include "flow/ILevelStatus.h"
+#include "flow/levels/ILevel.h"
+#include "flow/levels/ILevelStatus.h"
 #include "minigames/checkpoint/airport/QueueCharsByDay.h"
 
 class PullOverTalkBubble;

@@ -6,7 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "flow/GameManager.h"
+#include "flow/game/GameManager.h"
 #include "minigames/checkpoint/airport/AirPortCharacter.h"
 #include "minigames/checkpoint/airport/AirPortManager.h"
 #include "services/ads/AdManager.h"

@@ -16,7 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIText.h"
-#include "flow/scenes/SceneWidgets.h"
+#include "core/scenekit/SceneWidgets.h"
 #include "minigames/checkpoint/airport/AirPortCharacter.h"
 #include "minigames/checkpoint/airport/AirPortDizzyMeterManager.h"
 #include "minigames/checkpoint/airport/AirPortManager.h"

@@ -13,7 +13,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UIText.h"
-#include "flow/GameManager.h"
+#include "flow/game/GameManager.h"
 #include "minigames/checkpoint/catchimmigrant/CatchImmigrantInputSpotcontroller.h"
 #include "minigames/checkpoint/catchimmigrant/ImmigrantBot.h"
 #include "persistence/DataModel.h"

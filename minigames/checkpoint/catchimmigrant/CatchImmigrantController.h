@@ -8,8 +8,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
-#include "flow/ILevel.h"
-#include "flow/ILevelStatus.h"
+#include "flow/levels/ILevel.h"
+#include "flow/levels/ILevelStatus.h"
 #include "minigames/checkpoint/catchimmigrant/ImmigrantLevelData.h"
 
 namespace engine {

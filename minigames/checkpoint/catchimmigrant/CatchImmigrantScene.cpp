@@ -20,7 +20,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIText.h"
-#include "flow/scenes/SceneWidgets.h"
+#include "core/scenekit/SceneWidgets.h"
 #include "minigames/checkpoint/catchimmigrant/CatchImmigrantContent.h"
 #include "minigames/checkpoint/catchimmigrant/CatchImmigrantController.h"
 #include "minigames/checkpoint/catchimmigrant/CatchImmigrantInputSpotcontroller.h"

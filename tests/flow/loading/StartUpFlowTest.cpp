@@ -26,7 +26,7 @@
 #include "flow/loading/SplashScreen.h"
 #include "flow/result/SuccessPanelManager.h"
 #include "flow/scenes/MainSceneNew.h"
-#include "flow/Transition.h"
+#include "flow/levels/Transition.h"
 #include "minigames/checkpoint/airport/AirPortManager.h"
 #include "minigames/checkpoint/airport/AirportScene.h"
 #include "services/ServicesFixture.h"

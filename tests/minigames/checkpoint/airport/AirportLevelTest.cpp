@@ -9,7 +9,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/UIText.h"
-#include "flow/LevelManager.h"
+#include "flow/levels/LevelManager.h"
 #include "flow/ResultPanelsFixture.h"
 #include "flow/ScenePaths.h"
 #include "minigames/checkpoint/airport/AirPortCharacter.h"

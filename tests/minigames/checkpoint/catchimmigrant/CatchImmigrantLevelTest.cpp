@@ -10,7 +10,7 @@
 #include "engine/paths/SplineFollower.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/UIText.h"
-#include "flow/LevelManager.h"
+#include "flow/levels/LevelManager.h"
 #include "flow/ResultPanelsFixture.h"
 #include "minigames/checkpoint/catchimmigrant/CatchImmigrantController.h"
 #include "minigames/checkpoint/catchimmigrant/CatchImmigrantInputSpotcontroller.h"
