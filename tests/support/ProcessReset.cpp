@@ -25,6 +25,8 @@
 #endif
 #if ZELTA_TEST_LAYER >= 4
 #include "flow/levels/LevelManager.h"
+#include "flow/mainmenu/HomeLayoutManager.h"
+#include "flow/mainmenu/MainPageManager.h"
 #include "flow/result/FailPanelManager.h"
 #include "flow/result/SuccessPanelManager.h"
 #include "liveops/LuckySpinnerRemoteOverrides.h"
@@ -49,6 +51,12 @@
 
 namespace zelta::testsupport {
 
+void ForgetContentSettings() {
+#if ZELTA_TEST_LAYER >= 2
+    ZeltaSDK::ContentSettings::ResetForTests();
+#endif
+}
+
 void ForgetSavedState() {
 #if ZELTA_TEST_LAYER >= 2
     ZeltaSDK::DataModel::ResetForTests();
@@ -58,7 +66,49 @@ void ForgetSavedState() {
     ZeltaSDK::RaceEventDataModel::ResetForTests();
     ZeltaSDK::TribuneUIDataModel::ResetForTests();
     ZeltaSDK::DataManipulation::ResetForTests();
-    ZeltaSDK::ContentSettings::ResetForTests();
+    ForgetContentSettings();
+#endif
+}
+
+void ForgetTexts() {
+#if ZELTA_TEST_LAYER >= 3
+    Localizator::ResetForTesting();
+#endif
+}
+
+void ForgetBus() {
+#if ZELTA_TEST_LAYER >= 3
+    Zelta::Events::ZeltaBus::ResetForTesting();
+#endif
+}
+
+void ForgetServerClock() {
+#if ZELTA_TEST_LAYER >= 3
+    Zelta::Utils::ZeltaDateUtils::ResetForTests();
+#endif
+}
+
+void ForgetLevels() {
+#if ZELTA_TEST_LAYER >= 4
+    LevelManager::ResetForTests();
+#endif
+}
+
+void ForgetAds() {
+#if ZELTA_TEST_LAYER >= 4
+    ZeltaSDK::AdManager::ResetForTests();
+#endif
+}
+
+void ForgetAnalytics() {
+#if ZELTA_TEST_LAYER >= 4
+    AmplitudeManager::ResetForTests();
+#endif
+}
+
+void ForgetDeveloperGate() {
+#if ZELTA_TEST_LAYER >= 4 && defined(ZELTA_DEVELOPER_BUILD)
+    Zelta::Game::Component::Cheat::CheatPasswordGate::ResetForTests();
 #endif
 }
 
@@ -67,13 +117,18 @@ void ForgetSavedState() {
 namespace {
 
 void ResetAll() {
+    using namespace zelta::testsupport;
 #if ZELTA_TEST_LAYER >= 4
-    LevelManager::ResetForTests();
+    ForgetLevels();
     SuccessPanelManager::IsOpen = false;
     FailPanelManager::IsOpen = false;
+    MainPageManager::_pendingUfoGold = 0;
+    MainPageManager::_pendingUfoDia = 0;
+    MainPageManager::_pendingUfoXP = 0;
+    HomeLayoutManager::PopupIsOpen = false;
     LuckySpinnerRemoteOverrides::ResetForTests();
-    ZeltaSDK::AdManager::ResetForTests();
-    AmplitudeManager::ResetForTests();
+    ForgetAds();
+    ForgetAnalytics();
     AmplitudeExperimentManager::ResetForTests();
     AppsFlyerManager::ResetForTests();
     FacebookManager::ResetForTests();
@@ -87,17 +142,15 @@ void ResetAll() {
     LGPDManager::ResetForTests();
     Zelta::SDK::Notification::LocalNotiPipe::ClearAllCandidates();
     LocalNotiSettings::ResetForTests();
-#ifdef ZELTA_DEVELOPER_BUILD
-    Zelta::Game::Component::Cheat::CheatPasswordGate::ResetForTests();
+    ForgetDeveloperGate();
 #endif
-#endif
+    ForgetBus();
+    ForgetTexts();
+    ForgetServerClock();
 #if ZELTA_TEST_LAYER >= 3
-    Zelta::Events::ZeltaBus::ResetForTesting();
-    Localizator::ResetForTesting();
-    Zelta::Utils::ZeltaDateUtils::ResetForTests();
     ZeltaSDK::Helper::ResetVibrateSeries();
 #endif
-    zelta::testsupport::ForgetSavedState();
+    ForgetSavedState();
 }
 
 // Installed before main, so the first world already resets everything.

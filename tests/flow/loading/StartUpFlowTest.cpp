@@ -27,6 +27,7 @@
 #include "flow/result/SuccessPanelManager.h"
 #include "flow/scenes/MainSceneNew.h"
 #include "services/ServicesFixture.h"
+#include "support/ProcessReset.h"
 #include "support/StandInLevel.h"
 
 namespace {
@@ -42,8 +43,6 @@ protected:
 
     StartUpFlowTest() : screen(1080, 1920) {
         engine::PlayerPrefs::Open(world.dataDir());
-        LevelManager::ResetForTests();
-        SuccessPanelManager::IsOpen = false;
         AmplitudeManager::InitSDK("k", "");
         Localizator::InitializeLocalizator();
         zelta::testsupport::RegisterStandInLevel(kFirstLevel);
@@ -53,9 +52,7 @@ protected:
     ~StartUpFlowTest() override {
         world.runtime().Scenes().UnloadEverything();
         engine::SceneRegistry::Unregister(kFirstLevel);
-        LevelManager::ResetForTests();
-        SuccessPanelManager::IsOpen = false;
-        Localizator::ResetForTesting();
+        ForgetProcessState();
         engine::Application::SetUrlHandler(nullptr);
     }
 
@@ -128,7 +125,7 @@ TEST_F(StartUpFlowTest, TheSplashDecidesTheFirstScreenFromTheSavedProgress) {
         // The new player's first rewarded ad waits for the selection's end.
         EXPECT_EQ(firstLoads, c.selectionShown ? 0 : 1);
         world.runtime().Scenes().UnloadEverything();
-        LevelManager::ResetForTests();
+        zelta::testsupport::ForgetLevels();
     }
 }
 
@@ -197,7 +194,7 @@ TEST_F(StartUpFlowTest, ConfirmingAFigureRecordsTheChoiceAndStartsTheFirstLevel)
         EXPECT_EQ(LoadedFirstLevel()->inits, 1);
         EXPECT_EQ(firstLoads, 1);
         world.runtime().Scenes().UnloadEverything();
-        LevelManager::ResetForTests();
+        zelta::testsupport::ForgetLevels();
     }
 }
 
