@@ -1,11 +1,19 @@
 // The list of every process-wide reset, by layer; compiled into each test program with the layer it
 // tests (ZELTA_TEST_LAYER: 0 engine, 1 sdk, 2 persistence, 3 core, 4 game, 5 app), so a program resets
-// exactly what it links. The test world runs it through engine::testing::ResetProcessState. The SDK
-// stand-ins' instances are not in it: the fixture that scripts a stand-in installs it before the
-// game's services start and removes it at its end, so a reset between would pull it away.
+// exactly what it links. The test world runs it through engine::testing::ResetProcessState. Of the SDK
+// stand-ins' instances only the notification and rate-me ones are in it (a test that does not install
+// its own then gets a fresh one, not the last test's): the others are scripted by fixtures that play a
+// restart of the game through this reset while their stand-in stays installed (a consent test checks
+// that the second run does not ask the vendor again), so a reset would pull them away.
 #include "support/ProcessReset.h"
 
 #include "engine/testing/ProcessState.h"
+
+// Persistence and core do not link the SDK stand-ins; the SDK's own tests and the game do.
+#if ZELTA_TEST_LAYER == 1 || ZELTA_TEST_LAYER >= 4
+#include "sdk/notifications/NotificationService.h"
+#include "sdk/rateme/RateMeService.h"
+#endif
 
 #if ZELTA_TEST_LAYER >= 2
 #include "persistence/BombUIDataModel.h"
@@ -151,6 +159,10 @@ void ResetAll() {
     ZeltaSDK::Helper::ResetVibrateSeries();
 #endif
     ForgetSavedState();
+#if ZELTA_TEST_LAYER == 1 || ZELTA_TEST_LAYER >= 4
+    sdk::notifications::NotificationService::SetInstance(nullptr);
+    sdk::rateme::RateMeService::SetInstance(nullptr);
+#endif
 }
 
 // Installed before main, so the first world already resets everything.
