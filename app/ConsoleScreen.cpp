@@ -332,6 +332,8 @@ GameObject* TapHandler(GameObject* object) {
 }  // namespace
 
 void ConsoleScreen::Print(std::ostream& out, const Style& style) {
+    // The pixels `press` and `drag` take, so a script can aim without guessing the device.
+    out << "screen: " << engine::Screen::width() << " x " << engine::Screen::height() << " pixels, origin bottom-left\n";
     Context ctx{style, {}, {}};
     if (!style.all) CollectMarks(ctx);
     std::string cover;

@@ -124,7 +124,7 @@ TEST_F(ConsoleScreenTest, AnOpaqueFullScreenPictureOnTopLeavesOneLineForWhatItCo
     world.Step();
 
     const std::string screen = Print();
-    EXPECT_EQ(screen.rfind("canvas Popup (order 5)\n  panel Cover (sprite popup_bg)\n    button \"CLOSE\" Popup/Cover/Close: reachable\n", 0), 0u)
+    EXPECT_EQ(screen.rfind("screen: 1080 x 1920 pixels, origin bottom-left\ncanvas Popup (order 5)\n  panel Cover (sprite popup_bg)\n    button \"CLOSE\" Popup/Cover/Close: reachable\n", 0), 0u)
         << screen;
     EXPECT_NE(screen.find("canvas Main (order 0) covered by Popup/Cover: Page\n"), std::string::npos) << screen;
     EXPECT_EQ(screen.find("CAPTAIN"), std::string::npos) << screen;

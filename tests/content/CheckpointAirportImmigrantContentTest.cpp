@@ -26,6 +26,7 @@
 #include "minigames/checkpoint/catchimmigrant/CatchImmigrantPathController.h"
 #include "minigames/checkpoint/catchimmigrant/CatchImmigrantScene.h"
 #include "minigames/checkpoint/catchimmigrant/ImmigrantBot.h"
+#include "support/ProcessReset.h"
 
 namespace {
 
@@ -149,7 +150,7 @@ TEST(AirportImmigrantContent, EveryTextIdIsInEnglish) {
     for (const auto& day : AirPort::AirportContent::Load().days)
         for (const auto& p : day.passengers) ids.insert(p.talkID);
     for (int32_t id : ids) EXPECT_NE(Localizator::Localize(id, "<missing>"), "<missing>") << id;
-    Localizator::ResetForTesting();
+    zelta::testsupport::ForgetTexts();
 }
 
 }  // namespace

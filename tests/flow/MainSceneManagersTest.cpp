@@ -139,8 +139,6 @@ std::vector<std::string> Faults() {
 class MainSceneManagersTest : public services_test::ServicesTest {
 protected:
     MainSceneManagersTest() {
-        LevelManager::ResetForTests();
-        SuccessPanelManager::IsOpen = false;
         Localizator::InitializeLocalizator();
         // A returning player, so the start-up ends on the main page.
         DataModel::CharacterSelectionEnded().SetValue(true);
@@ -150,9 +148,7 @@ protected:
     ~MainSceneManagersTest() override {
         world.runtime().Scenes().UnloadEverything();
         engine::SceneRegistry::Unregister(kWithoutPopups);
-        LevelManager::ResetForTests();
-        SuccessPanelManager::IsOpen = false;
-        Localizator::ResetForTesting();
+        ForgetProcessState();
     }
 
     // Loads the scene and lets the start-up run to the first screen.

@@ -34,9 +34,6 @@ void Replies(httplib::Server& s, net_tests::LoopbackServer&) {
 class MainSceneServerClockTest : public services_test::ServicesTest {
 protected:
     MainSceneServerClockTest() {
-        ZeltaDateUtils::ResetForTests();
-        LevelManager::ResetForTests();
-        SuccessPanelManager::IsOpen = false;
         Localizator::InitializeLocalizator();
         ZeltaSDK::DataModel::CharacterSelectionEnded().SetValue(true);
         ZeltaSDK::DataModel::CurrentLevel().SetValue(3);
@@ -45,10 +42,7 @@ protected:
     ~MainSceneServerClockTest() override {
         world.StepSeconds(1.0);
         world.runtime().Scenes().UnloadEverything();
-        LevelManager::ResetForTests();
-        SuccessPanelManager::IsOpen = false;
-        Localizator::ResetForTesting();
-        ZeltaDateUtils::ResetForTests();
+        ForgetProcessState();
     }
     int ServerTimeErrors() {
         int n = 0;

@@ -37,6 +37,7 @@
 #include "progression/RankManager.h"
 #include "services/ServicesFixture.h"
 #include "services/ads/AdsFixture.h"
+#include "support/ProcessReset.h"
 
 namespace result_panels_test {
 
@@ -69,9 +70,8 @@ protected:
 
     ResultPanelsTest() : screen(1080, 1920) {
         engine::PlayerPrefs::Open(world.dataDir());
-        ForgetPersistedState();
+        zelta::testsupport::ForgetSavedState();
         AmplitudeManager::InitSDK("k", "");
-        AdManager::ResetForTests();
         AdManager::SetMediationFactory([this](ZeltaSDK::MediationSetup) -> std::shared_ptr<ZeltaSDK::IMediation> {
             return ads;
         });
@@ -79,8 +79,6 @@ protected:
         // Long enough ago that a ready interstitial is due.
         AdManager::SetLastInterstitial(engine::DateTime::Now().AddSeconds(-3600));
         Zelta::Utils::ZeltaDateUtils::SyncToServer(kServerNow);
-        LevelManager::ResetForTests();
-        ForgetPanelState();
         DataModel::Language().SetValue(0);
         Localizator::InitializeLocalizator();
         // The narrator's level introductions would cover the panels these tests tap.
@@ -110,11 +108,7 @@ protected:
         if (LevelManager* levels = LevelManager::instance()) levelNames = levels->levelNames;
         world.runtime().Scenes().UnloadEverything();
         for (const std::string& name : levelNames) engine::SceneRegistry::Unregister(name);
-        LevelManager::ResetForTests();
-        ForgetPanelState();
-        Localizator::ResetForTesting();
-        AdManager::ResetForTests();
-        Zelta::Utils::ZeltaDateUtils::ResetForTests();
+        ForgetProcessState();
     }
 
     // ---- the scene -----------------------------------------------------------------------------------
@@ -188,7 +182,7 @@ protected:
     }
     // Drops the run's persisted state and opens the save again, as the next run would find it.
     void ReopenStore() {
-        ForgetPersistedState();
+        zelta::testsupport::ForgetSavedState();
         engine::PlayerPrefs::Open(world.dataDir());
     }
     // The text of the general toast shown last, from the scene's own pool.
@@ -211,20 +205,6 @@ protected:
     engine::Ref<RankManager> ranks;
 
 private:
-    static void ForgetPersistedState() {
-        DataModel::ResetForTests();
-        ZeltaSDK::BombUIDataModel::ResetForTests();
-        ZeltaSDK::ShooterUIDataModel::ResetForTests();
-        ZeltaSDK::IslandDataModel::ResetForTests();
-        ZeltaSDK::DataManipulation::ResetForTests();
-    }
-    static void ForgetPanelState() {
-        SuccessPanelManager::IsOpen = false;
-        FailPanelManager::IsOpen = false;
-        MainPageManager::_pendingUfoGold = 0;
-        MainPageManager::_pendingUfoDia = 0;
-        MainPageManager::_pendingUfoXP = 0;
-    }
     // Three ranks in the scene's own table; their names stand in for localised ones.
     void AddRanks() {
         RankManager* table = RankManager::instance();

@@ -2,15 +2,14 @@
 // of the sources under a root and names, by file and line, each include that reaches up into a higher
 // layer. With --hooks DIR it also names every call of a reset hook in the test files under DIR outside
 // DIR/support: process-wide state is reset in one place, the test world, so a test that lists hooks
-// again would drift from it. The files still waiting to move their hooks there are listed, one path
-// (below DIR) a line, in DIR/layers/reset-hooks-pending.txt; any other file is a fault.
+// again would drift from it. A fixture that must drop one service's state between its own cases
+// calls the part of that reset which tests/support names for it.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <regex>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -69,17 +68,10 @@ int CheckLayers(const fs::path& root) {
 
 int CheckResetHooks(const fs::path& tests) {
     static const std::regex hook(R"(\b(ResetForTests|ResetForTesting|ResetConsentForTests)\s*\()");
-    std::set<std::string> pending;
-    {
-        std::ifstream list(tests / "layers" / "reset-hooks-pending.txt");
-        for (std::string line; std::getline(list, line);)
-            if (!line.empty() && line[0] != '#') pending.insert(line);
-    }
     int faults = 0;
     for (const auto& file : SourcesUnder(tests)) {
         const std::string relative = fs::relative(file, tests).generic_string();
         if (relative.rfind("support/", 0) == 0 || relative.rfind("layers/", 0) == 0) continue;
-        if (pending.count(relative)) continue;
         std::ifstream in(file);
         std::string line;
         for (int number = 1; std::getline(in, line); ++number) {

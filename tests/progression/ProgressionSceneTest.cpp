@@ -21,8 +21,6 @@ namespace {
 class ProgressionSceneTest : public services_test::ServicesTest {
 protected:
     ProgressionSceneTest() {
-        LevelManager::ResetForTests();
-        SuccessPanelManager::IsOpen = false;
         ZeltaSDK::DataModel::Language().SetValue(0);
         Localizator::InitializeLocalizator();
         MainSceneNew::Register();
@@ -32,9 +30,7 @@ protected:
     ~ProgressionSceneTest() override {
         world.StepSeconds(1.0);
         world.runtime().Scenes().UnloadEverything();
-        LevelManager::ResetForTests();
-        SuccessPanelManager::IsOpen = false;
-        Localizator::ResetForTesting();
+        ForgetProcessState();
     }
     engine::GameObject* Find(const std::string& path) const {
         return scene_paths::FindInScene(MainSceneNew::kSceneName, path);

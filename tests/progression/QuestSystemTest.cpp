@@ -40,7 +40,6 @@ Quest Make(int32_t title, int32_t total, int32_t reward, QuestEnum action, Quest
 class QuestSystemTest : public main_page_test::MainPageTest {
 protected:
     QuestSystemTest() {
-        LevelManager::ResetForTests();
         DataModel::Language().SetValue(0);
         Localizator::InitializeLocalizator();
         Build();
@@ -71,11 +70,7 @@ protected:
         }
         SetBalances(0, 0, 0);
     }
-    ~QuestSystemTest() override {
-        LevelManager::ResetForTests();
-        HomeLayoutManager::PopupIsOpen = false;
-        Localizator::ResetForTesting();
-    }
+    ~QuestSystemTest() override { ForgetProcessState(); }
 
     // The display position of the current daily quest on that action, or -1.
     int Position(QuestEnum action) const {

@@ -37,7 +37,7 @@ protected:
         board = game->wantedPosterSystem.Get();
         SetBalances(0, 0, 0);
     }
-    ~WantedBoardTest() override { Localizator::ResetForTesting(); }
+    ~WantedBoardTest() override { ForgetProcessState(); }
 
     engine::GameObject& Poster(int j) const { return *board->itemHolders[static_cast<size_t>(j)]; }
     bool ClaimShown(int j) const { return board->wantedUIElems[static_cast<size_t>(j)].claimReferance->activeInHierarchy(); }
@@ -133,7 +133,7 @@ class ItemUnlockerTest : public services_test::ServicesTest {
 protected:
     ItemUnlockerTest() {
         engine::PlayerPrefs::Open(world.dataDir());
-        DataModel::ResetForTests();
+        zelta::testsupport::ForgetSavedState();
         engine::GameObject& any = world.CreateObject("Anchor");
         MainSceneNew::BuildItemUnlocker(*any.scene());
         unlocker = ItemUnlocker::Instance();

@@ -1,11 +1,19 @@
 // The list of every process-wide reset, by layer; compiled into each test program with the layer it
 // tests (ZELTA_TEST_LAYER: 0 engine, 1 sdk, 2 persistence, 3 core, 4 game, 5 app), so a program resets
-// exactly what it links. The test world runs it through engine::testing::ResetProcessState. The SDK
-// stand-ins' instances are not in it: the fixture that scripts a stand-in installs it before the
-// game's services start and removes it at its end, so a reset between would pull it away.
+// exactly what it links. The test world runs it through engine::testing::ResetProcessState. Of the SDK
+// stand-ins' instances only the notification and rate-me ones are in it (a test that does not install
+// its own then gets a fresh one, not the last test's): the others are scripted by fixtures that play a
+// restart of the game through this reset while their stand-in stays installed (a consent test checks
+// that the second run does not ask the vendor again), so a reset would pull them away.
 #include "support/ProcessReset.h"
 
 #include "engine/testing/ProcessState.h"
+
+// Persistence and core do not link the SDK stand-ins; the SDK's own tests and the game do.
+#if ZELTA_TEST_LAYER == 1 || ZELTA_TEST_LAYER >= 4
+#include "sdk/notifications/NotificationService.h"
+#include "sdk/rateme/RateMeService.h"
+#endif
 
 #if ZELTA_TEST_LAYER >= 2
 #include "persistence/BombUIDataModel.h"
@@ -25,6 +33,8 @@
 #endif
 #if ZELTA_TEST_LAYER >= 4
 #include "flow/levels/LevelManager.h"
+#include "flow/mainmenu/HomeLayoutManager.h"
+#include "flow/mainmenu/MainPageManager.h"
 #include "flow/result/FailPanelManager.h"
 #include "flow/result/SuccessPanelManager.h"
 #include "liveops/LuckySpinnerRemoteOverrides.h"
@@ -49,6 +59,12 @@
 
 namespace zelta::testsupport {
 
+void ForgetContentSettings() {
+#if ZELTA_TEST_LAYER >= 2
+    ZeltaSDK::ContentSettings::ResetForTests();
+#endif
+}
+
 void ForgetSavedState() {
 #if ZELTA_TEST_LAYER >= 2
     ZeltaSDK::DataModel::ResetForTests();
@@ -58,7 +74,49 @@ void ForgetSavedState() {
     ZeltaSDK::RaceEventDataModel::ResetForTests();
     ZeltaSDK::TribuneUIDataModel::ResetForTests();
     ZeltaSDK::DataManipulation::ResetForTests();
-    ZeltaSDK::ContentSettings::ResetForTests();
+    ForgetContentSettings();
+#endif
+}
+
+void ForgetTexts() {
+#if ZELTA_TEST_LAYER >= 3
+    Localizator::ResetForTesting();
+#endif
+}
+
+void ForgetBus() {
+#if ZELTA_TEST_LAYER >= 3
+    Zelta::Events::ZeltaBus::ResetForTesting();
+#endif
+}
+
+void ForgetServerClock() {
+#if ZELTA_TEST_LAYER >= 3
+    Zelta::Utils::ZeltaDateUtils::ResetForTests();
+#endif
+}
+
+void ForgetLevels() {
+#if ZELTA_TEST_LAYER >= 4
+    LevelManager::ResetForTests();
+#endif
+}
+
+void ForgetAds() {
+#if ZELTA_TEST_LAYER >= 4
+    ZeltaSDK::AdManager::ResetForTests();
+#endif
+}
+
+void ForgetAnalytics() {
+#if ZELTA_TEST_LAYER >= 4
+    AmplitudeManager::ResetForTests();
+#endif
+}
+
+void ForgetDeveloperGate() {
+#if ZELTA_TEST_LAYER >= 4 && defined(ZELTA_DEVELOPER_BUILD)
+    Zelta::Game::Component::Cheat::CheatPasswordGate::ResetForTests();
 #endif
 }
 
@@ -67,13 +125,18 @@ void ForgetSavedState() {
 namespace {
 
 void ResetAll() {
+    using namespace zelta::testsupport;
 #if ZELTA_TEST_LAYER >= 4
-    LevelManager::ResetForTests();
+    ForgetLevels();
     SuccessPanelManager::IsOpen = false;
     FailPanelManager::IsOpen = false;
+    MainPageManager::_pendingUfoGold = 0;
+    MainPageManager::_pendingUfoDia = 0;
+    MainPageManager::_pendingUfoXP = 0;
+    HomeLayoutManager::PopupIsOpen = false;
     LuckySpinnerRemoteOverrides::ResetForTests();
-    ZeltaSDK::AdManager::ResetForTests();
-    AmplitudeManager::ResetForTests();
+    ForgetAds();
+    ForgetAnalytics();
     AmplitudeExperimentManager::ResetForTests();
     AppsFlyerManager::ResetForTests();
     FacebookManager::ResetForTests();
@@ -87,17 +150,19 @@ void ResetAll() {
     LGPDManager::ResetForTests();
     Zelta::SDK::Notification::LocalNotiPipe::ClearAllCandidates();
     LocalNotiSettings::ResetForTests();
-#ifdef ZELTA_DEVELOPER_BUILD
-    Zelta::Game::Component::Cheat::CheatPasswordGate::ResetForTests();
+    ForgetDeveloperGate();
 #endif
-#endif
+    ForgetBus();
+    ForgetTexts();
+    ForgetServerClock();
 #if ZELTA_TEST_LAYER >= 3
-    Zelta::Events::ZeltaBus::ResetForTesting();
-    Localizator::ResetForTesting();
-    Zelta::Utils::ZeltaDateUtils::ResetForTests();
     ZeltaSDK::Helper::ResetVibrateSeries();
 #endif
-    zelta::testsupport::ForgetSavedState();
+    ForgetSavedState();
+#if ZELTA_TEST_LAYER == 1 || ZELTA_TEST_LAYER >= 4
+    sdk::notifications::NotificationService::SetInstance(nullptr);
+    sdk::rateme::RateMeService::SetInstance(nullptr);
+#endif
 }
 
 // Installed before main, so the first world already resets everything.

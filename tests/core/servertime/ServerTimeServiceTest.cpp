@@ -15,6 +15,7 @@
 #include "engine/testing/World.h"
 #include "persistence/ContentSettings.h"
 #include "tests/engine/net/TestServers.h"
+#include "support/ProcessReset.h"
 
 using engine::DateTime;
 using engine::DateTimeKind;
@@ -171,12 +172,12 @@ TEST_F(ServerTimeServiceTest, AnAddressInTheSettingIsFetched) {
     std::filesystem::create_directories(root / "Settings");
     std::ofstream(root / "Settings" / "ServerTime.json") << R"({"remoteURL": ")" << server.Url("/utc") << R"("})";
     setenv("ZELTA_CONTENT_DIR", root.c_str(), 1);
-    ZeltaSDK::ContentSettings::ResetForTests();
+    zelta::testsupport::ForgetContentSettings();
     auto& go = world.CreateObject("ServerTime");
     go.SetActive(false);
     auto& service = go.AddComponent<ServerTimeService>();
     unsetenv("ZELTA_CONTENT_DIR");
-    ZeltaSDK::ContentSettings::ResetForTests();
+    zelta::testsupport::ForgetContentSettings();
     ASSERT_EQ(service._remoteURL, std::optional<std::string>(server.Url("/utc")));
     go.SetActive(true);
     ASSERT_TRUE(Settled(service));

@@ -30,6 +30,7 @@
 #include "minigames/checkpoint/airport/AirPortManager.h"
 #include "minigames/checkpoint/airport/AirportScene.h"
 #include "services/ServicesFixture.h"
+#include "support/ProcessReset.h"
 #include "support/StandInLevel.h"
 
 namespace {
@@ -45,8 +46,6 @@ protected:
 
     StartUpFlowTest() : screen(1080, 1920) {
         engine::PlayerPrefs::Open(world.dataDir());
-        LevelManager::ResetForTests();
-        SuccessPanelManager::IsOpen = false;
         AmplitudeManager::InitSDK("k", "");
         Localizator::InitializeLocalizator();
         zelta::testsupport::RegisterStandInLevel(kFirstLevel);
@@ -56,9 +55,7 @@ protected:
     ~StartUpFlowTest() override {
         world.runtime().Scenes().UnloadEverything();
         engine::SceneRegistry::Unregister(kFirstLevel);
-        LevelManager::ResetForTests();
-        SuccessPanelManager::IsOpen = false;
-        Localizator::ResetForTesting();
+        ForgetProcessState();
         engine::Application::SetUrlHandler(nullptr);
     }
 
@@ -131,7 +128,7 @@ TEST_F(StartUpFlowTest, TheSplashDecidesTheFirstScreenFromTheSavedProgress) {
         // The new player's first rewarded ad waits for the selection's end.
         EXPECT_EQ(firstLoads, c.selectionShown ? 0 : 1);
         world.runtime().Scenes().UnloadEverything();
-        LevelManager::ResetForTests();
+        zelta::testsupport::ForgetLevels();
     }
 }
 
@@ -200,7 +197,7 @@ TEST_F(StartUpFlowTest, ConfirmingAFigureRecordsTheChoiceAndStartsTheFirstLevel)
         EXPECT_EQ(LoadedFirstLevel()->inits, 1);
         EXPECT_EQ(firstLoads, 1);
         world.runtime().Scenes().UnloadEverything();
-        LevelManager::ResetForTests();
+        zelta::testsupport::ForgetLevels();
     }
 }
 
@@ -278,7 +275,7 @@ TEST_F(StartUpFlowTest, TheAirportLevelShowsTheEnvironmentOfItsDayAndHidesItAtIt
         EXPECT_FALSE(game->mainSceneAirportEnvNew[0]->activeSelf());
         EXPECT_FALSE(game->mainSceneAirportEnvNew[1]->activeSelf());
         world.runtime().Scenes().UnloadEverything();
-        LevelManager::ResetForTests();
+        zelta::testsupport::ForgetLevels();
     }
     engine::SceneRegistry::Unregister(AirPort::AirportScene::kSceneName);
 }

@@ -43,6 +43,7 @@
 #include "services/ServicesFixture.h"
 #include "services/ZeltaSDKManager.h"
 #include "services/analytics/AmplitudeManager.h"
+#include "support/ProcessReset.h"
 
 namespace {
 
@@ -70,7 +71,6 @@ protected:
 
     TabBarTest() : screen(1080, 1920), haptics(std::make_shared<engine::RecordingHapticSink>()) {
         engine::Haptics::SetSink(haptics);
-        LevelManager::ResetForTests();
         AmplitudeManager::InitSDK("k", "");
         Localizator::InitializeLocalizator();
         IslandScene::Register();
@@ -86,8 +86,7 @@ protected:
         engine::SceneRegistry::Unregister(kScene);
         engine::SceneRegistry::Unregister(IslandScene::kSceneName);
         engine::Haptics::SetSink(nullptr);
-        LevelManager::ResetForTests();
-        Localizator::ResetForTesting();
+        ForgetProcessState();
     }
 
     // Loads the scene; `beforeShow` runs while the home layout is still hidden. Then shows it and
@@ -293,7 +292,7 @@ TEST_F(TabBarTest, TheFirstShowSendsTheBootstrapStepAndRunsEveryPageActionInBarO
         world.Step();
         EXPECT_TRUE(trace.empty());
         world.runtime().Scenes().UnloadEverything();
-        LevelManager::ResetForTests();
+        zelta::testsupport::ForgetLevels();
     }
 }
 
@@ -432,8 +431,6 @@ class MainSceneTabBarTest : public services_test::ServicesTest {
 protected:
     MainSceneTabBarTest() : screen(1080, 1920) {
         engine::PlayerPrefs::Open(world.dataDir());
-        LevelManager::ResetForTests();
-        SuccessPanelManager::IsOpen = false;
         AmplitudeManager::InitSDK("k", "");
         Localizator::InitializeLocalizator();
         IslandScene::Register();
@@ -443,8 +440,7 @@ protected:
         world.StepSeconds(1.0);
         world.runtime().Scenes().UnloadEverything();
         engine::SceneRegistry::Unregister(IslandScene::kSceneName);
-        LevelManager::ResetForTests();
-        Localizator::ResetForTesting();
+        ForgetProcessState();
     }
     GameObject* Find(const std::string& path) const { return scene_paths::FindInScene(MainSceneNew::kSceneName, path); }
     void Tap(int tab) {

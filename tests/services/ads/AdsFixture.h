@@ -13,6 +13,7 @@
 #include "services/ads/AdManager.h"
 #include "services/ads/IMediation.h"
 #include "services/ads/IMediationStarter.h"
+#include "support/ProcessReset.h"
 
 namespace ads_test {
 
@@ -105,7 +106,6 @@ public:
 class AdsTest : public services_test::ServicesTest {
 protected:
     AdsTest() {
-        AdManager::ResetForTests();
         vendor = std::make_shared<sdk::mediation::LocalMediationService>();
         sdk::mediation::MediationService::SetInstance(vendor);
         AmplitudeManager::InitSDK("k", "");
@@ -116,7 +116,7 @@ protected:
         });
     }
     ~AdsTest() override {
-        AdManager::ResetForTests();
+        zelta::testsupport::ForgetAds();
         sdk::mediation::MediationService::SetInstance(nullptr);
     }
 

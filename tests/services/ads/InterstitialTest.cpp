@@ -99,7 +99,7 @@ TEST_F(Interstitial, PlacementGatesRunTheContinuationAndLogOnlyThePlacementsThat
     Start();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        AmplitudeManager::ResetForTests();
+        zelta::testsupport::ForgetAnalytics();
         AmplitudeManager::InitSDK("k", "");
         DataModel::InLevelAds().SetValue(c.inLevelAds);
         DataModel::OnNextLevelButtonClickInterstitialAd().SetValue(c.buttonSwitch);
@@ -134,7 +134,7 @@ TEST_F(Interstitial, TheContinuationRunsExactlyOnceOnEveryPath) {
     DataModel::CurrentLevel().SetValue(3);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        AdManager::ResetForTests();
+        zelta::testsupport::ForgetAds();
         backEnd = std::make_shared<StartableMediation>();
         AdManager::SetMediationFactory([this](ZeltaSDK::MediationSetup) { return backEnd; });
         if (c.path != Path::NotInitialised) Start();

@@ -16,6 +16,7 @@
 #include "services/ads/MediationApplovinMAX.h"
 #include "services/ads/MediationIronsource.h"
 #include "tests/services/consent/ConsentFixture.h"
+#include "support/ProcessReset.h"
 
 namespace consent_test {
 namespace {
@@ -35,7 +36,6 @@ constexpr const char* kSdkKey = "secret-sdk-key-77";
 class MediationTest : public ConsentTest {
 protected:
     MediationTest() {
-        AdManager::ResetForTests();
         vendor = std::make_shared<LocalMediationService>();
         sdk::mediation::MediationService::SetInstance(vendor);
         AmplitudeManager::InitSDK("k", "");
@@ -44,7 +44,7 @@ protected:
         engine::Time::SetTimeScale(1.0f);
     }
     ~MediationTest() override {
-        AdManager::ResetForTests();
+        zelta::testsupport::ForgetAds();
         sdk::mediation::MediationService::SetInstance(nullptr);
         engine::Time::SetTimeScale(1.0f);
     }
@@ -109,7 +109,7 @@ TEST_F(MediationTest, TheConsentFlagsReachTheSdkBeforeItStartsAndTheKeyIsNeverLo
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        AdManager::ResetForTests();
+        zelta::testsupport::ForgetAds();
         vendor = std::make_shared<LocalMediationService>();
         sdk::mediation::MediationService::SetInstance(vendor);
         LGPDManager::SetLookupResultForTests(c.lookup);
@@ -140,8 +140,8 @@ TEST_F(MediationTest, TheConsentFlagsReachTheSdkBeforeItStartsAndTheKeyIsNeverLo
 TEST_F(MediationTest, WhenReadyTheFirstBannerAndInterstitialLoadUnlessAdsAreOffAndTheFirstVideoWaitsForItsMessage) {
     for (bool adsOff : {false, true}) {
         SCOPED_TRACE(adsOff ? "ads off" : "ads on");
-        AdManager::ResetForTests();
-        Zelta::Events::ZeltaBus::ResetForTesting();
+        zelta::testsupport::ForgetAds();
+        zelta::testsupport::ForgetBus();
         vendor = std::make_shared<LocalMediationService>();
         sdk::mediation::MediationService::SetInstance(vendor);
         DataModel::IsAdActive().SetValue(!adsOff);
@@ -250,12 +250,12 @@ TEST_F(MediationTest, AnInterstitialContinuesOnlyWhenItClosesOrFailsAndAClosedOn
 
         // Fresh state for the next outcome.
         engine::Time::SetTimeScale(1.0f);
-        AdManager::ResetForTests();
+        zelta::testsupport::ForgetAds();
         attribution = std::make_shared<LocalAttributionClient>();
         sdk::attribution::AttributionClient::SetInstance(attribution);
         vendor = std::make_shared<LocalMediationService>();
         sdk::mediation::MediationService::SetInstance(vendor);
-        Zelta::Events::ZeltaBus::ResetForTesting();
+        zelta::testsupport::ForgetBus();
     }
 }
 

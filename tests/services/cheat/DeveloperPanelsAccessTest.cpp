@@ -3,6 +3,7 @@
 #include "services/cheat/CheatActions.h"
 #include "engine/testing/ProcessState.h"
 #include "services/cheat/DeveloperPanelsFixture.h"
+#include "support/ProcessReset.h"
 
 namespace cheat_test {
 namespace {
@@ -134,22 +135,22 @@ TEST_F(CheatPasswordGateTest, TheLockOutDoublesWithEachFurtherWrongSubmit) {
 // lock-out; a device clock set back gives no longer one.
 TEST_F(CheatPasswordGateTest, ARestartKeepsTheCountAndTheLockOut) {
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(CheatPasswordGate::Submit("nope"), Result::Wrong) << i;
-    CheatPasswordGate::ResetForTests();
+    zelta::testsupport::ForgetDeveloperGate();
     EXPECT_EQ(CheatPasswordGate::Submit("nope"), Result::Wrong);
     EXPECT_EQ(CheatPasswordGate::Submit("nope"), Result::Refused);
     world.StepSeconds(10.0);
-    CheatPasswordGate::ResetForTests();
+    zelta::testsupport::ForgetDeveloperGate();
     EXPECT_EQ(CheatPasswordGate::Submit(kPassword), Result::Refused);
     world.StepSeconds(19.0);
     EXPECT_EQ(CheatPasswordGate::Submit(kPassword), Result::Refused);
 
     // The clock a day back: still at most the lock-out's own length.
     world.clock().SetUtcNow(world.clock().UtcNow() - engine::TimeSpan::FromDays(1));
-    CheatPasswordGate::ResetForTests();
+    zelta::testsupport::ForgetDeveloperGate();
     EXPECT_EQ(CheatPasswordGate::Submit(kPassword), Result::Refused);
     world.StepSeconds(30.5);
     EXPECT_EQ(CheatPasswordGate::Submit(kPassword), Result::Opened);
-    CheatPasswordGate::ResetForTests();
+    zelta::testsupport::ForgetDeveloperGate();
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(CheatPasswordGate::Submit("nope"), Result::Wrong) << "counted afresh " << i;
 }
 

@@ -186,7 +186,8 @@ namespace {
 
 // Values beyond the settings' limits never reach the game; each is named in a warning.
 TEST_F(FirebaseManagerTest, ValuesTooLongOrTooDeeplyNestedAreLeftOutNamingTheirKeys) {
-    ServicesSettings settings = ServicesSettings::Current();
+    const ServicesSettings before = ServicesSettings::Current();
+    ServicesSettings settings = before;
     settings.remoteValueMaxBytes = 8;
     settings.remoteValueMaxDepth = 2;
     ServicesSettings::Set(settings);
@@ -195,7 +196,7 @@ TEST_F(FirebaseManagerTest, ValuesTooLongOrTooDeeplyNestedAreLeftOutNamingTheirK
                           "}");
     Init();
     ASSERT_TRUE(world.StepUntil([&] { return !answers.empty(); }, 60));
-    ServicesSettings::ResetForTests();
+    ServicesSettings::Set(before);
     const RemoteConfigResponse& r = answers[0].response;
     ASSERT_TRUE(r.isSuccess);
     std::vector<std::string> keys;

@@ -1,2 +1,0 @@
-// Listed as pending: not a fault yet.
-TEST(Fixture, Pending) { AdManager::ResetForTests(); }
