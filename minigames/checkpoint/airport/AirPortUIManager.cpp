@@ -106,27 +106,19 @@ void AirPortUIManager::CloseButtonEnables() {
         if (button) button->gameObject().SetActive(false);
 }
 
-void AirPortUIManager::OnArrestButtonClick() {
+void AirPortUIManager::OnArrestButtonClick() { Decide(&AirPortUIManager::Arrest); }
+
+void AirPortUIManager::OnLetGoButtonClick() { Decide(&AirPortUIManager::LetGo); }
+
+void AirPortUIManager::Decide(void (AirPortUIManager::*decision)()) {
     // A second press before the continuation ran would decide the same passenger twice.
     if (decisionPending || !currentPassenger) return;
     decisionPending = true;
     engine::Ref<AirPortUIManager> self(this);
     ZeltaSDK::AdManager::ShowIntersititial(
         true,
-        [self] {
-            if (self) self->Arrest();
-        },
-        false, false);
-}
-
-void AirPortUIManager::OnLetGoButtonClick() {
-    if (decisionPending || !currentPassenger) return;
-    decisionPending = true;
-    engine::Ref<AirPortUIManager> self(this);
-    ZeltaSDK::AdManager::ShowIntersititial(
-        true,
-        [self] {
-            if (self) self->LetGo();
+        [self, decision] {
+            if (self) (self.Get()->*decision)();
         },
         false, false);
 }

@@ -64,6 +64,8 @@ public:
 private:
     std::vector<int> tickColours;
     void Tint(size_t tick, int colour);
+    // The decision after the interstitial, once per passenger.
+    void Decide(void (AirPortUIManager::*decision)());
     void Arrest();
     void LetGo();
 };
