@@ -23,6 +23,8 @@ int64_t allocations = 0;
 
 }  // namespace
 
+// Every allocation of the program is counted; the replacement pairs malloc with free on purpose.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     ++allocations;
     if (void* p = std::malloc(size ? size : 1)) return p;
@@ -123,7 +125,7 @@ double BaselineMedian(int sizeIndex, Case c) {
 }
 
 template <class Finder>
-void Report(benchmark::State& state, Finder& finder, const Search& s, std::vector<double>& samples) {
+void Report(benchmark::State& state, Finder& finder, Size size, const Search& s, std::vector<double>& samples) {
     const Stats stats = Summarise(samples);
     state.counters["median_ns"] = stats.median;
     state.counters["p99_ns"] = stats.p99;
@@ -132,7 +134,7 @@ void Report(benchmark::State& state, Finder& finder, const Search& s, std::vecto
     state.counters["allocs"] = static_cast<double>(allocations - before);
     state.counters["found"] = route ? 1 : 0;
     // The two searches expand the same nodes; the literal one counts them.
-    LiteralPathfinding counter(finder.GetGrid()->GetWidth(), finder.GetGrid()->GetHeight(), engine::Vector3::zero);
+    LiteralPathfinding counter(size.width, size.height, engine::Vector3::zero);
     Apply(counter, s);
     counter.FindPath(s.startX, s.startY, s.endX, s.endY);
     state.counters["expansions"] = static_cast<double>(counter.expansions);
@@ -145,7 +147,7 @@ void BM_FindPathLiteral(benchmark::State& state) {
     Apply(finder, s);
     std::vector<double> samples;
     for (auto _ : state) samples.push_back(TimeOnce(finder, s));
-    Report(state, finder, s, samples);
+    Report(state, finder, size, s, samples);
     state.SetLabel(kCaseNames[state.range(1)]);
 }
 
@@ -158,7 +160,7 @@ void BM_FindPathShipped(benchmark::State& state) {
     Apply(finder, s);
     std::vector<double> samples;
     for (auto _ : state) samples.push_back(TimeOnce(finder, s));
-    Report(state, finder, s, samples);
+    Report(state, finder, size, s, samples);
     state.counters["ratio"] = Summarise(samples).median / baseline;
     state.SetLabel(kCaseNames[c]);
 }

@@ -221,6 +221,12 @@ TEST(Halvo_PathfindingTest, TheChangeEventFollowsWritesWalkabilityAndTriggers) {
     EXPECT_EQ(walk.cells.size(), 2u);
     EXPECT_FALSE(finder.GetNode(0, 1)->isWalkable);
     EXPECT_EQ(finder.GetNode(3, 1), nullptr);
+
+    // A negative size makes an empty grid, with an error line, instead of failing to allocate.
+    Halvo_Grid<int> broken(-3, 2, 1.0f, Vector3::zero, [](Halvo_Grid<int>&, int, int) { return 1; });
+    EXPECT_EQ(broken.GetWidth(), 0);
+    EXPECT_EQ(broken.GetValue(0, 0), 0);
+    EXPECT_TRUE(world.logs().Contains("cannot exist"));
     EXPECT_EQ(Halvo_PathNode(nullptr, 3, 5).ToString(), "3,5");
 }
 
