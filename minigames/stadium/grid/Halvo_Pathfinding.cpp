@@ -66,6 +66,8 @@ void Halvo_Pathfinding::SiftDown(size_t at) {
 
 Halvo_Pathfinding::Route Halvo_Pathfinding::CalculatePath(Halvo_PathNode& endNode) {
     Route path;
+    // Every step of a route is a straight one, so the end's g tells its length.
+    path.reserve(static_cast<size_t>(std::max(endNode.gCost, 0) / MOVE_STRAIGHT_COST) + 1);
     for (Halvo_PathNode* node = &endNode; node; node = node->cameFromNode) path.push_back(node->shared_from_this());
     std::reverse(path.begin(), path.end());
     return path;
