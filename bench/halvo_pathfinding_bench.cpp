@@ -1,0 +1,191 @@
+// The stadium grid's A* search: the literal search (ordered lists, linear scans and membership tests,
+// the full reset) is the baseline; the shipped finder runs the same searches in the same run. Per
+// call: median and p99 time, nodes expanded, allocations; the shipped benchmark's "ratio" counter is
+// its median over the baseline's median for the same grid and case.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <new>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "minigames/stadium/grid/Halvo_Pathfinding.h"
+#include "tests/minigames/stadium/grid/LiteralPathfinding.h"
+
+namespace {
+
+int64_t allocations = 0;
+
+}  // namespace
+
+// Every allocation of the program is counted; the replacement pairs malloc with free on purpose.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+struct Size {
+    int width, height;
+};
+const Size kSizes[] = {{4, 4}, {8, 8}, {7, 14}, {16, 16}, {32, 32}, {64, 64}};
+
+enum Case { kOpen, kWalled, kBlocked30, kWalledOffEnd, kUnwalkableEnd, kCaseCount };
+const char* const kCaseNames[] = {"open", "walled", "blocked30", "walled_off_end", "unwalkable_end"};
+
+struct Search {
+    std::vector<std::pair<int, int>> walls;
+    int startX, startY, endX, endY;
+};
+
+Search Build(Size size, Case c) {
+    const int w = size.width, h = size.height;
+    Search s{{}, 0, 0, w - 1, h - 1};
+    switch (c) {
+        case kOpen:
+            break;
+        case kWalled:
+            // A wall across the middle column, open at the top and bottom rows (on 4 x 4 the cells
+            // (2, 1) and (2, 2), the route to (3, 2) going the long way round).
+            for (int y = 1; y + 1 < h; ++y) s.walls.emplace_back(w / 2, y);
+            s.endY = h / 2;
+            break;
+        case kBlocked30: {
+            std::mt19937 random(4630u + static_cast<uint32_t>(w * 100 + h));
+            std::bernoulli_distribution wall(0.3);
+            for (int x = 0; x < w; ++x)
+                for (int y = 0; y < h; ++y)
+                    if (wall(random) && !(x == 0 && y == 0) && !(x == w - 1 && y == h - 1)) s.walls.emplace_back(x, y);
+            break;
+        }
+        case kWalledOffEnd:
+            s.walls = {{w - 2, h - 1}, {w - 1, h - 2}};
+            break;
+        case kUnwalkableEnd:
+            s.walls = {{w - 1, h - 1}};
+            break;
+        default:
+            break;
+    }
+    return s;
+}
+
+template <class Finder>
+void Apply(Finder& finder, const Search& s) {
+    for (auto [x, y] : s.walls) finder.GetNode(x, y)->SetIsWalkable(false);
+}
+
+struct Stats {
+    double median = 0, p99 = 0;
+};
+
+Stats Summarise(std::vector<double>& samples) {
+    Stats stats;
+    if (samples.empty()) return stats;
+    std::sort(samples.begin(), samples.end());
+    stats.median = samples[samples.size() / 2];
+    stats.p99 = samples[std::min(samples.size() - 1, samples.size() * 99 / 100)];
+    return stats;
+}
+
+template <class Finder>
+double TimeOnce(Finder& finder, const Search& s) {
+    const auto start = std::chrono::steady_clock::now();
+    auto route = finder.FindPath(s.startX, s.startY, s.endX, s.endY);
+    benchmark::DoNotOptimize(route);
+    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The baseline's median for a grid and case, measured once per run.
+double BaselineMedian(int sizeIndex, Case c) {
+    static std::map<std::pair<int, int>, double> cache;
+    const auto key = std::make_pair(sizeIndex, static_cast<int>(c));
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    const Size size = kSizes[sizeIndex];
+    const Search s = Build(size, c);
+    LiteralPathfinding finder(size.width, size.height, engine::Vector3::zero);
+    Apply(finder, s);
+    std::vector<double> samples;
+    double spent = 0;
+    while (samples.size() < 2000 && (spent < 3e8 || samples.size() < 5)) {
+        samples.push_back(TimeOnce(finder, s));
+        spent += samples.back();
+    }
+    return cache[key] = Summarise(samples).median;
+}
+
+template <class Finder>
+void Report(benchmark::State& state, Finder& finder, Size size, const Search& s, std::vector<double>& samples) {
+    const Stats stats = Summarise(samples);
+    state.counters["median_ns"] = stats.median;
+    state.counters["p99_ns"] = stats.p99;
+    const int64_t before = allocations;
+    auto route = finder.FindPath(s.startX, s.startY, s.endX, s.endY);
+    state.counters["allocs"] = static_cast<double>(allocations - before);
+    state.counters["found"] = route ? 1 : 0;
+    // The two searches expand the same nodes; the literal one counts them.
+    LiteralPathfinding counter(size.width, size.height, engine::Vector3::zero);
+    Apply(counter, s);
+    counter.FindPath(s.startX, s.startY, s.endX, s.endY);
+    state.counters["expansions"] = static_cast<double>(counter.expansions);
+}
+
+void BM_FindPathLiteral(benchmark::State& state) {
+    const Size size = kSizes[state.range(0)];
+    const Search s = Build(size, static_cast<Case>(state.range(1)));
+    LiteralPathfinding finder(size.width, size.height, engine::Vector3::zero);
+    Apply(finder, s);
+    std::vector<double> samples;
+    for (auto _ : state) samples.push_back(TimeOnce(finder, s));
+    Report(state, finder, size, s, samples);
+    state.SetLabel(kCaseNames[state.range(1)]);
+}
+
+void BM_FindPathShipped(benchmark::State& state) {
+    const Size size = kSizes[state.range(0)];
+    const Case c = static_cast<Case>(state.range(1));
+    const Search s = Build(size, c);
+    const double baseline = BaselineMedian(static_cast<int>(state.range(0)), c);
+    Halvo_Pathfinding finder(size.width, size.height, engine::Vector3::zero);
+    Apply(finder, s);
+    std::vector<double> samples;
+    for (auto _ : state) samples.push_back(TimeOnce(finder, s));
+    Report(state, finder, size, s, samples);
+    state.counters["ratio"] = Summarise(samples).median / baseline;
+    state.SetLabel(kCaseNames[c]);
+}
+
+void BM_BuildPathfinding(benchmark::State& state) {
+    const Size size = kSizes[state.range(0)];
+    for (auto _ : state) {
+        Halvo_Pathfinding finder(size.width, size.height, engine::Vector3::zero);
+        benchmark::DoNotOptimize(finder);
+    }
+    const int64_t before = allocations;
+    { Halvo_Pathfinding finder(size.width, size.height, engine::Vector3::zero); }
+    state.counters["allocs"] = static_cast<double>(allocations - before);
+    state.counters["cells"] = size.width * size.height;
+}
+
+void Grids(benchmark::internal::Benchmark* b) {
+    for (int c = 0; c < kCaseCount; ++c)
+        for (int i = 0; i < static_cast<int>(std::size(kSizes)); ++i) b->Args({i, c});
+}
+
+BENCHMARK(BM_FindPathLiteral)->Apply(Grids)->ArgNames({"size", "case"});
+BENCHMARK(BM_FindPathShipped)->Apply(Grids)->ArgNames({"size", "case"});
+BENCHMARK(BM_BuildPathfinding)->DenseRange(0, static_cast<int>(std::size(kSizes)) - 1)->ArgName("size");
+
+}  // namespace
+
+BENCHMARK_MAIN();
