@@ -168,7 +168,6 @@ Quaternion Quaternion::FromToRotation(Vector3 fromDirection, Vector3 toDirection
     return Quaternion(c.x / s, c.y / s, c.z / s, s * 0.5f).normalized();
 }
 
-Quaternion Quaternion::Inverse(Quaternion rotation) { return {-rotation.x, -rotation.y, -rotation.z, rotation.w}; }
 
 float Quaternion::Angle(Quaternion a, Quaternion b) {
     float dot = Mathf::Min(std::fabs(Dot(a, b)), 1.0f);
@@ -211,13 +210,6 @@ Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDe
     float angle = Angle(from, to);
     if (angle == 0.0f) return to;
     return SlerpUnclamped(from, to, Mathf::Min(1.0f, maxDegreesDelta / angle));
-}
-
-Vector3 operator*(Quaternion q, Vector3 v) {
-    // v' = v + 2w(u x v) + 2u x (u x v), u the vector part.
-    Vector3 u(q.x, q.y, q.z);
-    Vector3 t = 2.0f * Vector3::Cross(u, v);
-    return v + q.w * t + Vector3::Cross(u, t);
 }
 
 bool operator==(Quaternion a, Quaternion b) { return SameRotationDot(std::fabs(Quaternion::Dot(a, b))); }

@@ -35,7 +35,7 @@ struct Quaternion {
     // Identity for a zero forward; a fallback turn when forward is parallel to up.
     static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::up);
     static Quaternion FromToRotation(Vector3 fromDirection, Vector3 toDirection);
-    static Quaternion Inverse(Quaternion rotation);
+    static constexpr Quaternion Inverse(Quaternion rotation) { return {-rotation.x, -rotation.y, -rotation.z, rotation.w}; }
     static constexpr float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
     static float Angle(Quaternion a, Quaternion b);  // degrees, [0, 180]
     static Quaternion Slerp(Quaternion a, Quaternion b, float t);  // t clamped
@@ -51,7 +51,13 @@ constexpr Quaternion operator*(Quaternion a, Quaternion b) {
     return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
             a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
 }
-Vector3 operator*(Quaternion rotation, Vector3 point);
+// Inline: every world pose and shape goes through it.
+constexpr Vector3 operator*(Quaternion q, Vector3 v) {
+    // v' = v + 2w(u x v) + 2u x (u x v), u the vector part.
+    const Vector3 u(q.x, q.y, q.z);
+    const Vector3 t = 2.0f * Vector3::Cross(u, v);
+    return v + q.w * t + Vector3::Cross(u, t);
+}
 // The same rotation: |Dot| > 1 - 1e-6.
 bool operator==(Quaternion a, Quaternion b);
 inline bool operator!=(Quaternion a, Quaternion b) { return !(a == b); }

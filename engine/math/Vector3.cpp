@@ -18,7 +18,6 @@ float& Vector3::operator[](int index) {
 
 float Vector3::operator[](int index) const { return const_cast<Vector3&>(*this)[index]; }
 
-float Vector3::magnitude() const { return std::sqrt(sqrMagnitude()); }
 
 Vector3 Vector3::normalized() const {
     float mag = magnitude();

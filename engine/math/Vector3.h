@@ -1,6 +1,7 @@
 #pragma once
 // A 3D vector with the game engine's semantics: left-handed, forward is +z, == is approximate,
 // normalized() of a tiny vector is zero, Lerp clamps t.
+#include <cmath>
 #include <limits>
 
 #include "engine/math/Vector2.h"
@@ -34,7 +35,7 @@ struct Vector3 {
     static const Vector3 positiveInfinity;
     static const Vector3 negativeInfinity;
 
-    float magnitude() const;
+    float magnitude() const { return std::sqrt(sqrMagnitude()); }
     constexpr float sqrMagnitude() const { return x * x + y * y + z * z; }
     Vector3 normalized() const;  // zero when magnitude <= 1e-5
     void Normalize();

@@ -18,24 +18,30 @@ TransformPose Transform::ParentPose() const {
 }
 
 TransformPose Transform::WorldPose() const {
+    if (poseCachedAt_ == poseEpoch_) return poseCache_;
     GameObject* p = gameObject().parent();
-    if (!p) return {localPosition_, localRotation_, localScale_};
-    TransformPose parentPose = p->transform().WorldPose();
-    return {parentPose.rotation * Vector3::Scale(parentPose.scale, localPosition_) + parentPose.position,
-            parentPose.rotation * localRotation_, Vector3::Scale(parentPose.scale, localScale_)};
+    if (!p) {
+        poseCache_ = {localPosition_, localRotation_, localScale_};
+    } else {
+        const TransformPose parentPose = p->transform().WorldPose();
+        poseCache_ = {parentPose.rotation * Vector3::Scale(parentPose.scale, localPosition_) + parentPose.position,
+                      parentPose.rotation * localRotation_, Vector3::Scale(parentPose.scale, localScale_)};
+    }
+    poseCachedAt_ = poseEpoch_;
+    return poseCache_;
 }
 
 void Transform::SetWorldPose(const TransformPose& pose) {
     TransformPose parentPose = ParentPose();
     Quaternion inverse = Quaternion::Inverse(parentPose.rotation);
     const Vector3 position = DivideBy(inverse * (pose.position - parentPose.position), parentPose.scale);
-    localRotation_ = (inverse * pose.rotation).normalized();
+    SetLocal(localRotation_, (inverse * pose.rotation).normalized());
     const Vector3 scale = DivideBy(pose.scale, parentPose.scale);
     if (isRect_) {
         WriteRectPose(position, scale);
     } else {
-        localPosition_ = position;
-        localScale_ = scale;
+        SetLocal(localPosition_, position);
+        SetLocal(localScale_, scale);
     }
 }
 
@@ -48,13 +54,13 @@ void Transform::WriteRectPose(Vector3 position, Vector3 scale) {
     // Bit for bit: a write of the same value changes nothing the layout would redo.
     const bool moved = std::memcmp(&position, &localPosition_, sizeof position) != 0;
     const bool scaled = std::memcmp(&scale, &localScale_, sizeof scale) != 0;
-    localPosition_ = position;
-    localScale_ = scale;
+    SetLocal(localPosition_, position);
+    SetLocal(localScale_, scale);
     if ((moved || scaled) && LayoutHooks::rectPoseChanged && attached()) LayoutHooks::rectPoseChanged(*this, moved, scaled);
 }
 
 void Transform::SetRotation(Quaternion value) {
-    localRotation_ = (Quaternion::Inverse(ParentPose().rotation) * value).normalized();
+    SetLocal(localRotation_, (Quaternion::Inverse(ParentPose().rotation) * value).normalized());
 }
 
 void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
@@ -95,7 +101,7 @@ void Transform::Translate(Vector3 translation, Space relativeTo) {
 void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) {
     Quaternion delta = Quaternion::Euler(eulerDegrees);
     if (relativeTo == Space::Self) {
-        localRotation_ = (localRotation_ * delta).normalized();
+        SetLocal(localRotation_, (localRotation_ * delta).normalized());
     } else {
         Quaternion world = rotation();
         SetRotation(world * (Quaternion::Inverse(world) * delta * world));
@@ -104,7 +110,7 @@ void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) {
 
 void Transform::Rotate(Vector3 axis, float angleDegrees, Space relativeTo) {
     if (relativeTo == Space::Self) {
-        localRotation_ = (localRotation_ * Quaternion::AngleAxis(angleDegrees, axis)).normalized();
+        SetLocal(localRotation_, (localRotation_ * Quaternion::AngleAxis(angleDegrees, axis)).normalized());
     } else {
         SetRotation(Quaternion::AngleAxis(angleDegrees, axis) * rotation());
     }

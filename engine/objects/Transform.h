@@ -2,6 +2,8 @@
 // Position, rotation and scale of a game object, local to its parent. World values are composed on
 // demand from the parent chain (scale is the lossy product, as non-uniform scale under rotation has
 // no exact decomposition).
+#include <cstdint>
+
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/Component.h"
@@ -24,17 +26,17 @@ public:
     Vector3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vector3 value) {
         if (isRect_) WriteRectPose(value, localScale_);
-        else localPosition_ = value;
+        else SetLocal(localPosition_, value);
     }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion value) { localRotation_ = value.normalized(); }
+    void SetLocalRotation(Quaternion value) { SetLocal(localRotation_, value.normalized()); }
     Vector3 localScale() const { return localScale_; }
     void SetLocalScale(Vector3 value) {
         if (isRect_) WriteRectPose(localPosition_, value);
-        else localScale_ = value;
+        else SetLocal(localScale_, value);
     }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) { SetLocal(localRotation_, Quaternion::Euler(degrees)); }
 
     Vector3 position() const { return WorldPose().position; }
     void SetPosition(Vector3 value);
@@ -73,16 +75,30 @@ public:
     // writes of them are reported to the layout.
     bool isRectTransform() const { return isRect_; }
 
+    // Every world pose worked out since the last change of any local value or parent still holds:
+    // one counter for all transforms, so a pose read many times between changes (rays over every
+    // collider, a car's parts) is composed once.
+    static void PosesChanged() { ++poseEpoch_; }
+
 protected:
     bool isRect_ = false;
     // The values the layout derives itself: nothing to report.
-    void SetLayoutPosition(Vector3 value) { localPosition_ = value; }
-    void SetLayoutScale(Vector3 value) { localScale_ = value; }
+    void SetLayoutPosition(Vector3 value) { SetLocal(localPosition_, value); }
+    void SetLayoutScale(Vector3 value) { SetLocal(localScale_, value); }
 
 private:
     TransformPose ParentPose() const;
     void WriteRectPose(Vector3 position, Vector3 scale);
 
+    template <class T>
+    void SetLocal(T& field, T value) {
+        field = value;
+        ++poseEpoch_;
+    }
+
+    static inline uint64_t poseEpoch_ = 1;
+    mutable uint64_t poseCachedAt_ = 0;
+    mutable TransformPose poseCache_;
     Vector3 localPosition_;
     Quaternion localRotation_ = Quaternion::identity;
     Vector3 localScale_ = Vector3::one;

@@ -325,6 +325,11 @@ bool ColliderShape::SphereCast(const Ray& ray, float castRadius, float maxDistan
 }
 
 bool ColliderShape::Overlap(const ColliderShape& a, const ColliderShape& b) {
+    if (a.kind == ShapeKind::Sphere && b.kind == ShapeKind::Sphere) {
+        // The sphere case of Distance, worked out here: the commonest pair, and the same sums.
+        const Vector3 d = a.center - b.center;
+        return std::max(0.0f, std::sqrt(d.sqrMagnitude()) - b.radius) <= a.radius + kTouch;
+    }
     if (a.kind == ShapeKind::Sphere) return b.Distance(a.center) <= a.radius + kTouch;
     if (b.kind == ShapeKind::Sphere) return a.Distance(b.center) <= b.radius + kTouch;
     if (a.kind == ShapeKind::Capsule && b.kind == ShapeKind::Capsule) {

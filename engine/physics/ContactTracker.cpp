@@ -78,8 +78,11 @@ void ContactTracker::Step(const std::vector<Collider*>& colliders, const std::ve
     }
     FindBodies(colliders, bodies, bodiesVersion);
 
+    // The colliders are often the very ones of the last step, in the same order: then the last
+    // step's sweep order and id ranks are a near-sorted start.
+    bool sameColliders = true;
     size_t count = 0;
-    Vector3 lo(1e30f, 1e30f, 1e30f), hi(-1e30f, -1e30f, -1e30f);
+    float lo[3] = {1e30f, 1e30f, 1e30f}, hi[3] = {-1e30f, -1e30f, -1e30f};
     for (Collider* c : colliders) {
         if (!c || !c->participating()) continue;
         if (c->contactBodyStamp_ != bodyStamp_) {
@@ -89,50 +92,68 @@ void ContactTracker::Step(const std::vector<Collider*>& colliders, const std::ve
         }
         // Filled in place: the entries are reused and large.
         if (count == entries_.size()) entries_.emplace_back();
-        Entry& e = entries_[count++];
+        if (count == boxes_.size()) boxes_.emplace_back();
+        Entry& e = entries_[count];
+        Box& b = boxes_[count];
+        ++count;
+        if (sameColliders && (count > lastEntries_.size() || lastEntries_[count - 1].collider != c ||
+                              lastEntries_[count - 1].id != c->activationId()))
+            sameColliders = false;
         e.collider = c;
         e.body = c->contactBody_;
         e.id = c->activationId();
         e.colliderRef = Ref<Collider>(c);
         e.bodyRef = Ref<Rigidbody>(e.body);
+        e.hearsTrigger = e.hearsCollision = -1;
         e.shape = c->WorldShape();
         const Bounds box = e.shape.Aabb();
         e.min = box.min();
         e.max = box.max();
+        b.min[0] = e.min.x;
+        b.min[1] = e.min.y;
+        b.min[2] = e.min.z;
+        b.max[0] = e.max.x;
+        b.max[1] = e.max.y;
+        b.max[2] = e.max.z;
+        const float centre[3] = {box.center.x, box.center.y, box.center.z};
         for (int k = 0; k < 3; ++k) {
-            lo[k] = std::min(lo[k], box.center[k]);
-            hi[k] = std::max(hi[k], box.center[k]);
+            lo[k] = std::min(lo[k], centre[k]);
+            hi[k] = std::max(hi[k], centre[k]);
         }
     }
     entries_.resize(count);
+    boxes_.resize(count);
+    sameColliders = sameColliders && count == lastEntries_.size();
     // Sweep along the axis the colliders spread most on: only boxes that overlap there are tested
     // further. Which axis it is changes nothing but the work: every pair whose boxes meet is found.
-    const Vector3 spread = hi - lo;
+    const Vector3 spread(hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2]);
     const int axis = spread.y > spread.x && spread.y >= spread.z ? 1 : spread.z > spread.x && spread.z > spread.y ? 2 : 0;
-    keys_.clear();
-    for (uint32_t i = 0; i < entries_.size(); ++i) keys_.push_back({entries_[i].min[axis], entries_[i].id, i});
-    std::sort(keys_.begin(), keys_.end(), [](const Key& l, const Key& r) { return l.min != r.min ? l.min < r.min : l.id < r.id; });
+    SortKeys(axis, sameColliders);
 
     found_.clear();
-    for (size_t i = 0; i < keys_.size(); ++i) {
+    const size_t n = keys_.size();
+    for (size_t i = 0; i < n; ++i) {
         const uint32_t ii = keys_[i].entry;
-        const Entry& ei = entries_[ii];
-        const float reach = ei.max[axis];
-        for (size_t j = i + 1; j < keys_.size() && keys_[j].min <= reach; ++j) {
-            const uint32_t jj = keys_[j].entry;
-            const Entry& ej = entries_[jj];
-            if (ei.body && ei.body == ej.body) continue;
-            const bool trigger = ei.collider->isTrigger() || ej.collider->isTrigger();
+        const Box& bi = keys_[i].box;
+        const float reach = bi.max[axis];
+        for (size_t j = i + 1; j < n && keys_[j].min <= reach; ++j) {
+            const Box& bj = keys_[j].box;
+            // One branch for the six sides: whether boxes meet is hard to predict.
+            const bool meet = (bi.min[0] <= bj.max[0]) & (bi.max[0] >= bj.min[0]) & (bi.min[1] <= bj.max[1]) &
+                              (bi.max[1] >= bj.min[1]) & (bi.min[2] <= bj.max[2]) & (bi.max[2] >= bj.min[2]);
+            if (!meet) continue;
+            const Key& ki = keys_[i];
+            const Key& kj = keys_[j];
+            if (ki.body && ki.body == kj.body) continue;
+            const bool trigger = ki.trigger || kj.trigger;
             if (trigger) {
-                if (!ei.body && !ej.body) continue;
-            } else {
-                const bool iMoves = ei.body && !ei.body->isKinematic();
-                const bool jMoves = ej.body && !ej.body->isKinematic();
-                if (!iMoves && !jMoves) continue;
-            }
-            if (!(ei.min.x <= ej.max.x && ei.max.x >= ej.min.x && ei.min.y <= ej.max.y && ei.max.y >= ej.min.y &&
-                  ei.min.z <= ej.max.z && ei.max.z >= ej.min.z))
+                if (!ki.body && !kj.body) continue;
+            } else if (!ki.moves && !kj.moves) {
                 continue;
+            }
+            const uint32_t jj = kj.entry;
+            const Entry& ei = entries_[ii];
+            const Entry& ej = entries_[jj];
             // The exact test with the sides in their order along x, as it has always been asked.
             const bool iFirst = ei.min.x != ej.min.x ? ei.min.x < ej.min.x : ei.id < ej.id;
             if (!ColliderShape::Overlap(iFirst ? ei.shape : ej.shape, iFirst ? ej.shape : ei.shape)) continue;
@@ -140,8 +161,7 @@ void ContactTracker::Step(const std::vector<Collider*>& colliders, const std::ve
             else found_.push_back({ej.id, ei.id, jj, ii, trigger});
         }
     }
-    std::sort(found_.begin(), found_.end(),
-              [](const Candidate& l, const Candidate& r) { return l.low != r.low ? l.low < r.low : l.high < r.high; });
+    SortFound(sameColliders);
 
     // Merge with the previous step in key order, delivering as it goes: an exit is delivered only
     // while both its colliders still take part under the ids they paired with, which no later
@@ -163,6 +183,83 @@ void ContactTracker::Step(const std::vector<Collider*>& colliders, const std::ve
     found_.swap(lastFound_);
 }
 
+void ContactTracker::Describe(Key& k) const {
+    const Entry& e = entries_[k.entry];
+    k.body = e.body;
+    k.trigger = e.collider->isTrigger();
+    k.moves = e.body && !e.body->isKinematic();
+}
+
+// The sweep order: by the box's low end along the axis, then by id. A near-sorted start (the last
+// step's order) is finished by insertion; a poor start falls back to a full sort.
+void ContactTracker::SortKeys(int axis, bool sameColliders) {
+    const auto less = [](const Key& l, const Key& r) { return l.min != r.min ? l.min < r.min : l.id < r.id; };
+    const size_t n = entries_.size();
+    if (!sameColliders || keys_.size() != n) {
+        keys_.clear();
+        for (uint32_t i = 0; i < n; ++i) keys_.push_back({boxes_[i].min[axis], entries_[i].id, i, boxes_[i], nullptr, false, false});
+        for (Key& k : keys_) Describe(k);
+        std::sort(keys_.begin(), keys_.end(), less);
+        return;
+    }
+    // The same entries as last step, at the same places: only their low ends changed.
+    for (Key& k : keys_) {
+        k.box = boxes_[k.entry];
+        k.min = k.box.min[axis];
+        Describe(k);
+    }
+    size_t moves = 0;
+    const size_t limit = 8 * n + 64;
+    for (size_t i = 1; i < n; ++i) {
+        if (!less(keys_[i], keys_[i - 1])) continue;
+        const Key k = keys_[i];
+        size_t j = i;
+        do {
+            keys_[j] = keys_[j - 1];
+            --j;
+            ++moves;
+        } while (j > 0 && less(k, keys_[j - 1]));
+        keys_[j] = k;
+        if (moves > limit) {
+            std::sort(keys_.begin(), keys_.end(), less);
+            return;
+        }
+    }
+}
+
+// The pairs in (low id, high id) order. Ids are unique, so ranking the entries by id and bucketing
+// the pairs by the rank of their low side gives the same order as sorting by the ids.
+void ContactTracker::SortFound(bool sameColliders) {
+    const size_t n = entries_.size();
+    if (!sameColliders || rank_.size() != n) {
+        order_.resize(n);
+        for (uint32_t i = 0; i < n; ++i) order_[i] = i;
+        std::sort(order_.begin(), order_.end(), [&](uint32_t l, uint32_t r) { return entries_[l].id < entries_[r].id; });
+        rank_.resize(n);
+        for (uint32_t r = 0; r < n; ++r) rank_[order_[r]] = r;
+    }
+    bucketStart_.assign(n + 1, 0);
+    for (const Candidate& c : found_) ++bucketStart_[rank_[c.a] + 1];
+    for (size_t r = 0; r < n; ++r) bucketStart_[r + 1] += bucketStart_[r];
+    sorted_.resize(found_.size());
+    bucketFill_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
+    for (const Candidate& c : found_) sorted_[bucketFill_[rank_[c.a]]++] = c;
+    // Within a bucket (one low side, a few partners), by the high side's id.
+    for (size_t r = 0; r < n; ++r) {
+        const uint32_t from = bucketStart_[r], to = bucketStart_[r + 1];
+        for (uint32_t i = from + 1; i < to; ++i) {
+            const Candidate c = sorted_[i];
+            uint32_t j = i;
+            while (j > from && sorted_[j - 1].high > c.high) {
+                sorted_[j] = sorted_[j - 1];
+                --j;
+            }
+            sorted_[j] = c;
+        }
+    }
+    found_.swap(sorted_);
+}
+
 ContactTracker::Pair ContactTracker::PairOf(const std::vector<Entry>& entries, const Candidate& c) {
     const Entry& a = entries[c.a];
     const Entry& b = entries[c.b];
@@ -180,9 +277,13 @@ ContactTracker::Pair ContactTracker::PairOf(const std::vector<Entry>& entries, c
 void ContactTracker::DeliverFound(const Candidate& c, Phase phase) {
     if (!handlersRan_) {
         // Nothing has run since the step began: every collider and body of it is as it was found.
-        const Entry& a = entries_[c.a];
-        const Entry& b = entries_[c.b];
-        if (!Hears(*a.collider, a.body, c.trigger) && !Hears(*b.collider, b.body, c.trigger)) return;
+        // Each entry's answer is kept for the rest of the step.
+        auto hears = [&](Entry& e) {
+            int8_t& known = c.trigger ? e.hearsTrigger : e.hearsCollision;
+            if (known < 0) known = Hears(*e.collider, e.body, c.trigger) ? 1 : 0;
+            return known == 1;
+        };
+        if (!hears(entries_[c.a]) && !hears(entries_[c.b])) return;
     }
     Deliver(PairOf(entries_, c), phase);
 }

@@ -56,13 +56,26 @@ private:
         Ref<Rigidbody> bodyRef;
         ColliderShape shape;
         Vector3 min, max;
+        int8_t hearsTrigger, hearsCollision;  // -1 until asked in this step
     };
+    // An entry's box, apart from the entry so that the sweep reads little memory.
+    struct Box {
+        float min[3], max[3];
+    };
+    // The sweep reads the boxes in its own order, so each key carries its entry's box.
     struct Key {
         float min;
         uint64_t id;
         uint32_t entry;
+        Box box;
+        const Rigidbody* body;
+        bool trigger, moves;  // a trigger; carried by a non-kinematic body
     };
 
+
+    void SortKeys(int axis, bool sameColliders);
+    void Describe(Key& k) const;
+    void SortFound(bool sameColliders);
     void FindBodies(const std::vector<Collider*>& colliders, const std::vector<Rigidbody*>& bodies, uint64_t bodiesVersion);
     void Deliver(const Pair& pair, Phase phase);
     const ContactReceivers& ReceiversOf(GameObject& object, ContactReceivers*& memo, uint64_t& memoEpoch);
@@ -90,7 +103,12 @@ private:
     // entries in lastEntries_); the buffers are swapped and reused from step to step.
     std::vector<Entry> entries_, lastEntries_;
     std::vector<Candidate> found_, lastFound_;
-    std::vector<Key> keys_;
+    std::vector<Box> boxes_;
+    std::vector<Key> keys_;  // the sweep order, kept as the start of the next step's
+    // The entries' ranks by id (kept while the colliders stay the same) and the buckets that put
+    // the pairs in order.
+    std::vector<uint32_t> order_, rank_, bucketStart_, bucketFill_;
+    std::vector<Candidate> sorted_;
 };
 
 }  // namespace engine

@@ -80,11 +80,23 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
 }
 
 void PhysicsWorld::Simulate(float dt) {
-    // A snapshot: a body added by a contact handler moves from the next step.
-    auto bodies = bodies_;
+    // Snapshots: a body added by a contact handler moves from the next step. The buffers are kept
+    // from step to step; a step run from inside a step gets its own.
+    std::vector<Rigidbody*> ownBodies;
+    std::vector<Collider*> ownColliders;
+    const bool nested = simulating_;
+    std::vector<Rigidbody*>& bodies = nested ? ownBodies : bodySnapshot_;
+    std::vector<Collider*>& colliders = nested ? ownColliders : colliderSnapshot_;
+    struct Running {
+        bool& flag;
+        bool was;
+        ~Running() { flag = was; }
+    } running{simulating_, simulating_};
+    simulating_ = true;
+    bodies.assign(bodies_.begin(), bodies_.end());
     for (Rigidbody* body : bodies)
         if (body && !body->IsDestroyed() && body->worldIndex_ != Rigidbody::kNotListed) body->Integrate(dt, gravity);
-    auto colliders = colliders_;
+    colliders.assign(colliders_.begin(), colliders_.end());
     contacts_.Step(colliders, bodies_, bodiesVersion_);
 }
 

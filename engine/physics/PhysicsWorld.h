@@ -45,6 +45,9 @@ private:
     std::vector<Rigidbody*> bodies_;
     uint64_t bodiesVersion_ = 0;  // a new value whenever a body joins or leaves
     ContactTracker contacts_;
+    bool simulating_ = false;
+    std::vector<Rigidbody*> bodySnapshot_;
+    std::vector<Collider*> colliderSnapshot_;
     ColliderPointerEvents pointer_;
 };
 
