@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/localization/LocalizatorDataManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIText.h"
@@ -209,7 +210,9 @@ InventoryManager& BuildInventory(GameObject& managers, GameObject& page, GameMan
     GameObject& bar = Panel(page, "InventoryTabs", {960, 110}, {0, 480}, true);
     auto& tabs = bar.AddComponent<InventoryTabManager>();
     inventory.tabManager = tabs;
+    // The tab names' text ids, with their English as the fallback.
     const std::array<const char*, 4> tabNames{"OFFICERS", "DOGS", "CARS", "GUNS"};
+    constexpr int32_t kTabNameIds = 2460;
     std::vector<InventoryPageView::TabView> tabViews;
     engine::Ref<InventoryTabManager> tabsRef(tabs);
     for (int32_t t = 0; t < 4; ++t) {
@@ -228,6 +231,7 @@ InventoryManager& BuildInventory(GameObject& managers, GameObject& page, GameMan
         game.availableSkinTabMark.emplace_back(mark.gameObject());
         InventoryTabManager::TabButton record;
         record.name = tabNames[static_cast<size_t>(t)];
+        record.localID = kTabNameIds + t;
         record.hasLock = true;
         tabs.tabButtons.push_back(record);
     }
@@ -235,6 +239,9 @@ InventoryManager& BuildInventory(GameObject& managers, GameObject& page, GameMan
     tabs.onTabClickEvent = [screen](int32_t index) {
         if (screen) screen->OnTabSelectEvent(index);
     };
+    // The tab names follow a language change.
+    if (auto* localization = managers.GetComponent<LocalizatorDataManager>())
+        localization->relocalizeHolders.emplace_back(bar);
     // The dog tab opens with the roadmap bubble of the first dog level.
     tabs.dogData.showLevelIndex = 4;
 
