@@ -1,9 +1,14 @@
 #include "flow/scenes/InventoryContent.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/localization/LocalizatorDataManager.h"
+#include "engine/log/Log.h"
+#include "engine/resources/JsonResource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIText.h"
@@ -25,50 +30,39 @@ using namespace Widgets;
 
 namespace {
 
-constexpr Type G = Type::Gold, D = Type::Diamond, V = Type::Video, L = Type::Level, I = Type::Included;
-
-// One weapon record per gun item: pistols 0-2, semi-automatics 3-5, rifles 6-8, shotguns 9-11. The
-// first of each family is that kind's basic weapon (ids 1-4); the others are skinned (6 upward).
-std::vector<Rescue::WeaponData> WeaponTable() {
-    using Rescue::WeaponType;
-    struct Row {
-        WeaponType type;
-        int32_t id;
-        int32_t damage;
-        int32_t maxAmmo;
-        float reFire;
-        float reload;
-        bool buck;
-        bool rapid;
-    };
-    const Row rows[] = {
-        {WeaponType::Pistol, 1, 10, 12, 0.40f, 1.40f, false, false},
-        {WeaponType::Pistol, 6, 12, 14, 0.36f, 1.30f, false, false},
-        {WeaponType::Pistol, 7, 14, 16, 0.32f, 1.20f, false, false},
-        {WeaponType::Semigun, 3, 8, 30, 0.12f, 1.20f, false, true},
-        {WeaponType::Semigun, 8, 9, 35, 0.10f, 1.10f, false, true},
-        {WeaponType::Semigun, 9, 10, 40, 0.09f, 1.00f, false, true},
-        {WeaponType::Rifle, 2, 16, 30, 0.15f, 1.10f, false, true},
-        {WeaponType::Rifle, 10, 18, 35, 0.13f, 1.00f, false, true},
-        {WeaponType::Rifle, 11, 20, 40, 0.11f, 0.90f, false, true},
-        {WeaponType::Shotgun, 4, 22, 6, 0.45f, 1.50f, true, false},
-        {WeaponType::Shotgun, 12, 26, 7, 0.42f, 1.40f, true, false},
-        {WeaponType::Shotgun, 13, 30, 8, 0.38f, 1.30f, true, false},
-    };
+// The weapon records as the gun tab and the rescue read them.
+std::vector<Rescue::WeaponData> WeaponTable(const std::vector<InventoryTables::Weapon>& rows) {
     std::vector<Rescue::WeaponData> table;
-    for (const Row& row : rows) {
+    for (const InventoryTables::Weapon& row : rows) {
         Rescue::WeaponData weapon;
         weapon.type = row.type;
-        weapon.weaponID = row.id;
+        weapon.weaponID = row.weaponID;
         weapon.damage = row.damage;
         weapon.maxAmmo = row.maxAmmo;
-        weapon.reFireDuration = row.reFire;
-        weapon.reloadSpeed = row.reload;
-        weapon.isBuckShot = row.buck;
-        weapon.CanRapidFire = row.rapid;
+        weapon.reFireDuration = row.reFireDuration;
+        weapon.reloadSpeed = row.reloadSpeed;
+        weapon.isBuckShot = row.isBuckShot;
+        weapon.CanRapidFire = row.CanRapidFire;
         table.push_back(weapon);
     }
     return table;
+}
+
+std::vector<VideoSkinData> VideoOffers(const std::vector<InventoryTables::Offer>& rows) {
+    std::vector<VideoSkinData> offers;
+    for (const InventoryTables::Offer& row : rows) offers.push_back({row.type, row.whichIndex, row.sprites});
+    return offers;
+}
+
+std::vector<UpgradeManager::UpgradeItem> UpgradeItems(const std::vector<InventoryTables::Upgrade>& rows) {
+    std::vector<UpgradeManager::UpgradeItem> items;
+    for (const InventoryTables::Upgrade& row : rows) {
+        UpgradeManager::UpgradeItem item;
+        item.itemType = row.itemType;
+        for (int32_t price : row.prices) item.upgradeLevels.push_back({price, false});
+        items.push_back(std::move(item));
+    }
+    return items;
 }
 
 // The badges every cell carries, one per unlock type.
@@ -153,52 +147,26 @@ public:
 
 }  // namespace
 
-std::vector<VideoSkinData> VideoOfferTable() {
-    return {
-        {VideoSkinType::Char, {1, 2, 4, 7}, {"offer_char_1", "offer_char_2", "offer_char_4", "offer_char_7"}},
-        {VideoSkinType::Dog, {2, 4, 7, 8, 9}, {"offer_dog_2", "offer_dog_4", "offer_dog_7", "offer_dog_8", "offer_dog_9"}},
-        {VideoSkinType::Car, {1, 2, 8, 9}, {"offer_car_1", "offer_car_2", "offer_car_8", "offer_car_9"}},
-    };
+InventoryTables InventoryTables::Load() {
+    return engine::LoadJsonResource<InventoryTables>(kResource, "Inventory").value_or(InventoryTables{});
 }
 
-std::vector<UpgradeManager::UpgradeItem> UpgradeTable() {
-    // Gold for each level, level 0 first: car 12, officer 12, dog 10 (one per item of the row).
-    const std::vector<std::pair<UpgradeManager::UpgradeItemType, std::vector<int32_t>>> rows = {
-        {UpgradeManager::UpgradeItemType::Car, {0, 400, 700, 1000, 1400, 1800, 2300, 2800, 3400, 4000, 4700, 5500}},
-        {UpgradeManager::UpgradeItemType::Policeman, {0, 350, 600, 900, 1250, 1650, 2100, 2600, 3150, 3750, 4400, 5100}},
-        {UpgradeManager::UpgradeItemType::Dog, {0, 300, 550, 850, 1200, 1600, 2050, 2550, 3100, 3700}},
-    };
-    std::vector<UpgradeManager::UpgradeItem> items;
-    for (const auto& [type, prices] : rows) {
-        UpgradeManager::UpgradeItem item;
-        item.itemType = type;
-        for (int32_t price : prices) item.upgradeLevels.push_back({price, false});
-        items.push_back(std::move(item));
-    }
-    return items;
-}
+std::vector<VideoSkinData> VideoOfferTable() { return VideoOffers(InventoryTables::Load().videoOffers); }
 
-const std::array<std::array<Type, 12>, 4>& InventoryCellTypes() {
-    static const std::array<std::array<Type, 12>, 4> types = {{
-        {G, G, G, G, V, D, V, G, V, L, I, I},
-        {G, G, G, G, G, D, L, V, V, V, G, G},  // dogs: the last two slots are unused
-        {G, G, G, G, G, D, L, V, V, V, I, I},
-        {G, G, G, V, G, D, V, G, L, V, G, D},
-    }};
-    return types;
-}
+std::vector<UpgradeManager::UpgradeItem> UpgradeTable() { return UpgradeItems(InventoryTables::Load().upgrades); }
 
 InventoryManager& BuildInventory(GameObject& managers, GameObject& page, GameManager& game) {
     auto* data = managers.GetComponent<InventoryDataManager>();
     if (!data) data = &managers.AddComponent<InventoryDataManager>();
-    data->weaponData = WeaponTable();
+    const InventoryTables tables = InventoryTables::Load();
+    data->weaponData = WeaponTable(tables.weapons);
     data->pistolSprt.assign(3, {});
     data->semigunSprt.assign(3, {});
     data->akmSprt.assign(3, {});
     data->shotgunSprt.assign(3, {});
     data->gun3DSelectedOutlines.assign(12, false);
-    for (int32_t g = 0; g < 12; ++g)
-        data->gunCamPositions.push_back(engine::Vector3(-1.2f + 0.6f * static_cast<float>(g % 4), 1.5f, 4.0f + 0.5f * static_cast<float>(g / 4)));
+    for (const InventoryTables::Position& at : tables.gunCamPositions)
+        data->gunCamPositions.push_back(engine::Vector3(at.x, at.y, at.z));
     data->objToYs = {0.0f, 0.0f, 0.0f, 0.0f};
     data->yDifference = 0.25f;
 
@@ -245,7 +213,6 @@ InventoryManager& BuildInventory(GameObject& managers, GameObject& page, GameMan
     // The dog tab opens with the roadmap bubble of the first dog level.
     tabs.dogData.showLevelIndex = 4;
 
-    const auto& types = InventoryCellTypes();
     for (int32_t t = 0; t < 4; ++t) {
         InventoryManager::Inventory2D tab;
         tab.name = tabNames[static_cast<size_t>(t)];
@@ -254,7 +221,15 @@ InventoryManager& BuildInventory(GameObject& managers, GameObject& page, GameMan
         tab.hasEffect = true;
         tab.camPos = engine::Vector3(-3.0f + 2.0f * static_cast<float>(t), 1.6f, 2.5f);
         GameObject& grid = Panel(page, "InventoryTab" + std::to_string(t), {960, 900}, {0, -40}, t == 0);
-        for (int32_t i = 0; i < kInventoryRowLengths[static_cast<size_t>(t)]; ++i) {
+        const std::vector<InventoryTables::Cell> noCells;
+        const auto& cells = static_cast<size_t>(t) < tables.tabs.size() ? tables.tabs[static_cast<size_t>(t)].cells : noCells;
+        // The saved rows hold as many items as a tab has: a cell past them could never be owned.
+        const int32_t count = std::min(static_cast<int32_t>(cells.size()), kInventoryRowLengths[static_cast<size_t>(t)]);
+        if (static_cast<int32_t>(cells.size()) != kInventoryRowLengths[static_cast<size_t>(t)])
+            engine::Debug::LogError(fmt::format("[Inventory] {} lists {} cells for tab {} instead of {}", InventoryTables::kResource,
+                                                cells.size(), t, kInventoryRowLengths[static_cast<size_t>(t)]));
+        for (int32_t i = 0; i < count; ++i) {
+            const InventoryTables::Cell& cellRecord = cells[static_cast<size_t>(i)];
             const float x = -320.0f + 320.0f * static_cast<float>(i % 3);
             const float y = 360.0f - 220.0f * static_cast<float>(i / 3);
             auto& button = AddButton(grid, "Cell" + std::to_string(i), {300, 200}, {x, y});
@@ -267,7 +242,7 @@ InventoryManager& BuildInventory(GameObject& managers, GameObject& page, GameMan
             });
             auto& view = cellObject.AddComponent<InventoryCellView>();
             view.cell = cell;
-            const std::string icon = "inv_" + std::to_string(t) + "_" + std::to_string(i);
+            const std::string& icon = cellRecord.icon;
             view.icon = AddImage(cellObject, "Icon", icon, {140, 140}, {0, 20});
             view.badge = AddText(cellObject, "Badge", {280, 50}, {0, -70});
             view.status = AddText(cellObject, "Status", {280, 40}, {0, 75});
@@ -279,10 +254,9 @@ InventoryManager& BuildInventory(GameObject& managers, GameObject& page, GameMan
             view.frame = frame.gameObject();
             InventoryManager::InventoryItemContent content;
             content.item = cell;
-            content.inventoryType = types[static_cast<size_t>(t)][static_cast<size_t>(i)];
+            content.inventoryType = cellRecord.type;
             content.iconSprite = icon;
-            // The two base officers have a dark-skinned picture too.
-            if (t == 0 && (i == 0 || i == 7)) content.iconDarkSprite = icon + "_dark";
+            content.iconDarkSprite = cellRecord.darkIcon;
             content.hasObj3D = t != 3;
             tab.items.push_back(content);
             game.availableInventoryItems.emplace_back(cell);
@@ -305,14 +279,14 @@ InventoryManager& BuildInventory(GameObject& managers, GameObject& page, GameMan
     // The video-skin offer: placed, though no moment of the menu asks for it yet. Its lists leave
     // out the premium items, which are owned whatever the store says.
     auto& offer = managers.CreateChild("VideoSkinOffer").AddComponent<VideoSkinPopUpUI>();
-    offer.data = VideoOfferTable();
+    offer.data = VideoOffers(tables.videoOffers);
     offer.inventoryTabManager = tabs;
 
     // The upgrade shop ships switched off: nothing in the menu opens it yet.
     GameObject& shopObject = managers.CreateChild("UpgradeShop");
     shopObject.SetActive(false);
     auto& shop = shopObject.AddComponent<UpgradeManager>();
-    shop.upgradeItems = UpgradeTable();
+    shop.upgradeItems = UpgradeItems(tables.upgrades);
 
     // Premium items: three per tab, at 3t, 3t+1 and 3t+2.
     game.vipPremiumSkinItems = {3, 6, 8, 1, 3, 6, 3, 7, 11, 4, 8, 10};

@@ -1,7 +1,11 @@
 // The shipped inventory content against the indices the code reads: every cell's unlock type fits
-// its saved amount, the weapon records, the offer lists and the upgrade rows cover their rows.
+// its saved amount, the weapon records, the offer lists and the upgrade rows cover their rows; a
+// missing or broken table file leaves the page empty, never out of step with the saved rows.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -121,6 +125,53 @@ TEST_F(InventoryContentTest, OfferListsAndUpgradeRowsCoverTheirTabs) {
         EXPECT_EQ(static_cast<int32_t>(items[k].upgradeLevels.size()), rows[k].second);
         for (size_t level = 1; level < items[k].upgradeLevels.size(); ++level)
             EXPECT_GT(items[k].upgradeLevels[level].price, items[k].upgradeLevels[level - 1].price);
+    }
+}
+
+TEST_F(InventoryContentTest, OnlyTheFirstRunOfficersHaveADarkPicture) {
+    // The first-run choice between officers 0 and 7 sets the skin colour; no other item has a dark one.
+    for (size_t t = 0; t < inventory->inventoryTabs.size(); ++t)
+        for (size_t i = 0; i < inventory->inventoryTabs[t].items.size(); ++i)
+            EXPECT_EQ(inventory->inventoryTabs[t].items[i].iconDarkSprite.empty(), !(t == 0 && (i == 0 || i == 7)))
+                << "tab " << t << " item " << i;
+}
+
+TEST_F(InventoryContentTest, AMissingBrokenOrOversizedTableLeavesThePageWithoutItsRows) {
+    struct Case {
+        const char* label;
+        const char* text;  // nullptr: no file
+        const char* log;
+        size_t officerCells;
+    };
+    // One officer cell too many: the saved rows have no amount for it.
+    std::string thirteen = R"({"tabs": [{"cells": [)";
+    for (int i = 0; i < 13; ++i) thirteen += std::string(i ? "," : "") + R"({"type": 0, "icon": "x"})";
+    thirteen += "]}]}";
+    const Case cases[] = {
+        {"missing", nullptr, "[Inventory] Inventory/Inventory is missing", 0},
+        {"broken", R"({"tabs": [{"cells": [{"type": "gold"}]}]})", "[Inventory] Inventory/Inventory is unreadable", 0},
+        {"thirteen officers", thirteen.c_str(), "lists 13 cells for tab 0 instead of 12", 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const auto root = world.dataDir() / ("content_" + std::string(c.label));
+        std::filesystem::create_directories(root / "Inventory");
+        if (c.text) std::ofstream(root / "Inventory" / "Inventory.json") << c.text;
+        setenv("ZELTA_CONTENT_DIR", root.c_str(), 1);
+        auto& managers = world.CreateObject(std::string("Managers_") + c.label);
+        InventoryManager& page =
+            MainSceneNew::BuildInventory(managers, engine::UIBuilder::CreateCanvas("Canvas").gameObject(), *game);
+        unsetenv("ZELTA_CONTENT_DIR");
+        EXPECT_TRUE(world.logs().Contains(c.log));
+        ASSERT_EQ(page.inventoryTabs.size(), 4u);
+        EXPECT_EQ(page.inventoryTabs[0].items.size(), c.officerCells);
+        for (size_t t = 1; t < 4; ++t) EXPECT_TRUE(page.inventoryTabs[t].items.empty());
+        InventoryDataManager& data = *page.inventoryDataManager.Get();
+        EXPECT_TRUE(data.weaponData.empty());
+        EXPECT_TRUE(data.gunCamPositions.empty());
+        // Nothing to offer or upgrade; the page's selection reads stay inside the empty rows.
+        EXPECT_FALSE(data.GetWeaponData(0));
+        page.OnSelectEvent(3, 7, false);
     }
 }
 
