@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "core/localization/LocalizatorDataManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIBuilder.h"
 #include "flow/game/GameManager.h"
@@ -17,6 +18,7 @@
 #include "persistence/DataModel.h"
 #include "progression/InventoryDataManager.h"
 #include "progression/InventoryManager.h"
+#include "progression/InventoryTabManager.h"
 #include "services/ServicesFixture.h"
 
 using ZeltaSDK::DataModel;
@@ -173,6 +175,27 @@ TEST_F(InventoryContentTest, AMissingBrokenOrOversizedTableLeavesThePageWithoutI
         EXPECT_FALSE(data.GetWeaponData(0));
         page.OnSelectEvent(3, 7, false);
     }
+}
+
+TEST_F(InventoryContentTest, TheTabNamesFollowALanguageChange) {
+    auto& managers = world.CreateObject("LocalizedManagers");
+    auto& localization = managers.AddComponent<LocalizatorDataManager>();
+    DataModel::Language().SetValue(0);
+    localization.ForceChangeLocalization();
+    world.Step();
+    InventoryManager& page = MainSceneNew::BuildInventory(managers, engine::UIBuilder::CreateCanvas("Canvas").gameObject(), *game);
+    InventoryTabManager& tabs = *page.tabManager.Get();
+    tabs.Init(0);
+    const auto names = [&] {
+        std::vector<std::string> shown;
+        for (const auto& button : tabs.tabButtons) shown.push_back(button.nameTxt);
+        return shown;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"OFFICERS", "DOGS", "CARS", "GUNS"}));
+    DataModel::Language().SetValue(2);  // French
+    localization.ForceChangeLocalization();
+    world.Step();
+    EXPECT_EQ(names(), (std::vector<std::string>{"AGENTS", "CHIENS", "VOITURES", "ARMES"}));
 }
 
 }  // namespace
