@@ -50,7 +50,9 @@ TEST_F(InventoryContentTest, EveryCellsTypeFitsItsSavedAmount) {
             const int32_t amount = row[i];
             const bool included = (t == 0 || t == 2) && (i == 10 || i == 11);
             EXPECT_EQ(type == Type::Included, included);
-            if (i == 0) EXPECT_EQ(amount, 0);  // owned from the start
+            if (i == 0) {
+                EXPECT_EQ(amount, 0);  // owned from the start
+            }
             switch (type) {
                 case Type::Gold: EXPECT_TRUE(i == 0 || amount >= 100); break;
                 case Type::Diamond: EXPECT_TRUE(amount > 0 && amount < 100); break;

@@ -214,8 +214,12 @@ TEST_F(AirportLevelTest, TakedownsGoInTurnFromTheFirstOfEachLoadAndOnlyADrunkWan
             ui->OnArrestButtonClick();
             EXPECT_EQ(std::string(takedowns.Playing()), expected[i]);
             EXPECT_EQ(m.arrestAnimationCounter, i + 1);
-            if (i == 0) EXPECT_EQ(DataModel::WantedPersonCaptured().Item(7), 0) << "a sober arrest reports nothing";
-            if (i == 1) EXPECT_EQ(DataModel::WantedPersonCaptured().Item(7), 1) << "the drunk wanted arrest reports";
+            if (i == 0) {
+                EXPECT_EQ(DataModel::WantedPersonCaptured().Item(7), 0) << "a sober arrest reports nothing";
+            }
+            if (i == 1) {
+                EXPECT_EQ(DataModel::WantedPersonCaptured().Item(7), 1) << "the drunk wanted arrest reports";
+            }
             world.StepUntil([&] { return ui->ButtonsShown() || m.ResultRequested(); }, 1200);
         }
         EXPECT_TRUE(m.ResultRequested());
