@@ -20,6 +20,7 @@
 #include "support/Process.h"
 #include "support/SaveFile.h"
 #include "support/Scenario.h"
+#include "support/StoreIntegrity.h"
 
 using namespace zelta::testsupport;
 
@@ -28,19 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-std::string IntegrityCheck(const fs::path& file) {
-    sqlite3* db = nullptr;
-    std::string result;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK)
-            while (sqlite3_step(st) == SQLITE_ROW) result += reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-        sqlite3_finalize(st);
-    }
-    if (result.empty()) result = sqlite3_errmsg(db);
-    sqlite3_close(db);
-    return result;
-}
+using zelta::testsupport::IntegrityCheck;
 
 struct Round {
     fs::path data;
