@@ -58,6 +58,8 @@ void Transform::SetWorldPose(const TransformPose& pose) {
 }
 
 void Transform::SetPosition(Vector3 value) {
+    // A root's world position is its local one: nothing to undo.
+    if (!gameObject().parent()) return SetLocalPosition(value);
     TransformPose parentPose = ParentPose();
     SetLocalPosition(DivideBy(Quaternion::Inverse(parentPose.rotation) * (value - parentPose.position), parentPose.scale));
 }
