@@ -83,7 +83,7 @@ GameObject& GameObject::CreateChild(std::string childName) {
     auto child = std::make_unique<GameObject>(std::move(childName));
     GameObject& ref = *child;
     child->parent_ = this;
-    Transform::PosesChanged();
+    child->transform_->ParentChanged();
     child->scene_ = scene_;
     child->activeInHierarchy_ = activeInHierarchy_;
     children_.push_back(std::move(child));
@@ -119,7 +119,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     std::unique_ptr<GameObject> self = DetachFromOwner();
     if (!self) return;
     parent_ = newParent;
-    Transform::PosesChanged();
+    transform_->ParentChanged();
     if (newParent) {
         SetSceneRecursive(newParent->scene_);
         newParent->children_.push_back(std::move(self));

@@ -17,17 +17,29 @@ TransformPose Transform::ParentPose() const {
     return p ? p->transform().WorldPose() : TransformPose{};
 }
 
-TransformPose Transform::WorldPose() const {
-    if (poseCachedAt_ == poseEpoch_) return poseCache_;
+TransformPose Transform::WorldPose() const { return ResolvePose(); }
+
+const TransformPose& Transform::ResolvePose() const {
     GameObject* p = gameObject().parent();
-    if (!p) {
+    const TransformPose* parentPose = nullptr;
+    uint64_t parentStamp = 0;
+    if (p) {
+        const Transform& pt = p->transform();
+        parentPose = &pt.ResolvePose();
+        parentStamp = pt.worldStamp_;
+    }
+    if (worldStamp_ != 0 && cachedLocal_ == localStamp_ && cachedParent_ == parentStamp && cachedEpoch_ == poseEpoch_)
+        return poseCache_;
+    if (!parentPose) {
         poseCache_ = {localPosition_, localRotation_, localScale_};
     } else {
-        const TransformPose parentPose = p->transform().WorldPose();
-        poseCache_ = {parentPose.rotation * Vector3::Scale(parentPose.scale, localPosition_) + parentPose.position,
-                      parentPose.rotation * localRotation_, Vector3::Scale(parentPose.scale, localScale_)};
+        poseCache_ = {parentPose->rotation * Vector3::Scale(parentPose->scale, localPosition_) + parentPose->position,
+                      parentPose->rotation * localRotation_, Vector3::Scale(parentPose->scale, localScale_)};
     }
-    poseCachedAt_ = poseEpoch_;
+    cachedLocal_ = localStamp_;
+    cachedParent_ = parentStamp;
+    cachedEpoch_ = poseEpoch_;
+    worldStamp_ = ++stampCounter_;
     return poseCache_;
 }
 
@@ -46,6 +58,8 @@ void Transform::SetWorldPose(const TransformPose& pose) {
 }
 
 void Transform::SetPosition(Vector3 value) {
+    // A root's world position is its local one: nothing to undo.
+    if (!gameObject().parent()) return SetLocalPosition(value);
     TransformPose parentPose = ParentPose();
     SetLocalPosition(DivideBy(Quaternion::Inverse(parentPose.rotation) * (value - parentPose.position), parentPose.scale));
 }

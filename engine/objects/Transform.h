@@ -75,9 +75,11 @@ public:
     // writes of them are reported to the layout.
     bool isRectTransform() const { return isRect_; }
 
-    // Every world pose worked out since the last change of any local value or parent still holds:
-    // one counter for all transforms, so a pose read many times between changes (rays over every
-    // collider, a car's parts) is composed once.
+    // A world pose is kept until a local value of this transform or of an ancestor, or a parent, changes:
+    // a pose read many times between changes (rays over every collider, a car's parts) is composed once,
+    // and a write to one object leaves the kept poses of every other subtree alone.
+    void ParentChanged() { localStamp_ = ++stampCounter_; }
+    // Drops every kept pose at once.
     static void PosesChanged() { ++poseEpoch_; }
 
 protected:
@@ -88,16 +90,24 @@ protected:
 
 private:
     TransformPose ParentPose() const;
+    const TransformPose& ResolvePose() const;
     void WriteRectPose(Vector3 position, Vector3 scale);
 
     template <class T>
     void SetLocal(T& field, T value) {
         field = value;
-        ++poseEpoch_;
+        localStamp_ = ++stampCounter_;
     }
 
+    // Stamps are drawn from one counter, so a stamp names one state of one transform.
+    static inline uint64_t stampCounter_ = 0;
     static inline uint64_t poseEpoch_ = 1;
-    mutable uint64_t poseCachedAt_ = 0;
+    uint64_t localStamp_ = ++stampCounter_;
+    // What the kept pose was composed from, and the stamp it carries for the children's checks.
+    mutable uint64_t cachedLocal_ = 0;
+    mutable uint64_t cachedParent_ = 0;
+    mutable uint64_t cachedEpoch_ = 0;
+    mutable uint64_t worldStamp_ = 0;
     mutable TransformPose poseCache_;
     Vector3 localPosition_;
     Quaternion localRotation_ = Quaternion::identity;

@@ -26,6 +26,12 @@ void Send(Collider& target, const char* messageName, Call&& call) {
 
 void ColliderPointerEvents::Run() {
     Input::EnsureSnapshot();
+    if (IMouseHandler::liveCount() == 0) {
+        // Nobody could hear an event: no ray, and nothing tracked, so a handler made later starts fresh.
+        hover_.Reset();
+        pressed_.Reset();
+        return;
+    }
     Collider* under = nullptr;
     if (Camera* camera = Camera::main()) {
         RaycastHit hit;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 
 namespace engine {
 
@@ -10,7 +11,13 @@ namespace engine {
 //   is still over it.
 class IMouseHandler {
 public:
-    virtual ~IMouseHandler() = default;
+    IMouseHandler() { ++live_; }
+    IMouseHandler(const IMouseHandler&) { ++live_; }
+    IMouseHandler& operator=(const IMouseHandler&) = default;
+    virtual ~IMouseHandler() { --live_; }
+    // How many handlers exist: with none, the pointer ray is not cast at all.
+    static size_t liveCount() { return live_; }
+
     virtual void OnMouseEnter() {}
     virtual void OnMouseOver() {}
     virtual void OnMouseExit() {}
@@ -18,6 +25,9 @@ public:
     virtual void OnMouseDrag() {}
     virtual void OnMouseUp() {}
     virtual void OnMouseUpAsButton() {}
+
+private:
+    static inline size_t live_ = 0;
 };
 
 }  // namespace engine

@@ -69,4 +69,35 @@ TEST(TransformWorldPose, FollowsEveryChangeAboveAfterBeingRead) {
     }
 }
 
+// Poses are kept per subtree: a change shows below it however the chain was read in between, and
+// leaves the kept poses of other subtrees as they are.
+TEST(TransformWorldPose, KeptPerSubtree) {
+    World world;
+    GameObject& root = world.CreateObject("Root");
+    GameObject& middle = root.CreateChild("Middle");
+    GameObject& leaf = middle.CreateChild("Leaf");
+    GameObject& other = world.CreateObject("Other");
+    GameObject& otherChild = other.CreateChild("OtherChild");
+    middle.transform().SetLocalPosition({0, 1, 0});
+    leaf.transform().SetLocalPosition({0, 0, 1});
+    otherChild.transform().SetLocalPosition({2, 0, 0});
+    zelta::testsupport::ExpectNear(leaf.transform().position(), {0, 1, 1}, 1e-5f);
+    zelta::testsupport::ExpectNear(otherChild.transform().position(), {2, 0, 0}, 1e-5f);
+
+    // The middle read alone after the root moved, then the leaf: the leaf must not keep its old pose.
+    root.transform().SetLocalPosition({10, 0, 0});
+    zelta::testsupport::ExpectNear(middle.transform().position(), {10, 1, 0}, 1e-5f);
+    zelta::testsupport::ExpectNear(leaf.transform().position(), {10, 1, 1}, 1e-5f);
+
+    other.transform().SetLocalScale({3, 3, 3});
+    zelta::testsupport::ExpectNear(otherChild.transform().position(), {6, 0, 0}, 1e-5f);
+    zelta::testsupport::ExpectNear(leaf.transform().position(), {10, 1, 1}, 1e-5f);
+
+    // A leaf moved to the other tree and back follows each parent.
+    leaf.transform().SetParent(&other.transform(), false);
+    zelta::testsupport::ExpectNear(leaf.transform().position(), {0, 0, 3}, 1e-5f);
+    leaf.transform().SetParent(&middle.transform(), false);
+    zelta::testsupport::ExpectNear(leaf.transform().position(), {10, 1, 1}, 1e-5f);
+}
+
 }  // namespace

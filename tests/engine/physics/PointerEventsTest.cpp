@@ -104,4 +104,26 @@ TEST(PointerEvents, NothingWithoutAMainCamera) {
     EXPECT_EQ(s.log.lines, (Lines{"Update@2"}));
 }
 
+// While no handler exists nothing is tracked: a handler added under a held pointer starts fresh,
+// with an Enter and no Drag of a press nobody heard.
+TEST(PointerEvents, AHandlerAddedUnderAHeldPointerStartsFresh) {
+    World world;
+    Log log;
+    auto& cam = world.CreateObject("Camera");
+    cam.tag = "MainCamera";
+    cam.AddComponent<Camera>();
+    cam.transform().SetPosition({0, 0, -10});
+    auto& box = world.CreateObject("Box");
+    box.AddComponent<BoxCollider>().SetSize({2, 2, 2});
+    world.Step();
+    ASSERT_EQ(IMouseHandler::liveCount(), 0u);
+    Input::PressPointer({540, 960});
+    world.Step(2);
+    box.AddComponent<Button>(log);
+    world.Step();
+    Input::ReleasePointer();
+    world.Step();
+    EXPECT_EQ(log.lines, (Lines{"Box.Enter@4", "Box.Over@4", "Box.Over@5"}));
+}
+
 }  // namespace
