@@ -5,10 +5,36 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <set>
 
 namespace zelta::testsupport {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The folders this program made for its runs, removed when it ends (only by the process that made them:
+// a forked child that exits normally leaves its parent's folders alone).
+class MadeFolders {
+public:
+    void Add(const fs::path& path) { paths_.insert(path); }
+    ~MadeFolders() {
+        if (getpid() != owner_) return;
+        std::error_code ignored;
+        for (const auto& path : paths_) fs::remove_all(path, ignored);
+    }
+
+private:
+    pid_t owner_ = getpid();
+    std::set<fs::path> paths_;
+};
+
+MadeFolders& Made() {
+    static MadeFolders made;
+    return made;
+}
+
+}  // namespace
 
 fs::path TempPath(const std::string& name) { return fs::temp_directory_path() / (name + "-" + std::to_string(getpid())); }
 
@@ -16,12 +42,14 @@ fs::path FreshDir(const std::string& name) {
     const fs::path dir = TempPath(name);
     fs::remove_all(dir);
     fs::create_directories(dir);
+    Made().Add(dir);
     return dir;
 }
 
 fs::path UnusedPath(const std::string& name) {
     const fs::path path = TempPath(name);
     fs::remove_all(path);
+    Made().Add(path);
     return path;
 }
 
