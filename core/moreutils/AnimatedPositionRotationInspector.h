@@ -7,7 +7,7 @@
 
 class AnimatedPositionRotationInspector : public engine::Behaviour {
 public:
-    // Editor-set.
+    // Set where the camera move is authored.
     engine::Vector3 startPositions;
     engine::Vector3 endPositions;
     engine::Vector3 startRotations;
@@ -15,10 +15,10 @@ public:
 
     CamAnimationDatas animData;
 
-    // Rebuilds animData from the two poses; its movementTime is 0. An editor tool: the game reads the
-    // stored animData and never rebuilds it on its own.
+    // Rebuilds animData from the two poses; its movementTime is 0. An authoring tool: the game reads
+    // the stored animData and never rebuilds it on its own.
     void BuildAnimData();
 
-    // The editor's validation hook.
+    // Runs whenever the poses are edited.
     void OnValidate() { BuildAnimData(); }
 };

@@ -24,8 +24,8 @@ void AspectRatioConstrain::CaptureCurrentAnchors() {
 }
 
 void AspectRatioConstrain::Awake() {
-    // Without designed data the placement it has when it wakes is the design; restoring zeros would
-    // collapse the rectangle.
+    // Without authored data the placement it has when it wakes is the one to keep; restoring zeros
+    // would collapse the rectangle.
     if (!hasCaptured) CaptureCurrentAnchors();
 }
 

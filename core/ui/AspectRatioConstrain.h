@@ -16,14 +16,14 @@ public:
     // Screen width over height that the column keeps.
     float referenceAspect = 0.462f;
 
-    // The placement the rectangle was designed with (editor data; CaptureCurrentAnchors records it).
+    // The placement the rectangle was authored with (CaptureCurrentAnchors records it).
     engine::Vector2 capturedAnchorMin;
     engine::Vector2 capturedAnchorMax;
     engine::Vector2 capturedOffsetMin;
     engine::Vector2 capturedOffsetMax;
     bool hasCaptured = false;
 
-    // Records the rectangle's current anchors and offsets as its designed placement.
+    // Records the rectangle's current anchors and offsets as its authored placement.
     void CaptureCurrentAnchors();
     // Places the rectangle for the current screen.
     void Apply();
