@@ -68,9 +68,8 @@ engine::Ref<engine::Transform> Halvo_PathfindingDebugStepVisual::VisualNode(int3
     return visualNodeArray[x][y];
 }
 
-void Halvo_PathfindingDebugStepVisual::TakeSnapshot(const Halvo_Grid<Halvo_PathNode>& grid,
-                                                    const Halvo_PathNode* current, const NodeList& openList,
-                                                    const NodeList& closedList) {
+template <class Colour>
+void Halvo_PathfindingDebugStepVisual::PushSnapshot(const Halvo_Grid<Halvo_PathNode>& grid, Colour colour) {
     GridSnapshotAction snapshot;
     engine::Ref<Halvo_PathfindingDebugStepVisual> self(this);
     snapshot.AddAction([self] {
@@ -82,60 +81,50 @@ void Halvo_PathfindingDebugStepVisual::TakeSnapshot(const Halvo_Grid<Halvo_PathN
             const int32_t gCost = node ? node->gCost : 0;
             const int32_t hCost = node ? node->hCost : 0;
             const int32_t fCost = node ? node->fCost : 0;
-            const bool isCurrent = node && node.get() == current;
-            const bool isInOpenList = Contains(openList, node.get());
-            const bool isInClosedList = Contains(closedList, node.get());
             const engine::Ref<engine::Transform> visualNode = VisualNode(x, y);
-            snapshot.AddAction([self, visualNode, gCost, hCost, fCost, isCurrent, isInOpenList, isInClosedList] {
+            auto paint = colour(node.get());
+            snapshot.AddAction([self, visualNode, gCost, hCost, fCost, paint] {
                 auto* visual = self.Get();
                 auto* nodeTransform = visualNode.Get();
                 if (!visual || !nodeTransform) return;
                 visual->SetupVisualNode(*nodeTransform, gCost, hCost, fCost);
-                engine::Color color = Halvo_Helpers::GetColorFromString("636363");
-                if (isInClosedList) color = engine::Color(1.0f, 0.0f, 0.0f);
-                if (isInOpenList) color = Halvo_Helpers::GetColorFromString("009AFF");
-                if (isCurrent) color = engine::Color(0.0f, 1.0f, 0.0f);
-                color.a = visual->isTest ? 1.0f : 0.0f;
-                engine::GameObject* sprite = nodeTransform->gameObject().Find("sprite");
-                auto* renderer = sprite ? sprite->GetComponent<engine::SpriteRenderer>() : nullptr;
-                if (renderer)
-                    renderer->SetColor(color);
-                else
-                    engine::Debug::LogWarning("Halvo_PathfindingDebugStepVisual: a node has no \"sprite\" to colour");
+                paint(*visual, *nodeTransform);
             });
         }
     }
     gridSnapshotActionList.push_back(std::move(snapshot));
 }
 
-void Halvo_PathfindingDebugStepVisual::TakeSnapshotFinalPath(const Halvo_Grid<Halvo_PathNode>& grid,
-                                                             const NodeList& path) {
-    GridSnapshotAction snapshot;
-    engine::Ref<Halvo_PathfindingDebugStepVisual> self(this);
-    snapshot.AddAction([self] {
-        if (auto* visual = self.Get()) visual->HideNodeVisuals();
+void Halvo_PathfindingDebugStepVisual::TakeSnapshot(const Halvo_Grid<Halvo_PathNode>& grid,
+                                                    const Halvo_PathNode* current, const NodeList& openList,
+                                                    const NodeList& closedList) {
+    PushSnapshot(grid, [&](const Halvo_PathNode* node) {
+        const bool isCurrent = node && node == current;
+        const bool isInOpenList = Contains(openList, node);
+        const bool isInClosedList = Contains(closedList, node);
+        return [isCurrent, isInOpenList, isInClosedList](Halvo_PathfindingDebugStepVisual& visual,
+                                                          engine::Transform& nodeTransform) {
+            engine::Color color = Halvo_Helpers::GetColorFromString("636363");
+            if (isInClosedList) color = engine::Color(1.0f, 0.0f, 0.0f);
+            if (isInOpenList) color = Halvo_Helpers::GetColorFromString("009AFF");
+            if (isCurrent) color = engine::Color(0.0f, 1.0f, 0.0f);
+            color.a = visual.isTest ? 1.0f : 0.0f;
+            engine::GameObject* sprite = nodeTransform.gameObject().Find("sprite");
+            auto* renderer = sprite ? sprite->GetComponent<engine::SpriteRenderer>() : nullptr;
+            if (renderer)
+                renderer->SetColor(color);
+            else
+                engine::Debug::LogWarning("Halvo_PathfindingDebugStepVisual: a node has no \"sprite\" to colour");
+        };
     });
-    for (int32_t x = 0; x < grid.GetWidth(); ++x) {
-        for (int32_t y = 0; y < grid.GetHeight(); ++y) {
-            const auto node = grid.GetGridObject(x, y);
-            const int32_t gCost = node ? node->gCost : 0;
-            const int32_t hCost = node ? node->hCost : 0;
-            const int32_t fCost = node ? node->fCost : 0;
-            const bool isInPath = Contains(path, node.get());
-            const engine::Ref<engine::Transform> visualNode = VisualNode(x, y);
-            snapshot.AddAction([self, visualNode, gCost, hCost, fCost, isInPath] {
-                auto* visual = self.Get();
-                auto* nodeTransform = visualNode.Get();
-                if (!visual || !nodeTransform) return;
-                visual->SetupVisualNode(*nodeTransform, gCost, hCost, fCost);
-                // Worked out as for a snapshot, and on purpose shown nowhere.
-                const engine::Color color =
-                    isInPath ? engine::Color(0.0f, 1.0f, 0.0f) : Halvo_Helpers::GetColorFromString("636363");
-                (void)color;
-            });
-        }
-    }
-    gridSnapshotActionList.push_back(std::move(snapshot));
+}
+
+void Halvo_PathfindingDebugStepVisual::TakeSnapshotFinalPath(const Halvo_Grid<Halvo_PathNode>& grid,
+                                                             const NodeList&) {
+    // The final path's steps leave the nodes' colours as they are.
+    PushSnapshot(grid, [](const Halvo_PathNode*) {
+        return [](Halvo_PathfindingDebugStepVisual&, engine::Transform&) {};
+    });
 }
 
 void Halvo_PathfindingDebugStepVisual::ShowNextSnapshot() {

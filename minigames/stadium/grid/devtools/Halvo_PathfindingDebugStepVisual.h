@@ -53,7 +53,7 @@ public:
     void Setup(const Halvo_Grid<Halvo_PathNode>& grid, engine::Transform* parentTransform);
     void TakeSnapshot(const Halvo_Grid<Halvo_PathNode>& grid, const Halvo_PathNode* current, const NodeList& openList,
                       const NodeList& closedList);
-    // Its steps know which cells lie on the path but colour nothing.
+    // Its steps set each node's costs but colour nothing.
     void TakeSnapshotFinalPath(const Halvo_Grid<Halvo_PathNode>& grid, const NodeList& path);
     void ShowNextSnapshot();
     void ClearSnapshots() { gridSnapshotActionList.clear(); }
@@ -64,4 +64,8 @@ public:
 
 private:
     engine::Ref<engine::Transform> VisualNode(int32_t x, int32_t y) const;
+    // A snapshot that first hides the node visuals, then for each cell sets its visual node's costs and
+    // runs `colour` (node, visual node) on it; pushed to the snapshot list.
+    template <class Colour>
+    void PushSnapshot(const Halvo_Grid<Halvo_PathNode>& grid, Colour colour);
 };
