@@ -32,4 +32,9 @@ void RegisterHostScenes() {
 
 const char* BootSceneName() { return LoadingSceneContent::kSceneName; }
 
+std::vector<std::string> NonLevelSceneNames() {
+    return {LoadingSceneContent::kSceneName, MainSceneNew::kSceneName, IslandScene::kSceneName, demo::kTimelineScene,
+            demo::kPanelsScene};
+}
+
 }  // namespace zelta::host
