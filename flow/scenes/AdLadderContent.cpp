@@ -187,7 +187,7 @@ void BuildAdLadderButton(GameObject& page) {
     badge.button = RefOf(button);
 }
 
-void BuildAdLadder(GameObject& canvas, GameObject& managers, LevelManager& levels) {
+AdLadderUIController& BuildAdLadderPanel(GameObject& canvas, GameObject& managers) {
     auto& service = managers.AddComponent<AdLadderService>();
     // An item step lands in the game-item stock.
     service.OnItemGranted.AddPersistentListener([](const std::string& itemId, int32_t amount) {
@@ -225,7 +225,11 @@ void BuildAdLadder(GameObject& canvas, GameObject& managers, LevelManager& level
     bubbleHolder.SetAsLastSibling();
 
     root.SetActive(false);
-    levels.adLadderPanel = RefOf(root);
+    return panel;
+}
+
+void BuildAdLadder(GameObject& canvas, GameObject& managers, LevelManager& levels) {
+    levels.adLadderPanel = RefOf(BuildAdLadderPanel(canvas, managers).gameObject());
 }
 
 }  // namespace MainSceneNew
