@@ -185,7 +185,7 @@ void AdLadderRewardItem::ApplyIconRectOverride(const AdLadderIconStyle* style) {
         _authoredIconOffsetMax = rect->offsetMax();
         _iconRectCached = true;
     }
-    rect->SetSizeDelta(style && style->overrideSize ? style->size : _authoredIconSize);
+    // The offsets first: they fix the size too, so a size override set before them would be undone.
     if (style && style->overrideOffset) {
         rect->SetOffsetMin(_authoredIconOffsetMin + engine::Vector2(style->left, style->bottom));
         rect->SetOffsetMax(_authoredIconOffsetMax - engine::Vector2(style->right, style->top));
@@ -193,6 +193,7 @@ void AdLadderRewardItem::ApplyIconRectOverride(const AdLadderIconStyle* style) {
         rect->SetOffsetMin(_authoredIconOffsetMin);
         rect->SetOffsetMax(_authoredIconOffsetMax);
     }
+    if (style && style->overrideSize) rect->SetSizeDelta(style->size);
 }
 
 void AdLadderRewardItem::UpdateClaimState(bool isClaimable) {

@@ -196,6 +196,8 @@ AdLadderUIController& BuildAdLadderPanel(GameObject& canvas, GameObject& manager
     FillRegistry(managers.AddComponent<AdLadderRewardSpriteRegistry>());
 
     GameObject& root = UIBuilder::CreateStretched(canvas, "AdLadder");
+    // Hidden before anything is added, so every part wakes wired, at the first opening.
+    root.SetActive(false);
     root.AddComponent<engine::Image>().sprite = "panel_background";
     auto& panel = root.AddComponent<AdLadderUIController>();
     GameObject& body = UIBuilder::CreateElement(root, "Body", {1000, 1760}, {0, 0});
@@ -223,8 +225,6 @@ AdLadderUIController& BuildAdLadderPanel(GameObject& canvas, GameObject& manager
     AdLadderRewardBubble& bubble = BuildBubble(bubbleHolder);
     for (int i = 0; i < kSteps; ++i) panel.sceneRewardItems.push_back(RefOf(BuildStep(path, i, bubble)));
     bubbleHolder.SetAsLastSibling();
-
-    root.SetActive(false);
     return panel;
 }
 
