@@ -115,4 +115,17 @@ TEST(AdLadderE2E, ClimbingStepsOneToThirtyOneGrantsTheChainAndTheHeadIsStepThirt
     fs::remove_all(dir);
 }
 
+// The position and the grant are flushed with the claim: a game stopped at once, half-way through
+// the chain advance, finds both at its next start.
+TEST(AdLadderE2E, AClaimSurvivesACrashRightAfterIt) {
+    const fs::path dir = FreshDir("zelta-e2e-ad-ladder-crash");
+    const fs::path data = ReturningSave(dir, {{"CurrentLevel", 5}, {"GoldCount", 0}});
+    RunHost(Args(data), "wait 8\ntap Canvas/HomeLayout/MainPage/AdLadderButton\nwait 1\n"
+                        "tap Canvas/AdLadder/Body/Path/Step0/FreeButton\nwait 2.5\ncrash\n");
+    EXPECT_EQ(StoredInt(data, "adladder_CurrentIndex"), 1);
+    EXPECT_EQ(StoredInt(data, "adladder_ClaimedCount"), 1);
+    EXPECT_EQ(StoredInt(data, "GoldCount"), 100);
+    fs::remove_all(dir);
+}
+
 }  // namespace
