@@ -1,6 +1,7 @@
 #include "liveops/AdLadderUIController.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
@@ -23,6 +24,12 @@ constexpr float kOpenSeconds = 0.3f;
 constexpr float kCloseSeconds = 0.2f;
 constexpr float kNewHeadPunch = 0.15f;
 constexpr float kNewHeadPunchSeconds = 0.3f;
+
+// The number shown for absolute index + offset: one more than the index, held at the largest int
+// rather than wrapping for a damaged stored position near it.
+int32_t StepNumberOf(int64_t index, int64_t offset) {
+    return static_cast<int32_t>(std::min<int64_t>(index + offset + 1, std::numeric_limits<int32_t>::max()));
+}
 
 }  // namespace
 
@@ -176,7 +183,7 @@ void AdLadderUIController::InitializeSceneItems() {
         if (!item) continue;
         const auto display = static_cast<int32_t>(d);
         item->Setup(display, service->GetRewardAtDisplayIndex(display));
-        item->SetStepNumber(display + service->CurrentIndex() + 1);
+        item->SetStepNumber(StepNumberOf(service->CurrentIndex(), display));
         item->ResetVisuals();
         MoveToSlot(*item, static_cast<size_t>(d));
         _activeItems.push_back(engine::Ref<AdLadderRewardItem>(item));
@@ -233,20 +240,21 @@ engine::Routine AdLadderUIController::AnimateChainAdvance(engine::Ref<AdLadderUI
             const AdLadderService* s = AdLadderService::Instance();
             if (!head || !s) return;
             head->Setup(0, s->GetRewardAtDisplayIndex(0));
-            head->SetStepNumber(s->CurrentIndex() + 1);
+            head->SetStepNumber(StepNumberOf(s->CurrentIndex(), 0));
             head->UpdateClaimState(true);
         });
         sequence.Insert(claim, engine::Tweens::Scale(h, 1.0f, move).SetEase(engine::Ease::OutBack));
     } else {
         // The tail's number, read before the sequence runs; the service's index has already moved on.
         const AdLadderRewardItem* tail = self->_activeItems[last].Get();
-        const int32_t tailNumber = tail ? tail->StepNumber() : (service ? service->CurrentIndex() : 0) + static_cast<int32_t>(last);
+        const int64_t tailNumber =
+            tail ? tail->StepNumber() : static_cast<int64_t>(service ? service->CurrentIndex() : 0) + static_cast<int64_t>(last);
         engine::Ref<AdLadderUIController> panel = self;
         sequence.InsertCallback(claim, [panel, head, last, tailNumber] {
             const AdLadderService* s = AdLadderService::Instance();
             if (!panel || !head) return;
             head->Setup(static_cast<int32_t>(last), s ? s->GetRewardAtDisplayIndex(static_cast<int32_t>(last)) : nullptr);
-            head->SetStepNumber(tailNumber + 1);
+            head->SetStepNumber(StepNumberOf(tailNumber, 0));
             head->UpdateClaimState(false);
             panel->MoveToSlot(*head, last);
         });
