@@ -223,6 +223,11 @@ TEST_F(AdLadderPanelTest, TheNewHeadTurnsClaimableAtPointEightAndTheRefillGrowsF
     EXPECT_EQ(&Active(5), &oldHead);
     EXPECT_TRUE(Locked(oldHead));
     for (size_t i = 0; i < 6; ++i) EXPECT_EQ(At(Active(i)), panel->pathSlots[i]->anchoredPosition()) << i;
+
+    // A reset of the progress redraws the window from step 1.
+    service->ResetProgress();
+    EXPECT_EQ(Numbers(), (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
+    EXPECT_TRUE(Free(Active(0)).interactable);
 }
 
 TEST_F(AdLadderPanelTest, ASecondTapWhileAClaimRunsDoesNothing) {

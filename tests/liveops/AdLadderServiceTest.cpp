@@ -11,6 +11,7 @@
 #include "core/sound/SoundConfiguration.h"
 #include "core/sound/SoundManager.h"
 #include "engine/objects/GameObject.h"
+#include "engine/runtime/Errors.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "flow/currency/ResourceManager.h"
 #include "liveops/AdLadderGameItems.h"
@@ -271,6 +272,25 @@ TEST_F(AdLadderServiceTest, WithoutTheRemoteKeyTheBuiltInChainStays) {
     AdLadderService::InstallRemoteConfigOnce();
     EXPECT_EQ(updates, 0);
     EXPECT_EQ(service.Config()->rewards.size(), 30u);
+}
+
+// A remote-configuration client that cannot answer yet.
+class UnreadyRemote : public sdk::remoteconfig::LocalRemoteConfigService {
+public:
+    sdk::remoteconfig::ConfigValue GetValue(const std::string&) const override {
+        throw engine::InvalidOperation("the client is not ready");
+    }
+};
+
+TEST_F(AdLadderServiceTest, AClientThatCannotAnswerLeavesTheBuiltInChainWithAWarning) {
+    sdk::remoteconfig::RemoteConfigService::SetInstance(std::make_shared<UnreadyRemote>());
+    AdLadderService& service = MakeService();
+    EXPECT_TRUE(world.logs().Contains(
+        "[AdLadder] Firebase fetch failed (engine::InvalidOperation: the client is not ready); using fallback ladder."));
+    EXPECT_EQ(service.Config()->rewards.size(), 30u);
+    AdLadderService::InstallRemoteConfigOnce();
+    EXPECT_EQ(service.Config()->rewards.size(), 30u);
+    sdk::remoteconfig::RemoteConfigService::SetInstance(remote);
 }
 
 class AdLadderSoundTest : public AdLadderServiceTest {
