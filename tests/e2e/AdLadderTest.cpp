@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "support/Console.h"
 #include "support/Process.h"
@@ -125,6 +128,32 @@ TEST(AdLadderE2E, AClaimSurvivesACrashRightAfterIt) {
     EXPECT_EQ(StoredInt(data, "adladder_CurrentIndex"), 1);
     EXPECT_EQ(StoredInt(data, "adladder_ClaimedCount"), 1);
     EXPECT_EQ(StoredInt(data, "GoldCount"), 100);
+    fs::remove_all(dir);
+}
+
+// A chain in this run's remote configuration replaces the built-in one once the values arrive,
+// read through the stored position: index 7 over three steps looping from the first is the
+// second step, labelled step 8.
+TEST(AdLadderE2E, ARemoteChainTakesOverAtStartUpKeepingTheStoredPosition) {
+    const fs::path dir = FreshDir("zelta-e2e-ad-ladder-remote");
+    const fs::path data = ReturningSave(dir, {{"CurrentLevel", 5}});
+    StoreInt(data, "adladder_CurrentIndex", 7);
+    nlohmann::json remote = nlohmann::json::parse(ReadFile(SourceDir() / "content" / "remote-config.json"));
+    remote["ad_ladder_config"] = nlohmann::json::parse(
+        R"({"displayCount":3,"loopStartIndex":0,"rewards":[{"coins":1600},{"gems":7,"requiresAd":true},{"badge":9}]})");
+    const fs::path file = dir / "remote.json";
+    std::ofstream(file) << remote.dump();
+    const ProcessResult run = RunHost({"--fixed-step", "--seed", std::to_string(kSeed), "--now", kScenarioNow, "--remote-config",
+                                       file.string(), "--data-dir", data.string()},
+                                      "wait 8\ntap Canvas/HomeLayout/MainPage/AdLadderButton\nwait 1\nscreen\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::string window = Screen(run.out, 1);
+    for (const char* part : {"text \"8\"\n          image ladder_gem\n          text \"7\"",
+                             "text \"9\"\n          image ladder_badge\n          text \"9\"",
+                             "text \"10\"\n          image ladder_coin\n          text \"1.6K\""})
+        EXPECT_TRUE(Has(window, part)) << part << "\n" << window;
+    EXPECT_FALSE(Has(window, "Step3")) << window;
+    EXPECT_TRUE(Has(run.out, "[AdLadder] Loaded config from Firebase: enabled=True, rewards=3, loopStartIndex=0")) << run.out;
     fs::remove_all(dir);
 }
 
