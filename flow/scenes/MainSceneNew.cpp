@@ -61,6 +61,8 @@
 #include "flow/scenes/TabBarContent.h"
 #include "flow/scenes/InventoryContent.h"
 #include "flow/scenes/WantedBoardContent.h"
+#include "flow/scenes/MissionListsContent.h"
+#include "flow/scenes/RaceContent.h"
 #include "progression/InventoryDataManager.h"
 #include "progression/InventoryManager.h"
 #include "progression/RankDataManager.h"
@@ -230,6 +232,8 @@ void Build(engine::Scene& scene) {
     }
     BuildQuests(canvas, mainPage, page);
     BuildWantedBoard(scene, mainPage, page, game);
+    BuildMissionLists(scene, mainPage);
+    BuildRace(scene, mainPage, page);
     BuildItemUnlocker(scene);
 
     engine::Canvas& cover = UIBuilder::CreateCanvas("TransitionCanvas", 100, &scene);
