@@ -37,6 +37,9 @@
 #include "flow/levels/Transition.h"
 #include "flow/narrator/TutorialFocuser.h"
 #include "flow/scenes/MainSceneNew.h"
+#include "liveops/BombUIManager.h"
+#include "liveops/RaceEventManager.h"
+#include "liveops/ShooterUIManager.h"
 #include "persistence/DataModel.h"
 #include "progression/InventoryDataManager.h"
 #include "progression/InventoryManager.h"
@@ -114,6 +117,9 @@ std::vector<ManagerRow> Managers() {
         Row<ZeltaSDK::QuestSystem>("QuestSystem", [] { return ZeltaSDK::QuestSystem::Instance(); }),
         Row<WantedPosterSystem>("WantedPosterSystem", [] { return WantedPosterSystem::Instance(); }),
         Row<ItemUnlocker>("ItemUnlocker", [] { return ItemUnlocker::Instance(); }),
+        Row<BombUIManager>("BombUIManager", [] { return BombUIManager::instance(); }),
+        Row<ShooterUIManager>("ShooterUIManager", [] { return ShooterUIManager::instance(); }),
+        Row<RaceEvent::RaceEventManager>("RaceEventManager", [] { return RaceEvent::RaceEventManager::instance(); }),
         // No lookup reaches it, but the server clock syncs only when it is created with the scene.
         Row<Zelta::ServerTime::ServerTimeService>("ServerTimeService", [] {
             auto live = LiveInstances<Zelta::ServerTime::ServerTimeService>();
