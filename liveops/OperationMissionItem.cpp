@@ -83,6 +83,9 @@ void OperationMissionItem::AfterClickPlay() {
 }
 
 void OperationMissionItem::SetNeedView() {
+    // Only a free need hides the need area (SetGold); a row filled again with another need shows it.
+    if (engine::GameObject* gold = GoldObj.Get())
+        if (engine::Transform* area = gold->transform().parent()) area->gameObject().SetActive(true);
     switch (need.needType) {
         case MissionNeed::NeedType::Rank:
             SetRank();
@@ -115,8 +118,7 @@ void OperationMissionItem::SetGold() {
     SetText(goldTxt, std::to_string(need.amount));
     // The free need hides the whole need area.
     if (engine::GameObject* gold = GoldObj.Get())
-        if (engine::GameObject* area = gold->transform().parent() ? &gold->transform().parent()->gameObject() : nullptr)
-            area->SetActive(need.amount >= 0);
+        if (engine::Transform* area = gold->transform().parent()) area->gameObject().SetActive(need.amount >= 0);
 }
 
 void OperationMissionItem::SetDiamond() {

@@ -12,7 +12,9 @@ ZeltaSDK::ZeltaBool& ShooterUIManager::IsFree() { return ShooterUIDataModel::Sta
 
 void ShooterUIManager::OnUnlockedButtonCheck() {
     auto& sent = ZeltaSDK::DataModel::FtueShooterTutorial();
-    if (sent.Value()) return;
+    // Before analytics has started the step would be lost while marked as sent: it waits for a later
+    // refresh (the home screen's) instead.
+    if (sent.Value() || !AmplitudeManager::isInit()) return;
     AmplitudeManager::SendFTUEEvent(9, "Swat Mission Entry", 1, "swat_tap_open", true);
     sent.SetValue(true);
 }

@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "liveops/MissionListsFixture.h"
 #include "persistence/TransitionLoadType.h"
+#include "services/analytics/AmplitudeManager.h"
+#include "support/ProcessReset.h"
 
 namespace {
 
@@ -70,6 +72,9 @@ TEST_F(MissionRowsTest, TheRowsShowTheLastWonMissionTheCurrentOneAndTheNextOnesW
         {"free: no price anywhere", 3, 0, 0, 0, true,
          {{"MISSION 3", "complete", "none"}, {"MISSION 4", "play", "none"}, {"MISSION 5", "greyed", "none"},
           {"MISSION 6", "greyed", "none"}}},
+        {"paid again after the free flag: the needs show again", 5, 2, 0, 0, false,
+         {{"MISSION 5", "complete", "rank_2"}, {"MISSION 6", "play", "rank_2"}, {"MISSION 7", "greyed", "rank_3"},
+          {"MISSION 8", "greyed", "rank_3"}}},
     };
     for (const List& list : {kBus, kStadium}) {
         for (const Case& c : cases) {
@@ -124,7 +129,12 @@ TEST_F(MissionListsTest, TheButtonIsLockedWithItsLevelUntilTheLevelIsReachedAndT
     EXPECT_EQ(ftueSteps(), 0);
     EXPECT_FALSE(DataModel::FtueShooterTutorial().Value());
 
+    // Unlocked before analytics has started: the step waits for it.
+    zelta::testsupport::ForgetAnalytics();
     DataModel::CurrentLevel().SetValue(2);
+    ShooterUIManager::instance()->ButtonCheck();
+    EXPECT_FALSE(DataModel::FtueShooterTutorial().Value());
+    AmplitudeManager::InitSDK("k", "");
     for (int refresh = 0; refresh < 2; ++refresh) {
         BombUIManager::instance()->ButtonCheck();
         ShooterUIManager::instance()->ButtonCheck();
