@@ -1,14 +1,9 @@
 #include "liveops/BombUIManager.h"
 
 #include "persistence/BombUIDataModel.h"
-#include "persistence/DataModel.h"
 
-bool BombUIManager::State() {
-    return ZeltaSDK::DataModel::CurrentLevel().Value() >= ZeltaSDK::BombUIDataModel::BusMissionShowLevelIndex().Value();
-}
+using ZeltaSDK::BombUIDataModel;
 
-// No list to show yet.
-void BombUIManager::OnBombBtnClick() {}
-
-// No main-menu button to refresh yet.
-void BombUIManager::ButtonCheck() {}
+ZeltaSDK::ZeltaInt& BombUIManager::MissionIndex() { return BombUIDataModel::BusCurrentMissionIndex(); }
+ZeltaSDK::ZeltaInt& BombUIManager::ShowLevelIndex() { return BombUIDataModel::BusMissionShowLevelIndex(); }
+ZeltaSDK::ZeltaBool& BombUIManager::IsFree() { return BombUIDataModel::BusMissionIsFree(); }

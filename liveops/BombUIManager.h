@@ -1,14 +1,19 @@
 #pragma once
-// The bus-escape mission list. For now what the level flow reads and calls: whether the list is
-// unlocked, and its main-menu button. The list itself comes with the live-ops features.
-#include "core/runtime/Singleton.h"
+// The bus-escape operation's mission list: missions numbered from the missions won so far, each
+// with a need (a rank reached, gold or diamonds); the current one is played by meeting its need or
+// for a rewarded ad, and starts the bus-escape level through the transition.
+#include "liveops/OperationMissionList.h"
+#include "persistence/ZeltaData.h"
 
-class BombUIManager : public Singleton<BombUIManager> {
+class BombMissionUIItem;
+
+class BombUIManager : public OperationMissionList<BombUIManager, BombMissionUIItem> {
 public:
-    // The list is unlocked: CurrentLevel has reached its show level.
-    static bool State();
-    // Refreshes the list's main-menu button (its locked look and unlock level label).
-    void ButtonCheck();
-    // Opens the list while it is unlocked.
-    void OnBombBtnClick();
+    // Bound to the main-menu button; also how the level manager reopens the list after a level.
+    void OnBombBtnClick() { OpenList(); }
+
+    // The list's persisted values.
+    static ZeltaSDK::ZeltaInt& MissionIndex();
+    static ZeltaSDK::ZeltaInt& ShowLevelIndex();
+    static ZeltaSDK::ZeltaBool& IsFree();
 };

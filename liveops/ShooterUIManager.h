@@ -1,14 +1,20 @@
 #pragma once
-// The stadium mission list. For now what the level flow reads and calls: whether the list is
-// unlocked, and its main-menu button. The list itself comes with the live-ops features.
-#include "core/runtime/Singleton.h"
+// The stadium operation's mission list, the twin of the bus-escape list (BombUIManager) with its
+// own persisted values and a first-time step when its button is first found unlocked.
+#include "liveops/OperationMissionList.h"
+#include "persistence/ZeltaData.h"
 
-class ShooterUIManager : public Singleton<ShooterUIManager> {
+class ShooterMissionUIItem;
+
+class ShooterUIManager : public OperationMissionList<ShooterUIManager, ShooterMissionUIItem> {
 public:
-    // The list is unlocked: CurrentLevel has reached its show level.
-    static bool State();
-    // Refreshes the list's main-menu button (its locked look and unlock level label).
-    void ButtonCheck();
-    // Opens the list while it is unlocked.
-    void OnShooterBtnClick();
+    // Bound to the main-menu button; also how the level manager reopens the list after a level.
+    void OnShooterBtnClick() { OpenList(); }
+
+    static ZeltaSDK::ZeltaInt& MissionIndex();
+    static ZeltaSDK::ZeltaInt& ShowLevelIndex();
+    static ZeltaSDK::ZeltaBool& IsFree();
+
+protected:
+    void OnUnlockedButtonCheck() override;
 };

@@ -62,6 +62,8 @@
 #include "flow/scenes/InventoryContent.h"
 #include "flow/scenes/WantedBoardContent.h"
 #include "flow/scenes/AdLadderContent.h"
+#include "flow/scenes/MissionListsContent.h"
+#include "flow/scenes/RaceContent.h"
 #include "progression/InventoryDataManager.h"
 #include "progression/InventoryManager.h"
 #include "progression/RankDataManager.h"
@@ -231,6 +233,8 @@ void Build(engine::Scene& scene) {
     }
     BuildQuests(canvas, mainPage, page);
     BuildWantedBoard(scene, mainPage, page, game);
+    BuildMissionLists(scene, mainPage);
+    BuildRace(scene, mainPage, page);
     BuildItemUnlocker(scene);
     BuildAdLadder(canvas, managers, levels);
 

@@ -19,8 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kHomeButtons[] = {"button \"QUESTS\"", "button \"WANTED\"", "button \"ROADMAP\"",
-                                        "button \"RACE\""};
+// (The race's button shows only while the player is in a race.)
+constexpr const char* kHomeButtons[] = {"button \"QUESTS\"", "button \"WANTED\"", "button \"ROADMAP\""};
 
 ProcessResult Play(const fs::path& data, const std::string& scriptName) {
     return PlayScript(data, ScenarioScript(scriptName), 1, kScenarioNow);

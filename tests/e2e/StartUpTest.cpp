@@ -152,6 +152,8 @@ TEST(StartUp, AReturningPlayerGetsTheMainPage) {
     SetStored(data, "CharacterSelectionEnded", 1);
     SetStored(data, "UpdatedUserPropertySet_2", 1);
     SetStored(data, "TotalSessionCount", 5);
+    // Level 3 has the stadium list open: its first-time step went out at an earlier visit.
+    StoreInt(data, "FtueShooterTutorial", 1);
 
     const auto run = Play(data, kToFirstScreen);
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;

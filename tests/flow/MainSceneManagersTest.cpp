@@ -37,6 +37,9 @@
 #include "flow/levels/Transition.h"
 #include "flow/narrator/TutorialFocuser.h"
 #include "flow/scenes/MainSceneNew.h"
+#include "liveops/BombUIManager.h"
+#include "liveops/RaceEventManager.h"
+#include "liveops/ShooterUIManager.h"
 #include "persistence/DataModel.h"
 #include "progression/InventoryDataManager.h"
 #include "progression/InventoryManager.h"
@@ -120,6 +123,9 @@ std::vector<ManagerRow> Managers() {
         Row<AdLadderService>("AdLadderService", [] { return AdLadderService::Instance(); }),
         Row<AdLadderRewardSpriteRegistry>("AdLadderRewardSpriteRegistry", [] { return AdLadderRewardSpriteRegistry::Instance(); }),
         Row<AdLadderUIController>("AdLadderUIController", [] { return AdLadderUIController::Instance(); }),
+        Row<BombUIManager>("BombUIManager", [] { return BombUIManager::instance(); }),
+        Row<ShooterUIManager>("ShooterUIManager", [] { return ShooterUIManager::instance(); }),
+        Row<RaceEvent::RaceEventManager>("RaceEventManager", [] { return RaceEvent::RaceEventManager::instance(); }),
         // No lookup reaches it, but the server clock syncs only when it is created with the scene.
         Row<Zelta::ServerTime::ServerTimeService>("ServerTimeService", [] {
             auto live = LiveInstances<Zelta::ServerTime::ServerTimeService>();

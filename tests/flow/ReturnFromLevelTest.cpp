@@ -17,8 +17,9 @@ using namespace result_panels_test;
 namespace {
 
 constexpr const char* kPage = "Canvas/HomeLayout/MainPage/";
-// (The crime board's button follows its own unlock level, not the play button.)
-const char* const kHomeButtons[] = {"QuestButton", "RoadmapButton", "RaceButton"};
+// (The crime board's button follows its own unlock level, and the race's button the race, not the
+// play button.)
+const char* const kHomeButtons[] = {"QuestButton", "RoadmapButton"};
 // The extra scenes a way back passes through, each played by the probe.
 const char* const kExtraScenes[] = {"bus_escape", "Chase_CarRush"};
 
