@@ -38,9 +38,12 @@
 #include "flow/narrator/TutorialFocuser.h"
 #include "flow/scenes/MainSceneNew.h"
 #include "persistence/DataModel.h"
+#include "progression/AvatarManager.h"
 #include "progression/InventoryDataManager.h"
 #include "progression/InventoryManager.h"
 #include "progression/ItemUnlocker.h"
+#include "progression/LeadManager.h"
+#include "progression/LeadSetter.h"
 #include "progression/QuestSystem.h"
 #include "progression/RankManager.h"
 #include "progression/WantedPosterSystem.h"
@@ -114,6 +117,19 @@ std::vector<ManagerRow> Managers() {
         Row<ZeltaSDK::QuestSystem>("QuestSystem", [] { return ZeltaSDK::QuestSystem::Instance(); }),
         Row<WantedPosterSystem>("WantedPosterSystem", [] { return WantedPosterSystem::Instance(); }),
         Row<ItemUnlocker>("ItemUnlocker", [] { return ItemUnlocker::Instance(); }),
+        Row<LeadManager>("LeadManager", [] {
+            GameManager* game = GameManager::instance();
+            return game ? game->leadManager.Get() : nullptr;
+        }),
+        Row<LeadSetter>("LeadSetter", [] {
+            GameManager* game = GameManager::instance();
+            LeadManager* board = game ? game->leadManager.Get() : nullptr;
+            return board ? board->leadSetter.Get() : nullptr;
+        }),
+        Row<AvatarManager>("AvatarManager", [] {
+            MainPageManager* page = MainPageManager::instance();
+            return page ? page->avatarManager.Get() : nullptr;
+        }),
         // No lookup reaches it, but the server clock syncs only when it is created with the scene.
         Row<Zelta::ServerTime::ServerTimeService>("ServerTimeService", [] {
             auto live = LiveInstances<Zelta::ServerTime::ServerTimeService>();
