@@ -146,7 +146,9 @@ TEST_F(AvatarScreenTest, ALockedOneIsBoughtWithEnoughGoldAndOtherwiseOnlyToasts)
         if (c.bought) {
             ASSERT_EQ(changes.size(), 1u);
             EXPECT_EQ(changes[0].properties.Find(c.avatar ? "avatar_name" : "frame_name")->Int(), c.index);
-            if (c.avatar) EXPECT_FALSE(screen->avatarListImg[33]->locked->activeSelf());
+            if (c.avatar) {
+                EXPECT_FALSE(screen->avatarListImg[33]->locked->activeSelf());
+            }
             EXPECT_EQ(Toasts(), std::vector<std::string>{});
         } else {
             EXPECT_TRUE(changes.empty());
