@@ -19,6 +19,7 @@ struct Record {
     std::string nickName;
     int32_t rank = 0;
     int32_t value = 0;  // cups or score
+    friend bool operator==(const Record&, const Record&) = default;
 };
 
 struct Parsed {

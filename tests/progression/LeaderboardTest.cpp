@@ -118,6 +118,34 @@ TEST(LeaderboardPlaces, FollowTheCupsAndTheScore) {
         EXPECT_EQ(GlobalDataHandler::GlobalPlace(c.score), c.place) << c.score;
 }
 
+TEST(LeaderboardBotFile, ReadsNumbersAsWrittenAndStopsAtTheFirstThatIsNone) {
+    struct Case {
+        const char* text;
+        size_t records;   // slots read
+        bool complete;    // no field refused
+        int32_t lastValue;
+    };
+    for (const Case& c : {Case{"1#2#Ann#1#0,3#4#Bo#2#-5", 2, true, -5}, Case{" 1 #+2#Ann# 1#7 ", 1, true, 7},
+                          Case{"1#2#Ann#1#0,1#2#Cy#2", 2, true, 0}, Case{"1#2#A#1#0,", 2, true, 0},
+                          Case{"1#2#Ann#1#0,1#2#Bo#2#1e3,1#2#Cy#3#0", 1, false, 0},
+                          Case{"1#2#Ann#1#99999999999", 0, false, 0}, Case{"1#2##1#0#extra", 1, true, 0}}) {
+        SCOPED_TRACE(c.text);
+        const auto parsed = LeadBotFile::Parse(c.text);
+        EXPECT_EQ(parsed.records.size(), c.records);
+        EXPECT_EQ(parsed.error.empty(), c.complete);
+        // The last slot read holds a record unless it had fewer than five fields.
+        for (auto it = parsed.records.rbegin(); it != parsed.records.rend(); ++it)
+            if (*it) {
+                EXPECT_EQ((*it)->value, c.lastValue);
+                break;
+            }
+    }
+    // What is written reads back the same, empty slots included.
+    const auto parsed = LeadBotFile::Parse("1#2#Ann#1#0,1#2#Cy#2,5#6#Di#3#30");
+    EXPECT_EQ(LeadBotFile::Write(parsed.records), "1#2#Ann#1#0,,5#6#Di#3#30");
+    EXPECT_EQ(LeadBotFile::Parse(LeadBotFile::Write(parsed.records)).records, parsed.records);
+}
+
 TEST_F(LeaderboardTest, TheFirstStartMakesBothFilesAndALaterStartReadsThem) {
     Place();
     manager->OnGameINIT();
