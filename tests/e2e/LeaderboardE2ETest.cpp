@@ -25,6 +25,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kBoard = "Canvas/HomeLayout/LeaderboardPage/";
 constexpr const char* kAvatars = "Canvas/HomeLayout/MainPage/AvatarScreen/";
+const std::vector<std::string> kSeed = {"--seed", "7"};
 
 size_t Records(const std::string& text) { return text.empty() ? 0 : static_cast<size_t>(std::count(text.begin(), text.end(), ',')) + 1; }
 
@@ -67,7 +68,7 @@ TEST(LeaderboardE2E, TheFirstStartMakesTheBotsTheBoardShowsThePlaceInBothModesAn
     const fs::path data = ReturningSave(FreshDir("zelta-e2e-leaderboard"), {{"CurrentLevel", 3}});
     const std::string script = std::string("wait 8\ntap Canvas/HomeLayout/BottomBar/TabButton4\nframes 5\nscreen\n") +
                                "tap " + kBoard + "GlobalButton\nframes 5\nscreen\nquit\n";
-    const auto run = RunConsole(data, script);
+    const auto run = RunConsole(data, script, kSeed);
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     const std::string league = ReadFile(data / "LeadData.txt");
     const std::string global = ReadFile(data / "GlobalLeadData.txt");
@@ -85,12 +86,18 @@ TEST(LeaderboardE2E, TheFirstStartMakesTheBotsTheBoardShowsThePlaceInBothModesAn
     EXPECT_EQ(StoredInt(data, "LigSiram"), 2000);
 
     // The next start reads both files: the same bots, nothing made anew.
-    const auto again = RunConsole(data, "wait 8\ntap Canvas/HomeLayout/BottomBar/TabButton4\nframes 5\nscreen\nquit\n");
+    const auto again = RunConsole(data, "wait 8\ntap Canvas/HomeLayout/BottomBar/TabButton4\nframes 5\nscreen\nquit\n", kSeed);
     ASSERT_EQ(again.exitCode, 0) << again.out << again.err;
     EXPECT_EQ(ReadFile(data / "LeadData.txt"), league);
     EXPECT_EQ(ReadFile(data / "GlobalLeadData.txt"), global);
     const std::string kept = LastScreen(again.out);
     EXPECT_EQ(Places(kept), Places(leagueScreen));
+
+    // Another player's first start on the same seed makes the same bots.
+    const fs::path other = ReturningSave(FreshDir("zelta-e2e-leaderboard-same-seed"), {{"CurrentLevel", 3}});
+    ASSERT_EQ(RunConsole(other, "wait 8\nquit\n", kSeed).exitCode, 0);
+    EXPECT_EQ(ReadFile(other / "LeadData.txt"), league);
+    EXPECT_EQ(ReadFile(other / "GlobalLeadData.txt"), global);
 }
 
 TEST(LeaderboardE2E, AnAvatarIsBoughtWithGoldAndTheNameLosesWhatItsFontCannotShow) {
@@ -101,7 +108,7 @@ TEST(LeaderboardE2E, AnAvatarIsBoughtWithGoldAndTheNameLosesWhatItsFontCannotSho
                                "tap " + kAvatars + "BuyPanel/AvatarPanel/UnlockButton\nframes 3\n" +
                                "type " + kAvatars + "NameField Max#1\nframes 30\nscreen\n" +
                                "tap " + kAvatars + "CloseButton\nframes 3\nquit\n";
-    const auto run = RunConsole(data, script);
+    const auto run = RunConsole(data, script, kSeed);
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     const std::string opened = Screen(run.out, 1);
     EXPECT_TRUE(Has(opened, "avatar_lock")) << opened;  // avatars 30 to 34 are locked
