@@ -155,6 +155,8 @@ BuyPanel& AddBuyPanel(GameObject& screen, AvatarManager& avatars, MainPageManage
         if (!self) return;
         self->OpenOne(false);
         if (offerRef) offerRef->SetActive(true);
+        // A video watched meanwhile may have made the price affordable.
+        self->DecidePanel();
     });
     ad.SetActive(false);
     panel.adPanel = ad;

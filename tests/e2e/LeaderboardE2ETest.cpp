@@ -135,3 +135,21 @@ TEST(LeaderboardE2E, AnAvatarIsBoughtWithGoldAndTheNameLosesWhatItsFontCannotSho
     EXPECT_EQ(nameChanges, 1);
     EXPECT_TRUE(avatarChange);
 }
+
+TEST(LeaderboardE2E, ShortOfGoldAVideoPaysTheRestOfAnAvatarsPrice) {
+    const fs::path data = ReturningSave(FreshDir("zelta-e2e-avatar-video"), {{"CurrentLevel", 3}, {"GoldCount", 300}});
+    const std::string panel = std::string(kAvatars) + "BuyPanel/";
+    const std::string script = std::string("wait 8\ntap Canvas/HomeLayout/MainPage/AvatarButton\nframes 3\n") + "tap " +
+                               kAvatars + "Content/AvatarPage/Avatar31\nframes 3\nscreen\n" +  // 500 gold
+                               "tap " + panel + "AvatarPanel/NotEnoughGold/GetGoldButton\nframes 3\n" +
+                               "tap " + panel + "AdPanel/WatchVideoButton\nwait 1\nad watch\nwait 2\n" +
+                               "tap " + panel + "AdPanel/BackButton\nframes 3\nscreen\n" +
+                               "tap " + panel + "AvatarPanel/UnlockButton\nframes 3\nquit\n";
+    const auto run = RunConsole(data, script, kSeed);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_TRUE(Has(Screen(run.out, 1), "GET GOLD")) << Screen(run.out, 1);
+    const std::string back = Screen(run.out, 2);
+    EXPECT_FALSE(Has(back, "GET GOLD")) << back;  // 550 covers the price now
+    EXPECT_EQ(StoredInt(data, "AvatarIndex"), 31);
+    EXPECT_EQ(StoredInt(data, "GoldCount"), 50);
+}
