@@ -39,6 +39,7 @@ std::string InputField::displayText() const {
 
 bool InputField::Type(std::string value) {
     if (!AcceptsInput()) return false;
+    if (onValidateInput) value = onValidateInput(value);
     SetText(std::move(value));
     onEndEdit.Invoke(text_);
     return true;

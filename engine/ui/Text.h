@@ -1,8 +1,11 @@
 #pragma once
 // The plain UI text element: besides the text itself, the font (by name; the built-in default unless
-// set), its style, and what happens to lines that do not fit the rectangle.
+// set), its style, and what happens to lines that do not fit the rectangle. The font's character set
+// comes from content (engine/ui/Font.h), so code can ask which characters of a text it cannot show.
+#include <memory>
 #include <string>
 
+#include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextContent.h"
 
@@ -23,6 +26,9 @@ public:
     FontStyle fontStyle = FontStyle::Normal;
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
     VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+
+    // The font's character set; null when content describes no font of that name.
+    std::shared_ptr<const Font> fontAsset() const { return Font::Load(font); }
 };
 
 }  // namespace engine

@@ -29,6 +29,7 @@ class Image;
 class UIText;
 }  // namespace engine
 class InventoryItem;
+class LeadManager;
 class LevelManager;
 class SkinChanger;
 class SplashScreen;
@@ -66,6 +67,7 @@ public:
     engine::Ref<engine::GameObject> replayButton;
     engine::Ref<RankManager> rankManager;
     engine::Ref<WantedPosterSystem> wantedPosterSystem;
+    engine::Ref<LeadManager> leadManager;
 
     // Result operations.
     void ShowSuccessPanel(float successPercentage, float showDelay);

@@ -16,6 +16,7 @@
 #include "engine/render/RenderSettings.h"
 #include "persistence/DataModel.h"
 #include "persistence/IslandDataModel.h"
+#include "progression/LeadManager.h"
 #include "progression/QuestSystem.h"
 #include "progression/RankManager.h"
 #include "progression/WantedPosterSystem.h"
@@ -88,7 +89,6 @@ void GameManager::StartUpSteps() {
     AmplitudeManager::SetUserProperty("total_sessions", sessions.Value());
 
     CheckUnlocksAndAvailables();
-    // The leaderboards start with the progression features.
     OnSkipAdsTicketChange();
     // A level that switched the fog on must not leave it on in the menu of the next run.
     engine::RenderSettings::SetFog(false);
@@ -99,6 +99,8 @@ void GameManager::StartUpSteps() {
         DebugUtils::MonitorAction(ZELTA_METHOD(quests->Init), "GameManager_QuestSystem_");
     if (auto* posters = wantedPosterSystem.Get())
         DebugUtils::MonitorAction(ZELTA_METHOD(posters->Init), "GameManager_WantedPosterSystem_");
+    if (auto* leaderboard = leadManager.Get())
+        DebugUtils::MonitorAction(ZELTA_METHOD(leaderboard->OnGameINIT), "GameManager_LeadManager_");
 
     AmplitudeManager::SendBoostrapEvent(3, "pass_to_menu", SecondsSince(_serviceStartTime) - sdkDuration);
     SetWantedPosterButton();

@@ -20,6 +20,7 @@
 #include "flow/mainmenu/PoliceStationRotate.h"
 #include "flow/mainmenu/UFOItem.h"
 #include "flow/scenes/AdLadderContent.h"
+#include "flow/scenes/AvatarContent.h"
 #include "liveops/BombUIManager.h"
 #include "liveops/ShooterUIManager.h"
 #include "progression/AvatarManager.h"
@@ -37,8 +38,6 @@ using Widgets::AddImage;
 using Widgets::AddText;
 using Widgets::LabelOf;
 
-constexpr int kAvatarCount = 35;
-constexpr int kFrameCount = 11;
 constexpr int kModelsPerPlatform = 3;
 
 // A counter: its icon (which pops when a fly-in lands, with the destination's animator), its amount
@@ -131,13 +130,7 @@ void AddAvatar(GameObject& page, MainPageManager& mainPage) {
 void AddAvatarScreen(GameObject& page, MainPageManager& mainPage) {
     GameObject& screen = UIBuilder::CreateStretched(page, "AvatarScreen");
     screen.AddComponent<engine::Image>().sprite = "panel_background";
-    auto& avatars = screen.AddComponent<AvatarManager>();
-    for (int i = 0; i < kAvatarCount; ++i) avatars.avatarSprites.push_back("avatar_" + std::to_string(i));
-    for (int i = 0; i < kFrameCount; ++i) avatars.frameSprites.push_back("frame_" + std::to_string(i));
-    engine::Ref<GameObject> screenRef(screen);
-    AddButton(screen, "CloseButton", {120, 120}, {440, 820}).onClick.AddPersistentListener([screenRef] {
-        if (screenRef) screenRef->SetActive(false);
-    });
+    AvatarManager& avatars = BuildAvatarScreen(screen, mainPage);
     screen.SetActive(false);
     mainPage.avatarManager = avatars;
 }

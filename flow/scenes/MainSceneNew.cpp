@@ -60,6 +60,7 @@
 #include "flow/scenes/SceneServices.h"
 #include "flow/scenes/TabBarContent.h"
 #include "flow/scenes/InventoryContent.h"
+#include "flow/scenes/LeaderboardContent.h"
 #include "flow/scenes/WantedBoardContent.h"
 #include "flow/scenes/AdLadderContent.h"
 #include "flow/scenes/MissionListsContent.h"
@@ -231,6 +232,7 @@ void Build(engine::Scene& scene) {
             if (inventoryRef) inventoryRef->OnUnShow();
         });
     }
+    if (GameObject* leaderboardPage = home.Find("LeaderboardPage")) BuildLeaderboard(managers, *leaderboardPage, tabs, page, game);
     BuildQuests(canvas, mainPage, page);
     BuildWantedBoard(scene, mainPage, page, game);
     BuildMissionLists(scene, mainPage);

@@ -41,9 +41,12 @@
 #include "liveops/RaceEventManager.h"
 #include "liveops/ShooterUIManager.h"
 #include "persistence/DataModel.h"
+#include "progression/AvatarManager.h"
 #include "progression/InventoryDataManager.h"
 #include "progression/InventoryManager.h"
 #include "progression/ItemUnlocker.h"
+#include "progression/LeadManager.h"
+#include "progression/LeadSetter.h"
 #include "progression/QuestSystem.h"
 #include "progression/RankManager.h"
 #include "progression/WantedPosterSystem.h"
@@ -126,6 +129,16 @@ std::vector<ManagerRow> Managers() {
         Row<BombUIManager>("BombUIManager", [] { return BombUIManager::instance(); }),
         Row<ShooterUIManager>("ShooterUIManager", [] { return ShooterUIManager::instance(); }),
         Row<RaceEvent::RaceEventManager>("RaceEventManager", [] { return RaceEvent::RaceEventManager::instance(); }),
+        Row<LeadManager>("LeadManager", [] {
+            GameManager* game = GameManager::instance();
+            return game ? game->leadManager.Get() : nullptr;
+        }),
+        Row<LeadSetter>("LeadSetter", [] {
+            LeadManager* board = game ? game->leadManager.Get() : nullptr;
+            return board ? board->leadSetter.Get() : nullptr;
+        Row<AvatarManager>("AvatarManager", [] {
+            MainPageManager* page = MainPageManager::instance();
+            return page ? page->avatarManager.Get() : nullptr;
         // No lookup reaches it, but the server clock syncs only when it is created with the scene.
         Row<Zelta::ServerTime::ServerTimeService>("ServerTimeService", [] {
             auto live = LiveInstances<Zelta::ServerTime::ServerTimeService>();
