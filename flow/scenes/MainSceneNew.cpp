@@ -52,6 +52,8 @@
 #include "flow/levels/PoliceRadioFeedback.h"
 #include "flow/mainmenu/SettingManager.h"
 #include "flow/levels/Transition.h"
+#include "flow/scenes/DailyAttendanceContent.h"
+#include "flow/scenes/LuckySpinnerContent.h"
 #include "flow/scenes/MainPageContent.h"
 #include "flow/scenes/MainSceneStartup.h"
 #include "flow/scenes/NarratorContent.h"
@@ -230,6 +232,8 @@ void Build(engine::Scene& scene) {
     }
     BuildQuests(canvas, mainPage, page);
     BuildWantedBoard(scene, mainPage, page, game);
+    BuildDailyAttendance(canvas, managers, mainPage);
+    BuildLuckySpinner(canvas, popups);
     BuildItemUnlocker(scene);
 
     engine::Canvas& cover = UIBuilder::CreateCanvas("TransitionCanvas", 100, &scene);

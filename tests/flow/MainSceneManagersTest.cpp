@@ -37,6 +37,8 @@
 #include "flow/levels/Transition.h"
 #include "flow/narrator/TutorialFocuser.h"
 #include "flow/scenes/MainSceneNew.h"
+#include "liveops/DailyAttendanceController.h"
+#include "liveops/LuckySpinnerController.h"
 #include "persistence/DataModel.h"
 #include "progression/InventoryDataManager.h"
 #include "progression/InventoryManager.h"
@@ -114,6 +116,12 @@ std::vector<ManagerRow> Managers() {
         Row<ZeltaSDK::QuestSystem>("QuestSystem", [] { return ZeltaSDK::QuestSystem::Instance(); }),
         Row<WantedPosterSystem>("WantedPosterSystem", [] { return WantedPosterSystem::Instance(); }),
         Row<ItemUnlocker>("ItemUnlocker", [] { return ItemUnlocker::Instance(); }),
+        Row<DailyAttendanceController>("DailyAttendanceController", [] { return DailyAttendanceController::instance(); }),
+        // A popup without a lookup: the popup runner's entry 14 names it.
+        Row<LuckySpinnerController>("LuckySpinnerController", [] {
+            auto live = LiveInstances<LuckySpinnerController>();
+            return live.size() == 1 ? const_cast<LuckySpinnerController*>(live.front()) : nullptr;
+        }),
         // No lookup reaches it, but the server clock syncs only when it is created with the scene.
         Row<Zelta::ServerTime::ServerTimeService>("ServerTimeService", [] {
             auto live = LiveInstances<Zelta::ServerTime::ServerTimeService>();
