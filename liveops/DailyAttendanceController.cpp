@@ -298,9 +298,8 @@ void DailyAttendanceController::UfoCompleted(bool isGold) {
         if (isGold) page->RefreshGold();
         else page->RefreshDiamond();
     }
-    SetActive(engine::Ref<engine::GameObject>(isGold ? (goldUFO ? &goldUFO->gameObject() : nullptr)
-                                                     : (diamondUFO ? &diamondUFO->gameObject() : nullptr)),
-              false);
+    // The fly-in hides itself once its counter has popped: hidden here, at the landing, it would
+    // leave the counter's landing effect on.
 }
 
 // ---- developer commands ------------------------------------------------------------------------------
