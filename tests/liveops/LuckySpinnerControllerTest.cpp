@@ -239,6 +239,9 @@ TEST_F(LuckySpinnerTest, TheWheelTurnsClockwiseBySixTurnsAndLessThanOneToPutTheW
         ASSERT_FALSE(lines.empty());
         EXPECT_NE(lines.front().find(c.totalDelta), std::string::npos) << lines.front();
         ASSERT_TRUE(world.StepUntil([&] { return landed; }, 600));
+        // A tick per segment boundary the main turn passed (the wind-up's way back included).
+        const float turned = -std::stof(c.totalDelta.substr(c.totalDelta.find('=') + 1)) + wheel->windUpAngleDegrees;
+        EXPECT_NEAR(wheel->spin.lastTicks, turned / 45.0f, 1.5f);
         EXPECT_NEAR(LuckySpinnerWheel::NormalizeAngle(wheel->wheelTransform->localEulerAngles().z), c.endRotation, 0.01f);
         // The losers are faded, the winner is not.
         for (int32_t v = 0; v < wheel->SegmentCount(); ++v)
