@@ -21,6 +21,7 @@
 #include "flow/mainmenu/UFOItem.h"
 #include "flow/scenes/AdLadderContent.h"
 #include "flow/scenes/AvatarContent.h"
+#include "flow/scenes/LuckySpinnerContent.h"
 #include "liveops/BombUIManager.h"
 #include "liveops/ShooterUIManager.h"
 #include "progression/AvatarManager.h"
@@ -264,6 +265,7 @@ void BuildMainPage(GameObject& page, MainPageManager& mainPage) {
     AddAvatar(page, mainPage);
     AddPlayArea(page, mainPage);
     AddButtons(page, mainPage);
+    AddLuckySpinnerButton(page);
     // Usable from the start; the result panels switch them off while rewards are to fly in.
     mainPage.HomeButtonsActive = true;
     // Last, so they fly over everything else on the page; the avatar screen covers it all.

@@ -52,6 +52,8 @@
 #include "flow/levels/PoliceRadioFeedback.h"
 #include "flow/mainmenu/SettingManager.h"
 #include "flow/levels/Transition.h"
+#include "flow/scenes/DailyAttendanceContent.h"
+#include "flow/scenes/LuckySpinnerContent.h"
 #include "flow/scenes/MainPageContent.h"
 #include "flow/scenes/MainSceneStartup.h"
 #include "flow/scenes/NarratorContent.h"
@@ -237,6 +239,8 @@ void Build(engine::Scene& scene) {
     BuildWantedBoard(scene, mainPage, page, game);
     BuildMissionLists(scene, mainPage);
     BuildRace(scene, mainPage, page);
+    BuildDailyAttendance(canvas, managers, mainPage);
+    BuildLuckySpinner(canvas, popups);
     BuildItemUnlocker(scene);
     BuildAdLadder(canvas, managers, levels);
 

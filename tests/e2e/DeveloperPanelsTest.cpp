@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/time/DateTime.h"
 #include "support/Console.h"
 #include "support/Process.h"
 #include "support/SaveFile.h"
@@ -39,6 +40,8 @@ fs::path Save(const fs::path& dir) {
     const fs::path data = dir / "data";
     EXPECT_EQ(RunHost({"--fixed-step", "--seed", "1", "--data-dir", data.string()}, "quit\n").exitCode, 0);
     SetStored(data, "CharacterSelectionEnded", 1);
+    // Today's login-calendar day claimed: the calendar does not open after a level.
+    StoreText(data, "DailyRewardTimer", engine::DateTime::UtcNow().ToString());
     return data;
 }
 

@@ -38,6 +38,8 @@
 #include "flow/narrator/TutorialFocuser.h"
 #include "flow/scenes/MainSceneNew.h"
 #include "liveops/BombUIManager.h"
+#include "liveops/DailyAttendanceController.h"
+#include "liveops/LuckySpinnerController.h"
 #include "liveops/RaceEventManager.h"
 #include "liveops/ShooterUIManager.h"
 #include "persistence/DataModel.h"
@@ -141,6 +143,12 @@ std::vector<ManagerRow> Managers() {
         Row<AvatarManager>("AvatarManager", [] {
             MainPageManager* page = MainPageManager::instance();
             return page ? page->avatarManager.Get() : nullptr;
+        }),
+        Row<DailyAttendanceController>("DailyAttendanceController", [] { return DailyAttendanceController::instance(); }),
+        // A popup without a lookup: the popup runner's entry 14 names it.
+        Row<LuckySpinnerController>("LuckySpinnerController", [] {
+            auto live = LiveInstances<LuckySpinnerController>();
+            return live.size() == 1 ? const_cast<LuckySpinnerController*>(live.front()) : nullptr;
         }),
         // No lookup reaches it, but the server clock syncs only when it is created with the scene.
         Row<Zelta::ServerTime::ServerTimeService>("ServerTimeService", [] {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/servertime/ZeltaDateUtils.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Slider.h"
 #include "flow/ResultPanelsFixture.h"
@@ -43,6 +44,8 @@ protected:
         for (auto* shown : {&DataModel::RoadMapTutorialShowed(), &DataModel::QuestTutorialShowed(),
                             &DataModel::BombTutorialShowed(), &DataModel::ShooterTutorialShowed()})
             shown->SetValue(true);
+        // Nor the login calendar: today's day is claimed.
+        DataModel::DailyRewardTimer().SetValue(Zelta::Utils::ZeltaDateUtils::GetServerTime());
         world.StepSeconds(1.5);
         ZeroBalances();
         for (const char* name : {"GoldUFO", "DiamondUFO", "XPUFO"}) {

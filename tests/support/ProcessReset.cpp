@@ -38,6 +38,7 @@
 #include "flow/result/FailPanelManager.h"
 #include "flow/result/SuccessPanelManager.h"
 #include "liveops/AdLadderNotificationBadge.h"
+#include "liveops/LuckySpinnerController.h"
 #include "liveops/LuckySpinnerRemoteOverrides.h"
 #include "services/ServicesSettings.h"
 #include "services/ZeltaConfig.h"
@@ -137,6 +138,7 @@ void ResetAll() {
     HomeLayoutManager::PopupIsOpen = false;
     LuckySpinnerRemoteOverrides::ResetForTests();
     AdLadderNotificationBadge::ResetSessionState();
+    LuckySpinnerController::ResetForTests();
     ForgetAds();
     ForgetAnalytics();
     AmplitudeExperimentManager::ResetForTests();

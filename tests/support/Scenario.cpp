@@ -28,6 +28,8 @@ fs::path ReturningSave(const fs::path& dir, const std::vector<std::pair<std::str
     StoreInt(data, "StandartQuest_1", 2);
     StoreInt(data, "StandartQuest_2", 3);
     StoreInt(data, "VipQuest_1", 1);
+    // Today's login-calendar day is claimed at kScenarioNow: the calendar does not open after a level.
+    StoreText(data, "DailyRewardTimer", "3/10/2026 9:00:00 AM");
     for (const auto& [key, value] : values) SetStored(data, key, value);
     return data;
 }

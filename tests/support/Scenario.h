@@ -26,7 +26,8 @@ inline const std::vector<std::string> kReturningQuests = {"SelectedQuestIDs", "Q
 // Runs the host once to quit at kScenarioNow, so that data holds a complete save to edit.
 void MakeSave(const std::filesystem::path& data);
 // A returning player's save in dir/data: the character chosen, the user properties already sent
-// and the first daily quests rolled (kReturningQuests), then the given stored values in order.
+// the first daily quests rolled (kReturningQuests) and the day of kScenarioNow claimed on the login
+// calendar, then the given stored values in order.
 std::filesystem::path ReturningSave(const std::filesystem::path& dir,
                                     const std::vector<std::pair<std::string, int>>& values = {});
 

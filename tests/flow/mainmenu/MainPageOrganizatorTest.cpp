@@ -127,7 +127,9 @@ TEST_F(MainPageQueueTest, AnOrderWithNothingToShowEndsAtOnceAndTheNextOneStarts)
          }},
         {"a second daily reward order",
          [this] {
-             queue->SendDailyRewardOpenRequest();  // the calendar stand-in has nothing to show
+             // A day already claimed: the calendar has nothing to show.
+             DataModel::DailyRewardTimer().SetValue(engine::DateTime::UtcNow());
+             queue->SendDailyRewardOpenRequest();
              queue->SendDailyRewardOpenRequest();
          }},
     };
