@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "liveops/IslandManager.h"
 #include "persistence/IslandDataModel.h"
 
@@ -15,6 +16,13 @@ constexpr float kDragSpan = 2000.0f;
 
 void SetShown(const engine::Ref<engine::GameObject>& go, bool value) {
     if (auto* g = go.Get()) g->SetActive(value);
+}
+
+// Where the map stands: its anchored position on a canvas, else its local position.
+engine::Vector3 MapPosition(const engine::Transform& map) {
+    if (const auto* rect = engine::RectTransform::Of(map.gameObject()))
+        return {rect->anchoredPosition().x, rect->anchoredPosition().y, map.localPosition().z};
+    return map.localPosition();
 }
 
 }  // namespace
@@ -60,7 +68,7 @@ void EyaletManager::Hide() {
 void EyaletManager::OnPointerDown(engine::PointerEventData& eventData) {
     _isDown = true;
     _mouseStartPos = eventData.position;
-    if (auto* map = mapParentTra.Get()) _mapStartPos = map->localPosition();
+    if (auto* map = mapParentTra.Get()) _mapStartPos = MapPosition(*map);
 }
 
 void EyaletManager::OnDrag(engine::PointerEventData&) { OnMouseInputMove(); }
@@ -73,9 +81,13 @@ void EyaletManager::OnMouseInputMove() {
                                 std::min(minimumX, maximumX), std::max(minimumX, maximumX));
     const float ty = std::clamp(_mapStartPos.y + (pointer.y - _mouseStartPos.y) * (maximumY - minimumY) / kDragSpan,
                                 std::min(minimumY, maximumY), std::max(minimumY, maximumY));
-    const engine::Vector3 at = map->localPosition();
+    const engine::Vector3 at = MapPosition(*map);
     const engine::Vector3 target{tx, ty, _mapStartPos.z};
-    map->SetLocalPosition(at + (target - at) * 0.5f);
+    const engine::Vector3 next = at + (target - at) * 0.5f;
+    if (auto* rect = engine::RectTransform::Of(map->gameObject()))
+        rect->SetAnchoredPosition({next.x, next.y});  // the layout keeps anchored positions
+    else
+        map->SetLocalPosition(next);
 }
 
 }  // namespace IslandSpace

@@ -32,10 +32,23 @@ T* ComponentOf(engine::GameObject* go) {
     return go ? go->GetComponent<T>() : nullptr;
 }
 
+// Moves a UI element so that it stands at a screen point: through its anchored position, which the
+// layout keeps (a local position written directly is re-derived from it).
 void PlaceOnScreen(engine::Transform* counter, engine::Camera* cam, engine::Transform* anchor, engine::Vector2 offset = {}) {
     if (!counter || !cam || !anchor) return;
     const engine::Vector3 p = cam->WorldToScreenPoint(anchor->position());
-    counter->SetPosition({p.x + offset.x, p.y + offset.y, 0.0f});
+    const engine::Vector3 target{p.x + offset.x, p.y + offset.y, 0.0f};
+    auto* rect = dynamic_cast<engine::RectTransform*>(counter);
+    if (!rect) {
+        counter->SetPosition(target);
+        return;
+    }
+    const engine::Transform* parent = rect->parent();
+    const engine::Vector3 scale = parent ? parent->lossyScale() : engine::Vector3::one;
+    const engine::Vector3 now = rect->position();
+    rect->SetAnchoredPosition(rect->anchoredPosition() +
+                              engine::Vector2{(target.x - now.x) / (scale.x != 0.0f ? scale.x : 1.0f),
+                                              (target.y - now.y) / (scale.y != 0.0f ? scale.y : 1.0f)});
 }
 
 }  // namespace

@@ -228,6 +228,9 @@ void IslandManager::SetCurrentIslandIndex(int32_t value) {
 void IslandManager::Awake() {
     Singleton<IslandManager>::Awake();
     _afterScaleTwe.resize(scaleAfterPassiveMainView.size());
+    // Every island knows its areas from the start: the advance counts them before an island is shown.
+    for (auto& island : islandControllers)
+        if (IslandController* c = island.Get()) c->SetReferences(false);
 }
 
 void IslandManager::OnOpenIsland() {
@@ -352,6 +355,9 @@ void IslandManager::ShowIsland(bool showAnimation) {
     island->SetQuickView();
     Show(goEyaletButtonObj, false);
     Show(eyaletCloseBtn, false);
+    // The backdrop view keeps its list (with the state-map button) on show.
+    if (_myState == ShowState::PassiveMainScene)
+        for (const auto& go : openAfterPassiveMainView) Show(go, true);
     if (auto* t = buildingCountTxt.Get()) t->gameObject().SetActive(selected == currentIslandIndex());
     _islandGivenPrice = GetGivenIslandPrice();
     _islandTotalPrice = GetTotalIslandPrice();
@@ -437,24 +443,33 @@ void IslandManager::OnCupImageClicked() { Zelta::Events::ZeltaBus::Publish("isla
 // ---- what the platform shows ---------------------------------------------------------------------------
 
 std::string IslandManager::ViewState() const {
-    const IslandController* island = currentIsland();
-    if (!island || !gameObject().activeInHierarchy()) return "";
+    if (!gameObject().activeInHierarchy()) return "";
+    // The island on the platform: the selected one, or the one just completed while it bounces.
+    int32_t shownIndex = -1;
+    for (size_t i = 0; i < islandControllers.size(); ++i)
+        if (const IslandController* c = islandControllers[i].Get(); c && c->gameObject().activeSelf()) shownIndex = static_cast<int32_t>(i);
+    if (shownIndex < 0) return "";
+    const IslandController& island = *islandControllers[static_cast<size_t>(shownIndex)];
     const int32_t current = currentIslandIndex();
+    const auto& states = IslandDataModel::IslandState().Value();
+    const bool complete = states && InRange(shownIndex, states->size()) && (*states)[static_cast<size_t>(shownIndex)];
+    const bool onCurrent = shownIndex == current && island.MyIslandIndex() == current && !complete;
+    const int32_t areaIndex = shownIndex < current || complete ? island.TotalAreaCount() - 1
+                              : shownIndex > current            ? 0
+                                                                : currentAreaIndex();
     std::string built, revealed;
-    const bool complete = currentIslandState();
-    for (int32_t a = 0; a < island->TotalAreaCount(); ++a) {
-        const bool isBuilt = complete || _selectedIslandIndex < current || a < island->MyAreaIndex();
-        if (isBuilt) built += (built.empty() ? "" : " ") + std::to_string(a + 1);
-        if (GetState(a, _selectedIslandIndex)) revealed += (revealed.empty() ? "" : " ") + std::to_string(a + 1);
+    for (int32_t a = 0; a < island.TotalAreaCount(); ++a) {
+        if (complete || shownIndex < current || (shownIndex == current && a < areaIndex))
+            built += (built.empty() ? "" : " ") + std::to_string(a + 1);
+        if (GetState(a, shownIndex)) revealed += (revealed.empty() ? "" : " ") + std::to_string(a + 1);
     }
-    std::string line = fmt::format("island {} of {}{}, area {}/{}, built: {}, revealed: {}", _selectedIslandIndex + 1,
-                                   IslandCount(), complete ? " (complete)" : "", island->MyAreaIndex() + 1,
-                                   island->TotalAreaCount(), built.empty() ? "none" : built,
-                                   revealed.empty() ? "none" : revealed);
-    if (_selectedIslandIndex == current && !complete)
-        if (const AreaController* area = island->currentArea())
+    std::string line = fmt::format("island {} of {}{}, area {}/{}, built: {}, revealed: {}", shownIndex + 1, IslandCount(),
+                                   complete ? " (complete)" : "", areaIndex + 1, island.TotalAreaCount(),
+                                   built.empty() ? "none" : built, revealed.empty() ? "none" : revealed);
+    if (onCurrent && InRange(areaIndex, island.areaControllers.size()))
+        if (const AreaController* area = island.areaControllers[static_cast<size_t>(areaIndex)].Get())
             line += fmt::format(", paid {}/{}, building fill {:.2f}", currentAreaPriceGiven(),
-                                GetAreaPriceTotal(island->MyAreaIndex(), _selectedIslandIndex), area->Fill());
+                                GetAreaPriceTotal(areaIndex, shownIndex), area->Fill());
     return line;
 }
 

@@ -144,7 +144,9 @@ void Build(engine::Scene& scene) {
     // ---- the platform with the six islands ----
     GameObject& cameraObject = scene.CreateGameObject("IslandCamera");
     cameraObject.tag = "MainCamera";
-    cameraObject.transform().SetLocalPosition({0.0f, 3.0f, 0.0f});
+    // Behind and above the platform, looking down on the island.
+    cameraObject.transform().SetLocalPosition({0.0f, 4.0f, -3.0f});
+    cameraObject.transform().SetLocalEulerAngles({10.0f, 0.0f, 0.0f});
     auto& camera = cameraObject.AddComponent<engine::Camera>();
 
     GameObject& platform = scene.CreateGameObject("IslandManager");

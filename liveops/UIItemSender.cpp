@@ -3,6 +3,8 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UITweens.h"
 
 namespace IslandSpace {
 
@@ -11,6 +13,16 @@ namespace {
 // Icons leave from a point scattered this many pixels around their start.
 constexpr int32_t kScatter = 50;
 constexpr const char* kScaleAnim = "ItemScaleAnim";
+
+// The anchored position at which a UI element stands at a screen point (the layout keeps anchored
+// positions, not local ones written directly).
+engine::Vector2 AnchoredAt(const engine::RectTransform& rect, engine::Vector3 screen) {
+    const engine::Transform* parent = rect.parent();
+    const engine::Vector3 scale = parent ? parent->lossyScale() : engine::Vector3::one;
+    const engine::Vector3 now = rect.position();
+    return rect.anchoredPosition() + engine::Vector2{(screen.x - now.x) / (scale.x != 0.0f ? scale.x : 1.0f),
+                                                     (screen.y - now.y) / (scale.y != 0.0f ? scale.y : 1.0f)};
+}
 
 }  // namespace
 
@@ -81,7 +93,12 @@ void UIItemSender::ExecuteMove(ItemPool& pool, engine::Vector3 from, engine::Vec
     }
     const float dx = static_cast<float>(engine::Random::Range(-kScatter, kScatter));
     const float dy = static_cast<float>(engine::Random::Range(-kScatter, kScatter));
-    icon->SetPosition({from.x + dx, from.y + dy, from.z});
+    const engine::Vector3 start{from.x + dx, from.y + dy, from.z};
+    auto* rect = dynamic_cast<engine::RectTransform*>(icon);
+    if (rect)
+        rect->SetAnchoredPosition(AnchoredAt(*rect, start));
+    else
+        icon->SetPosition(start);
     icon->SetLocalScale(engine::Vector3::zero);
     const float spin = isReward ? 0.0f : static_cast<float>(engine::Random::Range(0, 360));
     icon->SetLocalEulerAngles({0.0f, 0.0f, spin});
@@ -89,8 +106,8 @@ void UIItemSender::ExecuteMove(ItemPool& pool, engine::Vector3 from, engine::Vec
     engine::Animator* animator = nullptr;
     if (pool.TryGetAnimator(icon->gameObject(), animator)) animator->Play(kScaleAnim, 0, 0.0f);
     engine::Ref<engine::Transform> ref(icon);
-    _currentTween = engine::Tweens::Move(*icon, to, speed)
-                        .SetEase(engine::Ease::Linear)
+    engine::Tween flight = rect ? engine::Tweens::AnchorPos(*rect, AnchoredAt(*rect, to), speed) : engine::Tweens::Move(*icon, to, speed);
+    _currentTween = flight.SetEase(engine::Ease::Linear)
                         .OnComplete([ref, onComplete = std::move(onComplete), data] {
                             if (auto* t = ref.Get()) t->gameObject().SetActive(false);
                             if (onComplete) onComplete(data);
