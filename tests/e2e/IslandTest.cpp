@@ -20,7 +20,9 @@ namespace fs = std::filesystem;
 
 constexpr int kSeed = 11;
 constexpr const char* kFirstIslandShown = "2026-03-10T09:00:00Z";
-const std::string kOpenIsland = "wait 8\ntap Canvas/HomeLayout/BottomBar/TabButton3\nwait 2\nscreen\nquit\n";
+// The island tab, then its cup counter, which leads to the league.
+const std::string kOpenIslandThenCups =
+    "wait 8\ntap Canvas/HomeLayout/BottomBar/TabButton3\nwait 2\nscreen\ntap IslandCanvas/CupCounter\nwait 1\nscreen\nquit\n";
 constexpr const char* kSecondAreaAtFive = "text \"island 1 of 6, area 2/5, built: 1, revealed: 1 2, paid 5/40, building fill 0.20\"";
 
 std::vector<std::string> IslandProgress(const fs::path& data) {
@@ -66,13 +68,18 @@ TEST(IslandE2E, FortyFiveBadgesHeldPayTheFirstAreaAndFiveOfTheSecondAndARestartF
     expectSaved();
 
     // The next start opens the island where it was left; the hint text stays away.
-    const auto again = RunConsole(data, kOpenIsland, {"--seed", std::to_string(kSeed), "--remote-config-fail"});
+    const auto again = RunConsole(data, kOpenIslandThenCups, {"--seed", std::to_string(kSeed), "--remote-config-fail"});
     ASSERT_EQ(again.exitCode, 0) << again.out << again.err;
-    const std::string reopened = LastScreen(again.out);
+    const std::string reopened = Screen(again.out, 1);
     for (const char* part : {kSecondAreaAtFive, "text \"2/5\"", "text \"35\"", "button \"5\" IslandCanvas/CupCounter: reachable"})
         EXPECT_TRUE(Has(reopened, part)) << part << "\n" << reopened;
     EXPECT_FALSE(Has(reopened, "Hold the island to build!")) << reopened;
     expectSaved();
+    // The cups lead to the league's tab, and the island scene goes.
+    const std::string league = Screen(again.out, 2);
+    EXPECT_TRUE(Has(league, "Canvas/HomeLayout/BottomBar/TabButton4: selected")) << league;
+    EXPECT_FALSE(Has(league, "IslandScene")) << league;
+    EXPECT_FALSE(Has(league, "canvas IslandCanvas")) << league;
     fs::remove_all(dir);
 }
 
