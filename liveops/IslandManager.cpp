@@ -482,6 +482,11 @@ void IslandManager::LateUpdate() {
     text->SetText(_shownViewState);
 }
 
+void IslandManager::OnDisable() {
+    _shownViewState.clear();
+    if (auto* text = viewStateTxt.Get()) text->SetText("");
+}
+
 // ---- services --------------------------------------------------------------------------------------
 
 void IslandManager::SendIslandUserProperties() const {

@@ -157,6 +157,8 @@ public:
 
     void Awake() override;
     void LateUpdate() override;
+    // Hidden behind the state map: the platform's words go with it.
+    void OnDisable() override;
 
 private:
     void SendIslandUserProperties() const;

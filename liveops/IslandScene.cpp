@@ -295,7 +295,9 @@ void Build(engine::Scene& scene) {
     map.hereBadgeTra = &AddImage(mapParent, "HereBadge", "island_here_badge", {90, 90}, {0, 0}).transform();
     GameObject& namePlate = UIBuilder::CreateElement(mapPanel, "NamePlate", {600, 100}, {0, 560});
     map.eyaletTxt = AddText(namePlate, "StateName", {560, 90}, {0, 0});
-    engine::Button& mapClose = AddButton(mapPanel, "CloseButton", {110, 110}, {460, 560});
+    // Beside the map rather than on it: the map takes the finger down for its drag, which would keep a
+    // button on it from being clicked.
+    engine::Button& mapClose = AddButton(canvas, "StateMapCloseButton", {110, 110}, {460, 660});
     LabelOf(mapClose).SetText("X");
     engine::Ref<EyaletManager> mapRef(map);
     mapClose.onClick.AddPersistentListener([mapRef] {
@@ -305,6 +307,7 @@ void Build(engine::Scene& scene) {
     manager.eyaletCloseBtn = mapClose.gameObject();
     manager.eyaletManager = map;
     mapPanel.SetActive(false);
+    mapClose.gameObject().SetActive(false);
 
     // ---- the flying icons and the splashes ----
     GameObject& pools = UIBuilder::CreateElement(canvas, "FlyingIcons", {10, 10}, {0, 0});

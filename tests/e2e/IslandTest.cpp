@@ -112,4 +112,39 @@ TEST(IslandE2E, TheLastBadgeOfTheFirstIslandCompletesItAndTheSecondIslandIsCurre
     fs::remove_all(dir);
 }
 
+TEST(IslandE2E, TheBackdropLeadsToTheStateMapWhichClosesIntoBrowsingTheIslands) {
+    const fs::path dir = FreshDir("zelta-e2e-island-map");
+    const fs::path data = ReturningSave(dir, {{"CurrentLevel", 3}});
+    StoreInt(data, "CurrentIslandIndex", 2);
+    const auto run = RunHost({"--fixed-step", "--seed", std::to_string(kSeed), "--now", kFirstIslandShown, "--data-dir",
+                              data.string(), "--remote-config-fail", "--script", ScenarioScript("island-state-map.txt").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+
+    const std::string backdrop = Screen(run.out, 1);
+    for (const char* part : {"text \"Your islands\"", "button \"STATE MAP\" IslandCanvas/Backdrop/StateMapButton: reachable",
+                             "text \"Las Vegas\""})
+        EXPECT_TRUE(Has(backdrop, part)) << part << "\n" << backdrop;
+
+    // The map: the states up to the third open, the three after it locked, the third one named.
+    const std::string map = Screen(run.out, 2);
+    for (const char* part : {"panel StateMap", "panel State3 (sprite island_state)", "image icon_lock", "text \"Nevada\"",
+                             "button \"X\" IslandCanvas/StateMapCloseButton: reachable"})
+        EXPECT_TRUE(Has(map, part)) << part << "\n" << map;
+    EXPECT_FALSE(Has(map, "panel State2 (sprite")) << "the current state has no lock\n" << map;
+    EXPECT_FALSE(Has(map, "text \"island 3 of 6")) << "the platform hides behind the map\n" << map;
+
+    // Browsing: both paging buttons, then the second island, fully built and without counters.
+    const std::string browsing = Screen(run.out, 3);
+    for (const char* part : {"button \"<\" IslandCanvas/PreviousIsland: reachable", "button \">\" IslandCanvas/NextIsland: reachable",
+                             "button \"X\" IslandCanvas/CloseButton: reachable"})
+        EXPECT_TRUE(Has(browsing, part)) << part << "\n" << browsing;
+    EXPECT_FALSE(Has(browsing, "panel StateMap")) << browsing;
+    const std::string paged = Screen(run.out, 4);
+    for (const char* part : {"text \"Manhattan\"", "text \"island 2 of 6, area 5/5, built: 1 2 3 4 5, revealed: none\""})
+        EXPECT_TRUE(Has(paged, part)) << part << "\n" << paged;
+    EXPECT_FALSE(Has(paged, "LeftCounter")) << paged;
+    EXPECT_FALSE(Has(paged, "RightCounter")) << paged;
+    fs::remove_all(dir);
+}
+
 }  // namespace

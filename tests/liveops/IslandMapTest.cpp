@@ -283,7 +283,12 @@ TEST_F(IslandMapTest, TheStateMapLocksTheStatesAheadMarksTheCurrentOneAndDragsWi
     engine::Input::ReleasePointer();
     world.Step();
 
-    map.CloseEyaletButtonClick();
+    // The close button, as a finger taps it.
+    const auto close = engine::UIBuilder::Rect(*map.closeBtnObj).WorldCenter();
+    engine::Input::PressPointer({close.x, close.y});
+    world.Step();
+    engine::Input::ReleasePointer();
+    world.Step();
     EXPECT_TRUE(manager->gameObject().activeSelf());
     EXPECT_FALSE(map.gameObject().activeSelf());
     EXPECT_EQ(manager->MyState(), ShowState::MainScene);
