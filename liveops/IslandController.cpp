@@ -65,9 +65,9 @@ std::vector<engine::Tween>& IslandController::BinaTweens() {
 
 engine::Tween& IslandController::CurrentBinaTween() {
     auto& tweens = BinaTweens();
-    static engine::Tween none;
-    if (_myAreaIndex < 0 || static_cast<size_t>(_myAreaIndex) >= tweens.size()) return none = engine::Tween();
-    return tweens[static_cast<size_t>(_myAreaIndex)];
+    if (_myAreaIndex >= 0 && static_cast<size_t>(_myAreaIndex) < tweens.size()) return tweens[static_cast<size_t>(_myAreaIndex)];
+    _noAreaTween = engine::Tween();
+    return _noAreaTween;
 }
 
 void IslandController::SetAreaLook(AreaController& area, bool built, bool ownGround) {

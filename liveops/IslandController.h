@@ -47,6 +47,7 @@ public:
 
 private:
     void SetAreaLook(AreaController& area, bool built, bool ownGround);
+    engine::Tween _noAreaTween;  // what CurrentBinaTween hands out for an index outside the island
 };
 
 }  // namespace IslandSpace

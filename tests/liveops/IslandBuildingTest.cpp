@@ -109,6 +109,23 @@ TEST_F(IslandBuildingTest, AReleaseStopsSendingAtOnceAndTheBadgesInFlightStillLa
     EXPECT_EQ(FlyingBadges(), 0);
 }
 
+// Badges leave the balance only as they land: leaving the tab mid-hold takes none that never arrived.
+TEST_F(IslandBuildingTest, LeavingTheIslandMidHoldTakesOnlyTheBadgesThatLanded) {
+    Progress(0, 0, 0, 100);
+    Open();
+    Press();
+    world.StepSeconds(1.0);
+    ASSERT_GT(FlyingBadges(), 0);
+    engine::AsyncOperation op = engine::SceneManager::UnloadSceneAsync(IslandScene::kSceneName);
+    ASSERT_TRUE(world.StepUntil([&] { return op.isDone(); }, 100));
+    engine::Input::ReleasePointer();
+    world.StepSeconds(1.0);
+    const int32_t paid = IslandDataModel::CurrentAreaPriceGiven().Value();
+    EXPECT_GT(paid, 0);
+    EXPECT_EQ(DataModel::UsedBadgeAmount().Value(), paid);
+    EXPECT_EQ(DataModel::CurrentBadgeAmount().Value(), 100 - paid);
+}
+
 TEST_F(IslandBuildingTest, TheFirstPressHidesTheHintTextAtOnceAndTheHandTwoSecondsLaterOnlyTheHandComesBack) {
     Progress(0, 0, 0, 50);
     Open();
