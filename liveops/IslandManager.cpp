@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "core/events/ZeltaBus.h"
 #include "core/localization/Localizator.h"
@@ -231,6 +232,23 @@ void IslandManager::Awake() {
     // Every island knows its areas from the start: the advance counts them before an island is shown.
     for (auto& island : islandControllers)
         if (IslandController* c = island.Get()) c->SetReferences(false);
+    ClampStoredProgress();
+}
+
+void IslandManager::ClampStoredProgress() {
+    auto clamp = [](ZeltaSDK::ZeltaInt& stored, int32_t low, int32_t high, const char* what) {
+        const int32_t value = stored.Value();
+        if (value >= low && value <= high) return;
+        const int32_t kept = std::clamp(value, low, high);
+        ZeltaLogger::LogError(fmt::format("[Island] the stored {} {} is outside {}..{}; {} is used.", what, value, low, high, kept));
+        stored.SetValue(kept);
+    };
+    if (islandControllers.empty()) return;
+    clamp(IslandDataModel::CurrentIslandIndex(), 0, IslandCount() - 1, "island");
+    const IslandController* island = islandControllers[static_cast<size_t>(currentIslandIndex())].Get();
+    const int32_t areas = island ? island->TotalAreaCount() : kLastAreaIndex + 1;
+    clamp(IslandDataModel::CurrentAreaIndex(), 0, std::max(areas - 1, 0), "area");
+    clamp(IslandDataModel::CurrentAreaPriceGiven(), 0, std::numeric_limits<int32_t>::max(), "paid count");
 }
 
 void IslandManager::OnOpenIsland() {

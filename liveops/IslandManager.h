@@ -161,6 +161,8 @@ public:
     void OnDisable() override;
 
 private:
+    // A save whose island, area or paid count lies outside the map is brought inside it, with a log.
+    void ClampStoredProgress();
     void SendIslandUserProperties() const;
     void IslandEvent(const std::string& progress) const;
     void Narrate(int32_t localID, CaptainPose pose, float posY);

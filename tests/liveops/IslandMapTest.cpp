@@ -300,6 +300,27 @@ TEST_F(IslandMapTest, TheStateMapLocksTheStatesAheadMarksTheCurrentOneAndDragsWi
     ZeltaBus::Unsubscribe("island.on_go_to_leaderboard", this, &IslandMapTest::OnLeaderboard);
 }
 
+TEST_F(IslandMapTest, AStoredProgressOutsideTheMapIsBroughtInsideItWithALogLine) {
+    struct Case {
+        int32_t island, area, given;
+        int32_t islandAfter, areaAfter, givenAfter;
+    };
+    for (const Case& c : {Case{9, 2, 5, 5, 2, 5}, Case{-1, 7, 3, 0, 4, 3}, Case{1, -2, -8, 1, 0, 0}}) {
+        SCOPED_TRACE(std::to_string(c.island) + "/" + std::to_string(c.area) + "/" + std::to_string(c.given));
+        Progress(c.island, c.area, c.given, 0);
+        world.logs().Clear();
+        Open();
+        EXPECT_EQ(IslandDataModel::CurrentIslandIndex().Value(), c.islandAfter);
+        EXPECT_EQ(IslandDataModel::CurrentAreaIndex().Value(), c.areaAfter);
+        EXPECT_EQ(IslandDataModel::CurrentAreaPriceGiven().Value(), c.givenAfter);
+        EXPECT_TRUE(world.logs().Contains("[Island] the stored"));
+        EXPECT_TRUE(Island(c.islandAfter).gameObject().activeSelf());
+        engine::AsyncOperation op = engine::SceneManager::UnloadSceneAsync(IslandScene::kSceneName);
+        ASSERT_TRUE(world.StepUntil([&] { return op.isDone(); }, 100));
+        world.Step();
+    }
+}
+
 TEST_F(IslandMapTest, AStoredPriceBelowOneReadsAsTheBuiltInPriceInsteadOfDividingByZero) {
     auto prices = ZeltaSDK::MakeArray2D<int32_t>({{0, 40, 40, 40, 40}, {60, 60, 60, 60, 60}, {80, 80, 80, 80, 80},
                                                   {100, 100, 100, 100, 100}, {120, 120, 120, 120, 120}, {200, 200, 200, 200, 200}});
