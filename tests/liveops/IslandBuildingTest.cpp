@@ -46,6 +46,10 @@ TEST_F(IslandBuildingTest, HoldingOnAPartlyPaidAreaPaysItsRestRewardsItAndGoesOn
     EXPECT_EQ(DataModel::GoldCount().Value(), 5);
     EXPECT_EQ(DataModel::CurrentBadgeAmount().Value(), 90);
     EXPECT_EQ(DataModel::UsedBadgeAmount().Value(), 30);
+    // A landing sound, but never two within 0.1 s: fewer than one per landing 50 ms apart.
+    EXPECT_GE(Plays(ZeltaSDK::WhichSound::IslandGiveDia), 10u);
+    EXPECT_LE(Plays(ZeltaSDK::WhichSound::IslandGiveDia), 16u);
+    EXPECT_EQ(Plays(ZeltaSDK::WhichSound::IslandComplete), 0u);
     EXPECT_EQ(IslandDataModel::CurrentAreaIndex().Value(), 0) << "the area closes when the reward icons have flown";
     EXPECT_FALSE(hit->IsFiring());
     EXPECT_EQ(analytics->LastUserProperty("current_trophy_balance"), sdk::analytics::UserPropertyValue(int32_t{5}));

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "core/localization/Localizator.h"
+#include "core/sound/SoundManager.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/Camera.h"
@@ -36,6 +39,17 @@ using ZeltaSDK::IslandDataModel;
 
 constexpr const char* kMainScene = "IslandTestMain";
 
+// The two island sounds, a few sources each.
+inline ZeltaSDK::SoundItem IslandSound(ZeltaSDK::WhichSound sound) {
+    ZeltaSDK::SoundItem item;
+    item.name = std::string(ZeltaSDK::WhichSoundName(sound));
+    item.soundName = sound;
+    item.soundAmount = 3;
+    item.sound = engine::AudioClip::Create(item.name, 0.3f);
+    item.volume = 1.0f;
+    return item;
+}
+
 class IslandTest : public services_test::ServicesTest {
 protected:
     IslandTest() {
@@ -46,6 +60,11 @@ protected:
         engine::SceneRegistry::Register(kMainScene, [](engine::Scene& scene) {
             scene.CreateGameObject("EventSystem").AddComponent<engine::EventSystem>();
             MainSceneNew::BuildNarrator(scene);
+            engine::GameObject& sounds = scene.CreateGameObject("SoundManager");
+            sounds.SetActive(false);
+            sounds.AddComponent<ZeltaSDK::SoundManager>().Sounds = {IslandSound(ZeltaSDK::WhichSound::IslandGiveDia),
+                                                                    IslandSound(ZeltaSDK::WhichSound::IslandComplete)};
+            sounds.SetActive(true);
         });
         world.LoadScene(kMainScene);
         world.Step();
@@ -129,6 +148,14 @@ protected:
         IslandDataModel::CurrentAreaIndex().SetValue(area);
         IslandDataModel::CurrentAreaPriceGiven().SetValue(given);
         DataModel::CurrentBadgeAmount().SetValue(badges);
+    }
+
+    // How often a sound has started so far.
+    static size_t Plays(ZeltaSDK::WhichSound sound) {
+        size_t n = 0;
+        for (const auto& item : ZeltaSDK::SoundManager::instance()->Group(sound)->soundItems)
+            for (const auto& e : item.soundSrc->history()) n += e.kind != engine::AudioEvent::Kind::Stop ? 1 : 0;
+        return n;
     }
 
     IslandManager* manager = nullptr;

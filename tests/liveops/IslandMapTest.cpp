@@ -103,6 +103,7 @@ TEST_F(IslandMapTest, TheFifthAreaOfIslandTwoCompletesItAndBringsUpIslandThreeTw
     EXPECT_TRUE(IslandDataModel::IslandState().Item(2));
     EXPECT_FALSE(IslandDataModel::IslandState().Item(3));
     EXPECT_TRUE(manager->confettiEffect->isPlaying());
+    EXPECT_EQ(Plays(ZeltaSDK::WhichSound::IslandComplete), 1u);
     EXPECT_EQ(UserProperty("current_island_name"), "3");
     EXPECT_EQ(UserProperty("current_island_number"), "New York");
     // The completed island stays on the platform and bounces; presses wait for the next island.
