@@ -40,6 +40,9 @@
 #include "sdk/remoteconfig/LocalCrashReports.h"
 #include "sdk/rateme/LocalRateMeService.h"
 #include "sdk/remoteconfig/LocalRemoteConfigService.h"
+#ifdef ZELTA_DEVELOPER_BUILD
+#include "services/cheat/DeveloperPlay.h"
+#endif
 
 namespace zelta::host {
 
@@ -269,6 +272,9 @@ void Host::PrintHelp() {
             "  screen [all]      show the screen (all: every panel, also empty and covered ones)\n"
             "  load SCENE [additive]   load a scene by name\n"
             "  unload SCENE      unload a loaded scene\n"
+#ifdef ZELTA_DEVELOPER_BUILD
+            "  play SCENE        start a level scene through the level flow (developer)\n"
+#endif
             "  pause | resume    send the application to the background and back\n"
             "  network on|off    switch the device's network\n"
             "  ad watch|close|fail   answer the ad on screen: watch it to the end, close it, or let it fail\n"
@@ -310,6 +316,11 @@ Host::Outcome Host::Execute(std::string_view line) {
             return usage("load SCENE [additive]");
         engine::SceneManager::LoadSceneAsync(words[1], words.size() == 3 ? engine::LoadSceneMode::Additive
                                                                          : engine::LoadSceneMode::Single);
+#ifdef ZELTA_DEVELOPER_BUILD
+    } else if (cmd == "play") {
+        if (words.size() != 2) return usage("play SCENE");
+        out_ << ConsoleText::Escape(DeveloperPlay::Start(words[1], NonLevelSceneNames()).message) << "\n";
+#endif
     } else if (cmd == "unload") {
         if (words.size() != 2) return usage("unload SCENE");
         engine::SceneManager::UnloadSceneAsync(words[1]);

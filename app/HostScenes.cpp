@@ -6,6 +6,7 @@
 #include "flow/scenes/MainSceneNew.h"
 #include "liveops/IslandScene.h"
 #include "minigames/checkpoint/airport/AirportScene.h"
+#include "minigames/chase/tank/TankScene.h"
 #include "minigames/checkpoint/catchimmigrant/CatchImmigrantScene.h"
 #include "minigames/traffic/carcops/CarCopsScene.h"
 #include "minigames/traffic/carplate/CarPlateScene.h"
@@ -26,10 +27,16 @@ void RegisterHostScenes() {
     CarCops::CarCopsScene::Register();
     AirPort::AirportScene::Register();
     CatchImmigrantScene::Register();
+    TankScene::Register();
     demo::RegisterTimelineDemo();
     demo::RegisterPanelsDemo();
 }
 
 const char* BootSceneName() { return LoadingSceneContent::kSceneName; }
+
+std::vector<std::string> NonLevelSceneNames() {
+    return {LoadingSceneContent::kSceneName, MainSceneNew::kSceneName, IslandScene::kSceneName, demo::kTimelineScene,
+            demo::kPanelsScene};
+}
 
 }  // namespace zelta::host

@@ -17,7 +17,7 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset asan
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs"
 smoke=$(mktemp -d)
-printf 'wait 8\nscreen\n' > "$smoke/script.txt"
+printf 'wait 8\nplay Level_Pullover\nscreen\n' > "$smoke/script.txt"
 build/release/app/zelta --fixed-step --data-dir "$smoke/data" --script "$smoke/script.txt" > "$smoke/out.txt"
 if ! grep -q "MainSceneNew (active)" "$smoke/out.txt"; then
     echo "the release host did not reach the main scene:" >&2
@@ -25,6 +25,12 @@ if ! grep -q "MainSceneNew (active)" "$smoke/out.txt"; then
     exit 1
 fi
 echo "release host: reached the main scene"
+# The developer commands are not in a release host.
+if ! grep -q "unknown command 'play'" "$smoke/out.txt" || grep -q "Level_Pullover (active)\|scenes:.*Level_Pullover" "$smoke/out.txt"; then
+    echo "the release host knows the developer command play:" >&2
+    cat "$smoke/out.txt" >&2
+    exit 1
+fi
 
 # The installed host plays as the one in the tree: the same screens (log lines may interleave with
 # the real-time network replies in another order).

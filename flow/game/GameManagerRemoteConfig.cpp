@@ -12,6 +12,7 @@
 #include "flow/game/RemoteConfigReader.h"
 #include "flow/levels/LevelManager.h"
 #include "flow/loading/SplashScreen.h"
+#include "liveops/AdLadderService.h"
 #include "persistence/DataModel.h"
 #include "progression/RankManager.h"
 #include "services/ZeltaSDKManager.h"
@@ -58,6 +59,7 @@ void GameManager::SetRankXPs() {
 void GameManager::RunRemoteConfigFinalStep() {
     // Each part on its own too: the first screen must come whatever happened before.
     BubbleWrap::Execute([] { SuccessPanelManager::GrantUnclaimedRewards(); });
+    BubbleWrap::Execute([] { AdLadderService::InstallRemoteConfigOnce(); });
     BubbleWrap::Execute([&] {
         if (auto* home = homeLayout.Get()) home->SetActive(true);
     });

@@ -94,7 +94,10 @@ void LevelManager::LoadLevel(std::function<void()> extraAction) {
     ZeltaBus::Publish(MenuEvents::HIDE_MAINMENU);
 
     // An empty list leaves the scene name empty: the load then fails and the player is brought back.
-    const int32_t index = levelNames.empty() ? 0 : Wrap(type, levelNames.size());
+    int32_t index = levelNames.empty() ? 0 : Wrap(type, levelNames.size());
+    if (_nextNormalLevelIndex >= 0 && _nextNormalLevelIndex < static_cast<int32_t>(levelNames.size()))
+        index = _nextNormalLevelIndex;
+    _nextNormalLevelIndex = -1;
     _currentLevelIndex = index;
     _loadedLevelSceneName = ElementAt(levelNames, index, "levelNames", std::string());
     _loadedLevelID = ElementAt(levelIds, index, "levelIds", 0);

@@ -58,6 +58,11 @@ public:
     std::string tribuneMissionScene = "TribuneCleanup";
     int32_t tribuneMissionLevelId = 6000;
 
+    // A pick for the next load only (the developer command `play`): the index in levelNames of the
+    // next normal level, and the scene of the next operation load. The load that uses one clears it.
+    int32_t _nextNormalLevelIndex = -1;
+    std::string _nextOperationScene;
+
     int32_t _currentLevelIndex = 0;
     engine::Ref<ILevel> _currentILevel;
     std::function<void()> _singleExtraAction;

@@ -1,5 +1,7 @@
 // LevelManager: chase, operation and tribune loads, leaving an operation by its close button, and
 // the way back from a level that could not be started.
+#include <utility>
+
 #include "core/events/MenuEvents.h"
 #include "core/events/ZeltaBus.h"
 #include "core/runtime/ZeltaLogger.h"
@@ -8,16 +10,6 @@
 #include "flow/result/FailPanelManager.h"
 #include "flow/game/GameManager.h"
 #include "flow/mainmenu/HomeLayoutManager.h"
-#include "flow/levels/LevelManager.h"
-#include "flow/levels/LevelManagerIndexing.h"
-#include "flow/levels/LevelSceneLoader.h"
-#include "flow/levels/LevelTime.h"
-#include "flow/mainmenu/MainPageManager.h"
-#include "flow/result/SuccessPanelManager.h"
-#include "flow/levels/Transition.h"
-#include "flow/levels/EndGameSelection.h"
-#include "flow/result/FailPanelManager.h"
-#include "flow/game/GameManager.h"
 #include "flow/levels/LevelManager.h"
 #include "flow/levels/LevelManagerIndexing.h"
 #include "flow/levels/LevelSceneLoader.h"
@@ -80,8 +72,12 @@ void LevelManager::SetChaseInLevel(bool inLevel) {
 // ---- operations and the tribune ----------------------------------------------------------------------
 
 void LevelManager::LoadOperationLevel(bool isShooting) {
-    const std::string scene = isShooting ? PickStadiumMissionScene()
-                                         : ElementAt(operationLevelNames, 0, "operationLevelNames", std::string());
+    std::string scene = std::exchange(_nextOperationScene, std::string());
+    if (scene.empty())
+        scene = isShooting ? PickStadiumMissionScene()
+                           : ElementAt(operationLevelNames, 0, "operationLevelNames", std::string());
+    else
+        isShooting = IsStadiumMissionScene(scene);
     _loadedGameType = isShooting ? "stadium" : "bus";
     _loadedLevelSceneName = scene;
     if (IsStadiumMissionScene(scene))

@@ -19,6 +19,7 @@
 #include "flow/mainmenu/MainPageManager.h"
 #include "flow/mainmenu/PoliceStationRotate.h"
 #include "flow/mainmenu/UFOItem.h"
+#include "flow/scenes/AdLadderContent.h"
 #include "liveops/BombUIManager.h"
 #include "liveops/ShooterUIManager.h"
 #include "progression/AvatarManager.h"
@@ -219,6 +220,8 @@ void AddButtons(GameObject& page, MainPageManager& mainPage) {
             if (auto* swat = ShooterUIManager::instance()) swat->OnShooterBtnClick();
         },
         {2407, "STADIUM"});
+
+    BuildAdLadderButton(page);
 
     mainPage.openAfterPlayButton = {quest.gameObject(), crimeBoard.gameObject(), roadmap.gameObject(), race.gameObject()};
 }

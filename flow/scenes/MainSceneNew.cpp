@@ -61,6 +61,7 @@
 #include "flow/scenes/TabBarContent.h"
 #include "flow/scenes/InventoryContent.h"
 #include "flow/scenes/WantedBoardContent.h"
+#include "flow/scenes/AdLadderContent.h"
 #include "progression/InventoryDataManager.h"
 #include "progression/InventoryManager.h"
 #include "progression/RankDataManager.h"
@@ -231,6 +232,7 @@ void Build(engine::Scene& scene) {
     BuildQuests(canvas, mainPage, page);
     BuildWantedBoard(scene, mainPage, page, game);
     BuildItemUnlocker(scene);
+    BuildAdLadder(canvas, managers, levels);
 
     engine::Canvas& cover = UIBuilder::CreateCanvas("TransitionCanvas", 100, &scene);
     auto& transition = cover.gameObject().AddComponent<Transition>();

@@ -44,6 +44,9 @@
 #include "progression/QuestSystem.h"
 #include "progression/RankManager.h"
 #include "progression/WantedPosterSystem.h"
+#include "liveops/AdLadderRewardSpriteRegistry.h"
+#include "liveops/AdLadderService.h"
+#include "liveops/AdLadderUIController.h"
 #include "services/ServicesFixture.h"
 #include "services/ZeltaSDKManager.h"
 #include "services/attribution/AppsFlyerManager.h"
@@ -114,6 +117,9 @@ std::vector<ManagerRow> Managers() {
         Row<ZeltaSDK::QuestSystem>("QuestSystem", [] { return ZeltaSDK::QuestSystem::Instance(); }),
         Row<WantedPosterSystem>("WantedPosterSystem", [] { return WantedPosterSystem::Instance(); }),
         Row<ItemUnlocker>("ItemUnlocker", [] { return ItemUnlocker::Instance(); }),
+        Row<AdLadderService>("AdLadderService", [] { return AdLadderService::Instance(); }),
+        Row<AdLadderRewardSpriteRegistry>("AdLadderRewardSpriteRegistry", [] { return AdLadderRewardSpriteRegistry::Instance(); }),
+        Row<AdLadderUIController>("AdLadderUIController", [] { return AdLadderUIController::Instance(); }),
         // No lookup reaches it, but the server clock syncs only when it is created with the scene.
         Row<Zelta::ServerTime::ServerTimeService>("ServerTimeService", [] {
             auto live = LiveInstances<Zelta::ServerTime::ServerTimeService>();

@@ -37,6 +37,7 @@
 #include "flow/mainmenu/MainPageManager.h"
 #include "flow/result/FailPanelManager.h"
 #include "flow/result/SuccessPanelManager.h"
+#include "liveops/AdLadderNotificationBadge.h"
 #include "liveops/LuckySpinnerRemoteOverrides.h"
 #include "services/ServicesSettings.h"
 #include "services/ZeltaConfig.h"
@@ -135,6 +136,7 @@ void ResetAll() {
     MainPageManager::_pendingUfoXP = 0;
     HomeLayoutManager::PopupIsOpen = false;
     LuckySpinnerRemoteOverrides::ResetForTests();
+    AdLadderNotificationBadge::ResetSessionState();
     ForgetAds();
     ForgetAnalytics();
     AmplitudeExperimentManager::ResetForTests();

@@ -1,0 +1,100 @@
+// The tank chase through the real host, entered as a player enters it: a pull-over whose driver
+// flees at the arrest, the chase choice's tank button. Left alone, the car reaches the finish and
+// the fail panel shows a tank headline; three aimed shots win and the claim pays the chase's
+// rewards. Either way the chase's bookkeeping is cleared in the stored save.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "support/Console.h"
+#include "support/Process.h"
+#include "support/SaveFile.h"
+#include "support/Scenario.h"
+
+using namespace zelta::testsupport;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The shipped remote configuration with the pull-over (type 1) first in the level order.
+fs::path PullOverFirstConfig(const fs::path& dir) {
+    std::string text = ReadFile(SourceDir() / "content" / "remote-config.json");
+    const std::string from = "\"roadmap_level_arrange\": \"0,";
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << "the shipped level order has changed its form";
+    if (at != std::string::npos) text.replace(at, from.size(), "\"roadmap_level_arrange\": \"1,");
+    const fs::path file = dir / "remote-config.json";
+    std::ofstream(file) << text;
+    return file;
+}
+
+// Level 0 (a pull-over by the configuration above) on pull-over day 2, the night shift, whose
+// only driver over 70 is the drunk runner; seed 11 stops him.
+struct Flight {
+    fs::path data;
+    ProcessResult result;
+};
+Flight PlayFlight(const fs::path& dir, const std::string& script) {
+    const fs::path data = ReturningSave(dir, {{"CurrentLevel", 0}, {"PullOverLevel", 2}, {"ChaseLevelIndex", 2}});
+    return {data, PlayScript(data, ScenarioScript(script), 11, kScenarioNow, PullOverFirstConfig(dir))};
+}
+
+TEST(TankChaseE2E, LeftAloneTheCarReachesTheFinishAndTheFailPanelShowsATankHeadline) {
+    const fs::path dir = FreshDir("zelta-e2e-tank-idle");
+    const Flight run = PlayFlight(dir, "tank-chase-idle.txt");
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.out << run.result.err;
+    const std::string& out = run.result.out;
+    ASSERT_EQ(ScreenCount(out), 5) << out;
+    EXPECT_TRUE(Has(Screen(out, 1), "button \"CHASE BY TANK\" Canvas/EndGameSelection/Panel/ChaseButton1: reachable"))
+        << Screen(out, 1);
+    const std::string chase = Screen(out, 2);
+    EXPECT_TRUE(Has(chase, "scenes: MainSceneNew (active), Chase_Tank\n")) << "the pull-over is gone: " << chase;
+    EXPECT_TRUE(Has(chase, "level: tank chase | state none | tutorial: drag to aim, release to fire")) << chase;
+    EXPECT_TRUE(Has(chase, "text \"Drag to aim, release to fire!\"")) << chase;
+    EXPECT_TRUE(Has(Screen(out, 3), "| ended: lost")) << Screen(out, 3);
+    EXPECT_TRUE(Has(out, "log: Game Failed")) << out;
+
+    const std::string panel = Screen(out, 4);
+    ASSERT_TRUE(Has(panel, "panel FailPanel")) << panel;
+    // One of the tank headlines (the seed picks this one).
+    EXPECT_TRUE(Has(panel, "text \"TANK CHASE FLATTENS THE CITY!\"")) << panel;
+    EXPECT_FALSE(Has(panel, "Chase_Tank")) << "unloaded behind the panel: " << panel;
+    EXPECT_TRUE(Has(Screen(out, 5), "Canvas/HomeLayout/MainPage/PlayButton")) << Screen(out, 5);
+    // Lost at level 0: the level becomes 1; the chase bookkeeping is cleared.
+    EXPECT_EQ(StoredInt(run.data, "CurrentLevel"), 1);
+    EXPECT_EQ(StoredInt(run.data, "ChaseLevelIndex"), -1);
+    fs::remove_all(dir);
+}
+
+TEST(TankChaseE2E, ThreeAimedShotsWinAndTheClaimPaysTheChasesRewards) {
+    const fs::path dir = FreshDir("zelta-e2e-tank-win");
+    const Flight run = PlayFlight(dir, "tank-chase-three-hits.txt");
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.out << run.result.err;
+    const std::string& out = run.result.out;
+    ASSERT_EQ(ScreenCount(out), 5) << out;
+    const std::string won = Screen(out, 3);
+    EXPECT_TRUE(Has(won, "| health -2/100 |")) << "three hits of 34: " << won;
+    EXPECT_TRUE(Has(won, "| ended: won")) << won;
+    EXPECT_EQ(std::string::npos, out.find("log: Game Failed")) << out;
+
+    const std::string panel = Screen(out, 4);
+    ASSERT_TRUE(Has(panel, "panel SuccessPanel")) << panel;
+    EXPECT_EQ(Section(panel, "GoldSection"), "150");
+    EXPECT_EQ(Section(panel, "DiamondSection"), "1");
+    EXPECT_EQ(Section(panel, "RozetSection"), "50");
+    EXPECT_TRUE(Has(Screen(out, 5), "Canvas/HomeLayout/MainPage/PlayButton")) << Screen(out, 5);
+
+    // The returning save starts from zero balances.
+    EXPECT_EQ(StoredInt(run.data, "GoldCount"), 150);
+    EXPECT_EQ(StoredInt(run.data, "XP"), 20);
+    EXPECT_EQ(StoredInt(run.data, "DiamondCount"), 1);
+    EXPECT_EQ(StoredInt(run.data, "CurrentBadgeAmount"), 50);
+    EXPECT_EQ(StoredInt(run.data, "CurrentLevel"), 1);
+    EXPECT_EQ(StoredInt(run.data, "ChaseLevelIndex"), -1);
+    fs::remove_all(dir);
+}
+
+}  // namespace
