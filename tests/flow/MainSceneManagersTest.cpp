@@ -43,6 +43,8 @@
 #include "progression/ItemUnlocker.h"
 #include "progression/QuestSystem.h"
 #include "progression/RankManager.h"
+#include "progression/RankUpManager.h"
+#include "progression/RoadmapView.h"
 #include "progression/WantedPosterSystem.h"
 #include "services/ServicesFixture.h"
 #include "services/ZeltaSDKManager.h"
@@ -103,6 +105,9 @@ std::vector<ManagerRow> Managers() {
         Row<RankManager>("RankManager", [] { return RankManager::instance(); }),
         Row<InventoryDataManager>("InventoryDataManager", [] { return InventoryDataManager::instance(); }),
         Row<InventoryManager>("InventoryManager", [] { return InventoryManager::instance(); }),
+        Row<RankUpManager>("RankUpManager", [] { return RankUpManager::instance(); }),
+        Row<Zelta::Game::Component::Roadmap::RoadmapView>(
+            "RoadmapView", [] { return Zelta::Game::Component::Roadmap::RoadmapView::instance(); }),
         Row<CaptainController>("CaptainController", [] { return CaptainController::instance(); }),
         Row<MainPageTutorials>("MainPageTutorials", [] { return MainPageTutorials::instance(); }),
         Row<TutorialFocuser>("TutorialFocuser", [] { return TutorialFocuser::Instance(); }),
