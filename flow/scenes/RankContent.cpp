@@ -144,7 +144,7 @@ void BuildRankPage(engine::Scene& scene, GameObject& mainPage, RankManager& rank
     ShowTextId(AddText(screen, "Title", {700, 100}, {0, 850}), kTextRanksTitle, "RANKS");
     ranks.rankName = AddText(screen, "CurrentRank", {700, 80}, {0, 760});
     engine::Ref<RoadMapUIController> controllerRef(controller);
-    AddButton(screen, "CloseButton", {120, 120}, {440, 850}).onClick.AddPersistentListener([controllerRef] {
+    AddButton(screen, "CloseButton", {120, 120}, {430, 720}).onClick.AddPersistentListener([controllerRef] {
         if (controllerRef) controllerRef->OnButtonClose();
     });
 
