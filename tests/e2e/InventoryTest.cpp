@@ -33,7 +33,9 @@ TEST(Inventory, GoldBuysAnOfficerAndTicketsUnlockAVideoOfficer) {
               "0,1200,1400,3000,2,20,1,3800,1,30,0,0|0,300,600,1500,2500,10,40,1,1,1|"
               "0,600,900,1800,10000,15,50,1,1,1,0,0|0,550,1500,1,3500,50,1,2500,30,1,3000,75");
 
+    // At level 3 the roadmap shows the dog tab's bubble (level 5) unseen: that tab is locked.
     const std::string script = std::string("wait 8\ntap Canvas/HomeLayout/BottomBar/TabButton1\nframes 5\nscreen\n") +
+                               "tap Canvas/HomeLayout/InventoryPage/InventoryTabs/TabButton1\nframes 3\n" +
                                "tap " + kCells + "Cell1\nframes 3\n" +  // officer 1: 1200 gold
                                "tap " + kCells + "Cell4\nframes 3\nscreen\n" +  // officer 4: first video
                                "tap " + kCells + "Cell4\nframes 3\nscreen\nquit\n";
@@ -45,6 +47,7 @@ TEST(Inventory, GoldBuysAnOfficerAndTicketsUnlockAVideoOfficer) {
     EXPECT_TRUE(Has(before, std::string("\"EQUIPPED\" ") + kCells + "Cell0: selected")) << before;
     EXPECT_TRUE(Has(before, std::string("\"1200\" ") + kCells + "Cell1")) << before;
     EXPECT_TRUE(Has(before, std::string("\"2 x\" ") + kCells + "Cell4")) << before;
+    EXPECT_TRUE(Has(run.out, "toast: This tab opens at level 5!")) << run.out;
     const std::string between = Screen(run.out, 2);
     EXPECT_TRUE(Has(between, std::string("\"1 x\" ") + kCells + "Cell4")) << between;
     EXPECT_TRUE(Has(between, std::string("\"EQUIPPED\" ") + kCells + "Cell1: selected")) << between;
