@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/runtime/ZeltaLogger.h"
+#include "engine/tween/Tweens.h"
 #include "flow/game/GameManager.h"
 #include "persistence/DataModel.h"
 #include "progression/QuestSystem.h"
@@ -136,6 +137,17 @@ void InventoryDataManager::SetGunOutline(int32_t gunIndex) {
 }
 
 void InventoryDataManager::OnShow() {
-    levitatedYs.assign(objToYs.size(), 0.0f);
-    for (size_t i = 0; i < objToYs.size(); ++i) levitatedYs[i] = objToYs[i] + yDifference;
+    if (objTwns.empty()) objTwns.resize(objsToLevitate.size());
+    for (size_t i = 0; i < objsToLevitate.size() && i < objTwns.size(); ++i) {
+        objTwns[i].Kill();
+        engine::Transform* object = objsToLevitate[i].Get();
+        if (!object) continue;
+        if (i >= objToYs.size()) {
+            Zelta::Utils::ZeltaLogger::LogError("[Inventory] No rest height for showcase object " + std::to_string(i) + ".");
+            continue;
+        }
+        objTwns[i] = engine::Tweens::LocalMoveY(*object, objToYs[i] + yDifference, 0.5f)
+                         .SetEase(engine::Ease::OutBack)
+                         .SetDelay(static_cast<float>(i) * 0.05f);
+    }
 }

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "core/runtime/Singleton.h"
+#include "engine/objects/Ref.h"
+#include "engine/objects/Transform.h"
+#include "engine/tween/Tween.h"
 #include "minigames/chase/rescue/WeaponData.h"
 
 class InventoryDataManager : public Singleton<InventoryDataManager> {
@@ -18,11 +21,12 @@ public:
         std::string material;
     };
 
-    // Showcase objects that float up when the page opens: their rest heights and the rise.
+    // Showcase objects that float up when the page opens: the objects, their rest heights, the rise
+    // and each one's running tween.
+    std::vector<engine::Ref<engine::Transform>> objsToLevitate;
     std::vector<float> objToYs;
     float yDifference = 0.0f;
-    // Where each float-up ended (the tween's target), by object.
-    std::vector<float> levitatedYs;
+    std::vector<engine::Tween> objTwns;
 
     // The rack by family, each in item order: pistols 0-2, semi-automatics 3-5, rifles 6-8, shotguns 9-11.
     std::vector<GunModel> pistolSprt, semigunSprt, akmSprt, shotgunSprt;

@@ -4,6 +4,8 @@
 
 #include "core/runtime/DebugUtils.h"
 #include "core/runtime/ZeltaLogger.h"
+#include "engine/device/Screen.h"
+#include "engine/tween/Tweens.h"
 #include "flow/currency/ResourceManager.h"
 #include "persistence/DataModel.h"
 #include "progression/InventoryDataManager.h"
@@ -231,7 +233,15 @@ void InventoryManager::OnUnlockEvent(int32_t tabIndex, int32_t itemIndex, bool i
 }
 
 void InventoryManager::OnTabSelectEvent(int32_t index) {
-    for (size_t t = 0; t < inventoryTabs.size(); ++t) inventoryTabs[t].parentObj = static_cast<int32_t>(t) == index;
+    for (size_t t = 0; t < inventoryTabs.size(); ++t)
+        if (engine::GameObject* tabPage = inventoryTabs[t].parentObj.Get()) {
+            const bool shown = static_cast<int32_t>(t) == index;
+            tabPage->SetActive(shown);
+            // The pages sit one screen width apart: the strip brings the shown one to the centre.
+            auto* at = dynamic_cast<engine::RectTransform*>(&tabPage->transform());
+            if (engine::RectTransform* strip = tabPages.Get(); strip && shown && at)
+                strip->SetAnchoredPosition({-at->anchoredPosition().x, strip->anchoredPosition().y});
+        }
     lastSelectedIndex = index;
     SetCamPos(index);
     SetPurchaseButton(index);
@@ -246,19 +256,21 @@ engine::Routine InventoryManager::SelectNextFrame(engine::Ref<InventoryManager> 
 void InventoryManager::SetCamPos(int32_t index) {
     if (!initialized) return;
     if (index < 0 || index >= static_cast<int32_t>(inventoryTabs.size())) return;
-    policeStation = engine::Vector3(0.0f, 1.442f, 7.07f);
-    camTra = inventoryTabs[static_cast<size_t>(index)].camPos;
-    camMoveSeconds = 0.5f;
+    camTwn.Kill();
+    if (engine::Transform* station = policeStation.Get())
+        engine::Tweens::Move(*station, engine::Vector3(0.0f, 1.442f, 7.07f), 0.2f);
+    if (engine::Transform* cam = camTra.Get())
+        camTwn = engine::Tweens::Move(*cam, inventoryTabs[static_cast<size_t>(index)].camPos, 0.5f);
 }
 
 void InventoryManager::GotoPos(engine::Vector3 camPos) {
-    camTra = camPos;
-    camMoveSeconds = 0.25f;
+    camTwn.Kill();
+    if (engine::Transform* cam = camTra.Get()) camTwn = engine::Tweens::Move(*cam, camPos, 0.25f);
 }
 
 void InventoryManager::OnUnShow() {
-    camTra = camDefaultPos;
-    camMoveSeconds = 0.5f;
+    camTwn.Kill();
+    if (engine::Transform* cam = camTra.Get()) camTwn = engine::Tweens::Move(*cam, camDefaultPos, 0.5f);
     for (Inventory2D& tab : inventoryTabs) tab.effectShown = false;
 }
 
@@ -271,9 +283,16 @@ void InventoryManager::RefreshGold() { goldStoreText = std::to_string(ResourceMa
 
 void InventoryManager::RefreshDiamond() { diaStoreText = std::to_string(ResourceManager::GetDiamondCount()); }
 
-void InventoryManager::ArrangeChildren(std::vector<float>& childX, float screenWidth, float screenHeight) {
-    if (isArranged || childX.empty() || screenHeight <= 0.0f) return;
+void InventoryManager::ArrangeChildren(engine::Transform& parent) {
+    if (isArranged || parent.childCount() == 0) return;
+    const int height = engine::Screen::height();
+    if (height <= 0) {
+        ZeltaLogger::LogError("[Inventory] The screen has no height; the pages stay where they are.");
+        return;
+    }
     isArranged = true;
-    lastWidth = screenWidth / screenHeight * 1080.0f / 0.5625f;
-    for (size_t i = 0; i < childX.size(); ++i) childX[i] = lastWidth * static_cast<float>(i);
+    lastWidth = static_cast<float>(engine::Screen::width()) / static_cast<float>(height) * 1080.0f / 0.5625f;
+    for (size_t i = 0; i < parent.childCount(); ++i)
+        if (auto* child = dynamic_cast<engine::RectTransform*>(parent.GetChild(i)))
+            child->SetAnchoredPosition({lastWidth * static_cast<float>(i), 0.0f});
 }

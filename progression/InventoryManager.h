@@ -9,8 +9,12 @@
 #include "core/runtime/Singleton.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/Behaviour.h"
+#include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
+#include "engine/objects/Transform.h"
 #include "engine/routines/Routine.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
 #include "progression/InventoryEnums.h"
 #include "progression/InventoryItem.h"
 #include "progression/InventoryTabManager.h"
@@ -30,7 +34,7 @@ public:
 
     struct Inventory2D {
         std::string name;
-        bool parentObj = false;  // the tab's page shows
+        engine::Ref<engine::GameObject> parentObj;  // the tab's page
         bool healthFeature = false;
         bool gunFeature = false;
         std::vector<InventoryItemContent> items;
@@ -53,9 +57,11 @@ public:
     std::vector<Inventory2D> inventoryTabs;
     engine::Ref<InventoryTabManager> tabManager;
     engine::Vector3 camDefaultPos{};
-    engine::Vector3 camTra{};         // where the menu camera is headed
-    float camMoveSeconds = 0.0f;      // the duration of the last move
-    engine::Vector3 policeStation{};  // where the station scene is headed
+    engine::Ref<engine::Transform> camTra;         // the menu camera
+    engine::Ref<engine::Transform> policeStation;  // the station scene behind the page
+    engine::Tween camTwn;                          // the camera's one move; a new move kills it
+    // The strip holding the tab pages side by side; a tab change brings its page to the centre.
+    engine::Ref<engine::RectTransform> tabPages;
     std::string goldStoreText, diaStoreText;
     PurchaseButton purchase;
     float lastWidth = 0.0f;
@@ -84,8 +90,9 @@ public:
     void RefreshGold();
     void RefreshDiamond();
     std::string SelectSkinByData(int32_t tabIndex, int32_t itemIndex) const;
-    // Spreads the page's children one screen width apart; once, and only when there are children.
-    void ArrangeChildren(std::vector<float>& childX, float screenWidth, float screenHeight);
+    // Spreads the parent's children one screen width apart (by the screen's shape); once, and only
+    // when there are children.
+    void ArrangeChildren(engine::Transform& parent);
 
     // The previewed item of a tab; -1 when none or no such tab.
     int32_t FakeIndex(int32_t tabIndex) const;

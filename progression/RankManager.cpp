@@ -70,7 +70,8 @@ void RankManager::OnDisable() { ZeltaBus::Unsubscribe("ReLocalize", this, &RankM
 
 void RankManager::ReLocalize() {
     engine::UIText* text = rankName.Get();
-    if (!text) return;
+    // Before the language is loaded there is nothing to show; its load relocalises everything.
+    if (!text || !Localizator::isLoaded) return;
     if (const RankData* rank = StoredRank(rankData)) text->SetText(Localizator::Localize(rank->localID, ""));
 }
 
@@ -111,8 +112,9 @@ void RankManager::ReduceRank() {
     const int32_t left = std::clamp(stored, 0, static_cast<int32_t>(rankData.size()) - 1);
     if (left != stored) DataModel::RankIndex().SetValue(left);
     DataModel::XP().SetValue(OldRank().xpToActivate);
+    // Written through: a restart before the next grant must still find the left rank's gifts due.
     const ZeltaSDK::Array<bool>& given = DataModel::RankGiftVerilenler().Value();
-    if (given && left < static_cast<int32_t>(given->size())) (*given)[static_cast<size_t>(left)] = false;
+    if (given && left < static_cast<int32_t>(given->size())) DataModel::RankGiftVerilenler().SetItem(left, false);
     SetRankIndex();
     ReLocalize();
 }

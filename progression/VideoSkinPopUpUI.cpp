@@ -4,7 +4,11 @@
 #include <string>
 
 #include "core/runtime/ZeltaLogger.h"
+#include "core/events/MenuEvents.h"
+#include "core/events/ZeltaBus.h"
 #include "engine/math/Random.h"
+#include "flow/mainmenu/MainPageOrganizator.h"
+#include "flow/game/GameManager.h"
 #include "flow/mainmenu/HomeLayoutManager.h"
 #include "flow/popups/PopupManager.h"
 #include "persistence/DataModel.h"
@@ -28,6 +32,38 @@ std::optional<VideoSkinType> OfferedType(int32_t level) {
 
 }  // namespace
 
+void VideoSkinPopUpUI::Awake() {
+    Zelta::Events::ZeltaBus::Subscribe(Zelta::Events::MenuEvents::SHOW_MAINMENU, this, &VideoSkinPopUpUI::RefreshOfferButton);
+}
+
+void VideoSkinPopUpUI::Start() { RefreshOfferButton(); }
+
+void VideoSkinPopUpUI::OnDestroy() {
+    Zelta::Events::ZeltaBus::Unsubscribe(Zelta::Events::MenuEvents::SHOW_MAINMENU, this,
+                                         &VideoSkinPopUpUI::RefreshOfferButton);
+}
+
+bool VideoSkinPopUpUI::HasOffer() const {
+    const std::optional<VideoSkinType> type = OfferedType(DataModel::CurrentLevel().Value());
+    if (!type || static_cast<size_t>(*type) >= data.size()) return false;
+    const int32_t tab = static_cast<int32_t>(*type);
+    for (int32_t item : data[static_cast<size_t>(tab)].whichIndex)
+        if (!DataModel::InventoryStates().Item(tab, item)) return true;
+    return false;
+}
+
+void VideoSkinPopUpUI::RefreshOfferButton() {
+    if (engine::GameObject* button = offerButton.Get()) button->SetActive(HasOffer());
+}
+
+void VideoSkinPopUpUI::RequestOffer() {
+    GameManager::PlayButtonClick();
+    if (MainPageOrganizator* queue = MainPageOrganizator::instance())
+        queue->SendPopupRequest(PopupType::UnlockNewCharacter, false);
+    else
+        Zelta::Utils::ZeltaLogger::LogWarning("[Inventory] No main page queue; the video-skin offer is not opened.");
+}
+
 void VideoSkinPopUpUI::ShowPopup() { SetPopupData(); }
 
 void VideoSkinPopUpUI::SetPopupData() {
@@ -49,10 +85,11 @@ void VideoSkinPopUpUI::SetPopupData() {
     }
     whichSkinShown = candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(candidates.size())))];
     currentSkinType = *type;
-    mainPopup = true;
+    if (engine::GameObject* panel = mainPopup.Get()) panel->SetActive(true);
     const auto& pictures = data[slot].sprites;
-    popupSpriteRenderer =
-        whichSkinShown < static_cast<int32_t>(pictures.size()) ? pictures[static_cast<size_t>(whichSkinShown)] : "";
+    if (engine::Image* picture = popupSpriteRenderer.Get())
+        picture->sprite =
+            whichSkinShown < static_cast<int32_t>(pictures.size()) ? pictures[static_cast<size_t>(whichSkinShown)] : "";
 }
 
 void VideoSkinPopUpUI::OnWatchEvent() {
@@ -84,6 +121,7 @@ void VideoSkinPopUpUI::OnWatchEvent() {
 }
 
 void VideoSkinPopUpUI::OnCloseButtonEvent() {
-    mainPopup = false;
+    if (engine::GameObject* panel = mainPopup.Get()) panel->SetActive(false);
+    RefreshOfferButton();
     PopupManager::OnActivePopupEnded(*this);
 }

@@ -19,6 +19,7 @@
 #include "progression/LeadManager.h"
 #include "progression/QuestSystem.h"
 #include "progression/RankManager.h"
+#include "progression/RoadmapPresenter.h"
 #include "progression/WantedPosterSystem.h"
 #include "services/ZeltaSDKManager.h"
 #include "services/analytics/AmplitudeManager.h"
@@ -50,7 +51,10 @@ void GameManager::Start() {
     engine::Application::SetTargetFrameRate(60);
     // Before anything of this run can open a success panel.
     SuccessPanelManager::NoteUnclaimedRewards();
-    // Roadmap set-up comes with the roadmap feature.
+    if (auto* presenter = roadmapPresenter.Get()) {
+        presenter->Setup();
+        presenter->Initialize();
+    }
     SetRankXPs();
 
     ZeltaSDKManager* services = ZeltaSDKManager::instance();

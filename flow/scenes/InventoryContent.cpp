@@ -9,14 +9,19 @@
 #include "core/localization/LocalizatorDataManager.h"
 #include "engine/log/Log.h"
 #include "engine/resources/JsonResource.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIBuilder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIText.h"
 #include "flow/game/GameManager.h"
 #include "core/scenekit/SceneWidgets.h"
+#include "flow/popups/PopupManager.h"
 #include "progression/InventoryDataManager.h"
 #include "progression/InventoryManager.h"
 #include "progression/InventoryTabManager.h"
+#include "progression/PanelArrange.h"
 #include "progression/SkinChanger.h"
 #include "progression/UpgradeManager.h"
 #include "progression/VideoSkinPopUpUI.h"
@@ -25,10 +30,15 @@
 namespace MainSceneNew {
 
 using engine::GameObject;
+using engine::UIBuilder;
 using Type = InventoryEnums::InventoryType;
 using namespace Widgets;
 
 namespace {
+
+constexpr int32_t kTextVideoSkinTitle = 6000;
+constexpr int32_t kTextVideoSkinWatch = 6001;
+constexpr int32_t kTextFreeSkin = 6002;
 
 // The weapon records as the gun tab and the rescue read them.
 std::vector<Rescue::WeaponData> WeaponTable(const std::vector<InventoryTables::Weapon>& rows) {
@@ -145,6 +155,54 @@ public:
     }
 };
 
+// A root object of the managers' scene by name; made there when missing.
+GameObject& SceneRoot(GameObject& managers, const std::string& name) {
+    if (engine::Scene* scene = managers.scene())
+        for (GameObject* root : scene->GetRootGameObjects())
+            if (root->name == name) return *root;
+    return managers.scene() ? managers.scene()->CreateGameObject(name) : managers.CreateChild(name);
+}
+
+// The video-skin offer: a popup of the main page's queue, on its own canvas above the menu. Its
+// lists leave out the premium items, which are owned whatever the store says.
+void BuildVideoSkinOffer(GameObject& managers, GameObject& page, const InventoryTables& tables, InventoryTabManager& tabs) {
+    engine::Canvas& canvas = UIBuilder::CreateCanvas("VideoSkinCanvas", 35, managers.scene());
+    GameObject& root = canvas.gameObject();
+    auto& offer = root.AddComponent<VideoSkinPopUpUI>();
+    offer.data = VideoOffers(tables.videoOffers);
+    offer.inventoryTabManager = tabs;
+    GameObject& panel = UIBuilder::CreateStretched(root, "VideoSkinPopup");
+    panel.AddComponent<engine::Image>().sprite = "panel_background";
+    ShowTextId(AddText(panel, "Title", {900, 100}, {0, 520}), kTextVideoSkinTitle, "A NEW LOOK FOR FREE!");
+    offer.popupSpriteRenderer = AddImage(panel, "Picture", "", {520, 520}, {0, 120});
+    engine::Ref<VideoSkinPopUpUI> self(offer);
+    auto& watch = AddButton(panel, "WatchButton", {520, 150}, {0, -320});
+    ShowTextId(LabelOf(watch), kTextVideoSkinWatch, "WATCH AND GET IT");
+    watch.onClick.AddPersistentListener([self] {
+        if (self) self->OnWatchEvent();
+    });
+    AddButton(panel, "CloseButton", {120, 120}, {420, 700}).onClick.AddPersistentListener([self] {
+        if (self) self->OnCloseButtonEvent();
+    });
+    panel.SetActive(false);
+    offer.mainPopup = panel;
+    // The main page's free-skin button, beside the inventory page in the home layout.
+    GameObject* home = page.parent();
+    if (GameObject* mainPage = home ? home->Find("MainPage") : nullptr) {
+        auto& button = AddButton(*mainPage, "FreeSkinButton", {150, 150}, {-430, -240});
+        ShowTextId(LabelOf(button), kTextFreeSkin, "FREE SKIN");
+        button.onClick.AddPersistentListener([self] {
+            if (self) self->RequestOffer();
+        });
+        button.gameObject().SetActive(false);
+        offer.offerButton = button.gameObject();
+    }
+    if (auto* popups = managers.GetComponent<PopupManager>())
+        popups->popups.push_back({engine::Ref<GameObject>(root), PopupType::UnlockNewCharacter, {}});
+    else
+        engine::Debug::LogWarning("[Inventory] No popup registry on the managers; the video-skin offer is never asked for.");
+}
+
 }  // namespace
 
 InventoryTables InventoryTables::Load() {
@@ -167,13 +225,23 @@ InventoryManager& BuildInventory(GameObject& managers, GameObject& page, GameMan
     data->gun3DSelectedOutlines.assign(12, false);
     for (const InventoryTables::Position& at : tables.gunCamPositions)
         data->gunCamPositions.push_back(engine::Vector3(at.x, at.y, at.z));
-    data->objToYs = {0.0f, 0.0f, 0.0f, 0.0f};
     data->yDifference = 0.25f;
 
     auto& inventory = managers.AddComponent<InventoryManager>();
     inventory.inventoryDataManager = *data;
     inventory.camDefaultPos = engine::Vector3(0.0f, 2.0f, -6.0f);
-    inventory.camTra = inventory.camDefaultPos;
+    // The menu camera and the station scene of the main scene; made here when a scene has none.
+    GameObject& camera = SceneRoot(managers, "MainCamera");
+    camera.transform().SetPosition(inventory.camDefaultPos);
+    inventory.camTra = camera.transform();
+    GameObject& station = SceneRoot(managers, "PoliceStation");
+    inventory.policeStation = station.transform();
+    // The showcase stands that float up when the page opens again.
+    for (const char* stand : {"OfficerStand", "DogStand", "CarStand", "GunRack"}) {
+        GameObject& object = station.CreateChild(stand);
+        data->objsToLevitate.emplace_back(object.transform());
+        data->objToYs.push_back(0.0f);
+    }
 
     GameObject& bar = Panel(page, "InventoryTabs", {960, 110}, {0, 480}, true);
     auto& tabs = bar.AddComponent<InventoryTabManager>();
@@ -210,9 +278,11 @@ InventoryManager& BuildInventory(GameObject& managers, GameObject& page, GameMan
     // The tab names follow a language change.
     if (auto* localization = managers.GetComponent<LocalizatorDataManager>())
         localization->relocalizeHolders.emplace_back(bar);
-    // The dog tab opens with the roadmap bubble of the first dog level.
-    tabs.dogData.showLevelIndex = 4;
 
+    // The tab pages side by side, one screen width apart; the shown one is brought to the centre.
+    GameObject& pages = UIBuilder::CreateElement(page, "TabPages", {960, 900}, {0, -40});
+    pages.AddComponent<PanelArrange>();
+    inventory.tabPages = UIBuilder::Rect(pages);
     for (int32_t t = 0; t < 4; ++t) {
         InventoryManager::Inventory2D tab;
         tab.name = tabNames[static_cast<size_t>(t)];
@@ -220,7 +290,8 @@ InventoryManager& BuildInventory(GameObject& managers, GameObject& page, GameMan
         tab.gunFeature = t == 3;
         tab.hasEffect = true;
         tab.camPos = engine::Vector3(-3.0f + 2.0f * static_cast<float>(t), 1.6f, 2.5f);
-        GameObject& grid = Panel(page, "InventoryTab" + std::to_string(t), {960, 900}, {0, -40}, t == 0);
+        GameObject& grid = Panel(pages, "InventoryTab" + std::to_string(t), {960, 900}, {0, 0}, t == 0);
+        tab.parentObj = grid;
         const std::vector<InventoryTables::Cell> noCells;
         const auto& cells = static_cast<size_t>(t) < tables.tabs.size() ? tables.tabs[static_cast<size_t>(t)].cells : noCells;
         // The saved rows hold as many items as a tab has: a cell past them could never be owned.
@@ -276,11 +347,7 @@ InventoryManager& BuildInventory(GameObject& managers, GameObject& page, GameMan
     view.purchaseLabel = LabelOf(purchase);
     purchase.gameObject().SetActive(false);
 
-    // The video-skin offer: placed, though no moment of the menu asks for it yet. Its lists leave
-    // out the premium items, which are owned whatever the store says.
-    auto& offer = managers.CreateChild("VideoSkinOffer").AddComponent<VideoSkinPopUpUI>();
-    offer.data = VideoOffers(tables.videoOffers);
-    offer.inventoryTabManager = tabs;
+    BuildVideoSkinOffer(managers, page, tables, tabs);
 
     // The upgrade shop ships switched off: nothing in the menu opens it yet.
     GameObject& shopObject = managers.CreateChild("UpgradeShop");

@@ -71,6 +71,9 @@
 #include "progression/InventoryManager.h"
 #include "progression/RankDataManager.h"
 #include "progression/RankManager.h"
+#include "progression/InventoryTabManager.h"
+#include "flow/scenes/RankContent.h"
+#include "flow/scenes/RoadmapContent.h"
 #include "progression/RankTable.h"
 
 namespace MainSceneNew {
@@ -265,6 +268,10 @@ void Build(engine::Scene& scene) {
 #ifdef ZELTA_DEVELOPER_BUILD
     BuildDeveloperPanels(scene);
 #endif
+
+    GameObject* inventoryTabs = home.Find("InventoryPage/InventoryTabs");
+    BuildRoadmap(managers, mainPage, inventoryTabs ? inventoryTabs->GetComponent<InventoryTabManager>() : nullptr, game);
+    BuildRanks(scene, managers, mainPage, page, ranks);
 
     // Last: the tutorials look their buttons up in the finished scene.
     BuildNarratorAndTutorials(scene);

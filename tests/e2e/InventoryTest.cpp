@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kCells = "Canvas/HomeLayout/InventoryPage/InventoryTab0/";
+constexpr const char* kCells = "Canvas/HomeLayout/InventoryPage/TabPages/InventoryTab0/";
 
 }  // namespace
 
@@ -33,7 +33,9 @@ TEST(Inventory, GoldBuysAnOfficerAndTicketsUnlockAVideoOfficer) {
               "0,1200,1400,3000,2,20,1,3800,1,30,0,0|0,300,600,1500,2500,10,40,1,1,1|"
               "0,600,900,1800,10000,15,50,1,1,1,0,0|0,550,1500,1,3500,50,1,2500,30,1,3000,75");
 
+    // At level 3 the roadmap shows the dog tab's bubble (level 5) unseen: that tab is locked.
     const std::string script = std::string("wait 8\ntap Canvas/HomeLayout/BottomBar/TabButton1\nframes 5\nscreen\n") +
+                               "tap Canvas/HomeLayout/InventoryPage/InventoryTabs/TabButton1\nframes 3\n" +
                                "tap " + kCells + "Cell1\nframes 3\n" +  // officer 1: 1200 gold
                                "tap " + kCells + "Cell4\nframes 3\nscreen\n" +  // officer 4: first video
                                "tap " + kCells + "Cell4\nframes 3\nscreen\nquit\n";
@@ -45,6 +47,7 @@ TEST(Inventory, GoldBuysAnOfficerAndTicketsUnlockAVideoOfficer) {
     EXPECT_TRUE(Has(before, std::string("\"EQUIPPED\" ") + kCells + "Cell0: selected")) << before;
     EXPECT_TRUE(Has(before, std::string("\"1200\" ") + kCells + "Cell1")) << before;
     EXPECT_TRUE(Has(before, std::string("\"2 x\" ") + kCells + "Cell4")) << before;
+    EXPECT_TRUE(Has(run.out, "toast: This tab opens at level 5!")) << run.out;
     const std::string between = Screen(run.out, 2);
     EXPECT_TRUE(Has(between, std::string("\"1 x\" ") + kCells + "Cell4")) << between;
     EXPECT_TRUE(Has(between, std::string("\"EQUIPPED\" ") + kCells + "Cell1: selected")) << between;
@@ -68,4 +71,33 @@ TEST(Inventory, GoldBuysAnOfficerAndTicketsUnlockAVideoOfficer) {
     EXPECT_TRUE(Has(kept, std::string("\"EQUIPPED\" ") + kCells + "Cell4: selected")) << kept;
     EXPECT_EQ(StoredText(data, "InventoryStates").substr(0, 23), "1,1,0,0,1,0,0,0,0,0,0,0");
     EXPECT_EQ(StoredText(data, "InventoryAmounts").substr(0, 37), "0,1200,1400,3000,0,20,1,3800,1,30,0,0");
+}
+
+// The free-skin offer through the real host: at level 13 the main page offers an officer for one
+// video, which then is owned and equipped on the inventory page; at level 6 there is no offer.
+TEST(Inventory, AtLevelThirteenTheFreeSkinButtonGivesAnOfficerForOneVideo) {
+    const fs::path dir = FreshDir("zelta-e2e-video-skin");
+    const fs::path data = ReturningSave(dir, {{"CurrentLevel", 13}});
+    const std::string script = "wait 8\ntap Canvas/HomeLayout/MainPage/FreeSkinButton\nframes 5\nscreen\n"
+                               "tap VideoSkinCanvas/VideoSkinPopup/WatchButton\nframes 3\nad watch\nframes 10\nscreen\nquit\n";
+    const auto run = RunConsole(data, script);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::string offer = Screen(run.out, 1);
+    EXPECT_TRUE(Has(offer, "canvas VideoSkinCanvas")) << offer;
+    EXPECT_TRUE(Has(offer, "\"WATCH AND GET IT\" VideoSkinCanvas/VideoSkinPopup/WatchButton: reachable")) << offer;
+    // The offered officer is one of the list (1, 2, 4, 7): owned, equipped, its tab shown.
+    const int32_t chosen = StoredInt(data, "SelectedCharacter");
+    EXPECT_TRUE(chosen == 1 || chosen == 2 || chosen == 4 || chosen == 7) << chosen;
+    EXPECT_EQ(StoredText(data, "InventoryStates").substr(static_cast<size_t>(2 * chosen), 1), "1");
+    const std::string after = LastScreen(run.out);
+    EXPECT_FALSE(Has(after, "canvas VideoSkinCanvas")) << after;
+    EXPECT_TRUE(Has(after, "\"INVENTORY\" Canvas/HomeLayout/BottomBar/TabButton1: selected")) << after;
+    EXPECT_TRUE(Has(after, "Canvas/HomeLayout/InventoryPage/TabPages/InventoryTab0/Cell" + std::to_string(chosen) +
+                               ": selected")) << after;
+
+    const fs::path other = ReturningSave(dir / "six", {{"CurrentLevel", 6}});
+    const auto none = RunConsole(other, "wait 8\nscreen\nquit\n");
+    ASSERT_EQ(none.exitCode, 0) << none.out << none.err;
+    EXPECT_FALSE(Has(none.out, "FreeSkinButton")) << none.out;
+    fs::remove_all(dir);
 }

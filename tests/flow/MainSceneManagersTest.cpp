@@ -51,6 +51,8 @@
 #include "progression/LeadSetter.h"
 #include "progression/QuestSystem.h"
 #include "progression/RankManager.h"
+#include "progression/RankUpManager.h"
+#include "progression/RoadmapView.h"
 #include "progression/WantedPosterSystem.h"
 #include "liveops/AdLadderRewardSpriteRegistry.h"
 #include "liveops/AdLadderService.h"
@@ -114,6 +116,9 @@ std::vector<ManagerRow> Managers() {
         Row<RankManager>("RankManager", [] { return RankManager::instance(); }),
         Row<InventoryDataManager>("InventoryDataManager", [] { return InventoryDataManager::instance(); }),
         Row<InventoryManager>("InventoryManager", [] { return InventoryManager::instance(); }),
+        Row<RankUpManager>("RankUpManager", [] { return RankUpManager::instance(); }),
+        Row<Zelta::Game::Component::Roadmap::RoadmapView>(
+            "RoadmapView", [] { return Zelta::Game::Component::Roadmap::RoadmapView::instance(); }),
         Row<CaptainController>("CaptainController", [] { return CaptainController::instance(); }),
         Row<MainPageTutorials>("MainPageTutorials", [] { return MainPageTutorials::instance(); }),
         Row<TutorialFocuser>("TutorialFocuser", [] { return TutorialFocuser::Instance(); }),

@@ -8,16 +8,24 @@
 
 #include "core/localization/Localizator.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/device/Device.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIText.h"
+#include "core/events/MenuEvents.h"
+#include "core/events/ZeltaBus.h"
 #include "flow/game/GameManager.h"
+#include "flow/mainmenu/MainPageOrganizator.h"
+#include "flow/popups/PopupManager.h"
 #include "flow/toasts/InGameNotiManager.h"
 #include "flow/toasts/InGameNotification.h"
 #include "flow/scenes/InventoryContent.h"
 #include "persistence/DataModel.h"
 #include "progression/InventoryDataManager.h"
 #include "progression/InventoryManager.h"
+#include "progression/PanelArrange.h"
 #include "progression/QuestSystem.h"
 #include "progression/UpgradeManager.h"
 #include "progression/VideoSkinPopUpUI.h"
@@ -46,6 +54,7 @@ protected:
 
         auto& managers = world.CreateObject("Managers");
         game = &managers.AddComponent<GameManager>();
+        managers.AddComponent<PopupManager>();
         auto& canvas = engine::UIBuilder::CreateCanvas("Canvas");
         inventory = &MainSceneNew::BuildInventory(managers, canvas.gameObject(), *game);
         data = inventory->inventoryDataManager.Get();
@@ -204,12 +213,21 @@ TEST_F(InventoryTest, GunSevenMovesTheCameraAndDressesTheRack) {
     inventory->tabManager->OnButtonClick(3);
     world.Step(2);
     EXPECT_EQ(inventory->lastSelectedIndex, 3);
+    // Only the gun page shows, brought to the centre of the strip of pages.
+    for (int32_t t = 0; t < 4; ++t)
+        EXPECT_EQ(inventory->inventoryTabs[static_cast<size_t>(t)].parentObj->activeSelf(), t == 3) << t;
+    const auto* gunPage = dynamic_cast<engine::RectTransform*>(&inventory->inventoryTabs[3].parentObj->transform());
+    EXPECT_FLOAT_EQ(inventory->tabPages->anchoredPosition().x, -gunPage->anchoredPosition().x);
     DataModel::InventoryStates().SetItem(3, 7, true);
     inventory->OnSelectEvent(3, 7, false);
     EXPECT_EQ(DataModel::SelectedGun().Value(), 7);
     EXPECT_EQ(DataModel::SelectedWeaponID().Value(), 10);
-    EXPECT_EQ(inventory->camTra.x, data->gunCamPositions[7].x);
-    EXPECT_EQ(inventory->camTra.z, data->gunCamPositions[7].z);
+    // The camera glides there in 0.25 s, the last move winning over the tab's own.
+    world.StepSeconds(0.3f);
+    const engine::Vector3 cam = inventory->camTra->position();
+    EXPECT_NEAR(cam.x, data->gunCamPositions[7].x, 1e-4);
+    EXPECT_NEAR(cam.y, data->gunCamPositions[7].y, 1e-4);
+    EXPECT_NEAR(cam.z, data->gunCamPositions[7].z, 1e-4);
     std::vector<bool> onlySeven(12, false);
     onlySeven[7] = true;
     EXPECT_EQ(data->gun3DSelectedOutlines, onlySeven);
@@ -228,9 +246,28 @@ TEST_F(InventoryTest, GunSevenMovesTheCameraAndDressesTheRack) {
     EXPECT_EQ(inventory->purchase.diamondText, "50");
 }
 
+TEST_F(InventoryTest, TheShowcaseFloatsUpFromTheSecondOpeningOn) {
+    const auto heights = [&] {
+        std::vector<float> y;
+        for (const auto& stand : data->objsToLevitate) y.push_back(stand->localPosition().y);
+        return y;
+    };
+    ASSERT_EQ(data->objsToLevitate.size(), 4u);
+    Open();
+    world.StepSeconds(1.0f);
+    EXPECT_EQ(heights(), std::vector<float>(4, 0.0f));
+    Open();
+    // The last stand starts 0.15 s late and rises for 0.5 s (out-back, so it overshoots on the way).
+    world.StepSeconds(0.3f);
+    EXPECT_GT(heights()[0], heights()[3]);
+    world.StepSeconds(0.5f);
+    for (float y : heights()) EXPECT_NEAR(y, data->yDifference, 1e-4);
+}
+
 TEST_F(InventoryTest, ALockedTabToastsItsLevelAndKeepsTheSelection) {
     Open();
     InventoryTabManager& tabs = *inventory->tabManager.Get();
+    tabs.dogData.showLevelIndex = 4;  // the roadmap's dog bubble
     tabs.SetTabLockStates({false, true, false, false});
     tabs.SetLockedButtons();
     EXPECT_TRUE(tabs.tabButtons[1].lockShown);
@@ -249,13 +286,40 @@ TEST_F(InventoryTest, ALockedTabToastsItsLevelAndKeepsTheSelection) {
 }
 
 TEST_F(InventoryTest, PageChildrenAreSpreadByTheScreenShapeOnce) {
-    std::vector<float> children(3, -1.0f);
-    inventory->ArrangeChildren(children, 1080, 2400);
+    engine::DeviceFacts facts = engine::Device::Facts();
+    facts.screenWidth = 1080;
+    facts.screenHeight = 2400;
+    engine::Device::SetFacts(facts);
+    const auto xs = [](engine::GameObject& parent) {
+        std::vector<float> x;
+        for (size_t i = 0; i < parent.transform().childCount(); ++i)
+            x.push_back(dynamic_cast<engine::RectTransform*>(parent.transform().GetChild(i))->anchoredPosition().x);
+        return x;
+    };
+    engine::GameObject& canvas = engine::UIBuilder::CreateCanvas("Strips").gameObject();
+    const auto strip = [&](const char* name, int children) -> engine::GameObject& {
+        auto& parent = engine::UIBuilder::CreateElement(canvas, name, {100, 100}, {0, 0});
+        for (int i = 0; i < children; ++i) engine::UIBuilder::CreateElement(parent, "Page" + std::to_string(i), {100, 100}, {-1, 0});
+        return parent;
+    };
+    engine::GameObject& pages = strip("Pages", 3);
+    inventory->ArrangeChildren(pages.transform());
     EXPECT_FLOAT_EQ(inventory->lastWidth, 864.0f);
-    EXPECT_EQ(children, (std::vector<float>{0.0f, 864.0f, 1728.0f}));
-    std::vector<float> again(2, -1.0f);
-    inventory->ArrangeChildren(again, 1080, 1920);
-    EXPECT_EQ(again, (std::vector<float>{-1.0f, -1.0f}));
+    EXPECT_EQ(xs(pages), (std::vector<float>{0.0f, 864.0f, 1728.0f}));
+    // Once only: a later call (another screen shape) moves nothing.
+    facts.screenHeight = 1920;
+    engine::Device::SetFacts(facts);
+    engine::GameObject& later = strip("Later", 2);
+    inventory->ArrangeChildren(later.transform());
+    EXPECT_EQ(xs(later), (std::vector<float>{-1.0f, -1.0f}));
+
+    // The placed component spreads by its design size at every start: 1080 × 1920 on 1080 × 2400.
+    facts.screenHeight = 2400;
+    engine::Device::SetFacts(facts);
+    engine::GameObject& arranged = strip("Arranged", 2);
+    arranged.AddComponent<PanelArrange>();
+    world.Step(1);
+    EXPECT_EQ(xs(arranged), (std::vector<float>{0.0f, 864.0f}));
 }
 
 TEST_F(InventoryTest, TheVideoOfferPicksANotOwnedItemOfTheLevelsTab) {
@@ -265,13 +329,15 @@ TEST_F(InventoryTest, TheVideoOfferPicksANotOwnedItemOfTheLevelsTab) {
                   {VideoSkinType::Car, {8}, {"offer_car_8"}}};
     DataModel::InventoryStates().SetItem(0, 4, true);
     DataModel::CurrentLevel().SetValue(13);
+    popup.mainPopup = world.CreateObject("VideoSkinPanel");
+    popup.mainPopup->SetActive(false);
     popup.ShowPopup();
-    ASSERT_TRUE(popup.mainPopup);
+    ASSERT_TRUE(popup.mainPopup->activeSelf());
     EXPECT_EQ(popup.currentSkinType, VideoSkinType::Char);
     EXPECT_NE(popup.whichSkinShown, 0);  // item 4 is owned
     DataModel::CurrentLevel().SetValue(6);
     popup.ShowPopup();
-    EXPECT_FALSE(popup.mainPopup);
+    EXPECT_FALSE(popup.mainPopup->activeSelf());
     EXPECT_EQ(popup.whichSkinShown, -1);
     // A watched offer owns and equips the item without the first-skin quest path.
     DataModel::CurrentLevel().SetValue(11);  // 11 mod 8 = 3: dogs
@@ -281,7 +347,41 @@ TEST_F(InventoryTest, TheVideoOfferPicksANotOwnedItemOfTheLevelsTab) {
     EXPECT_TRUE(DataModel::InventoryStates().Item(1, 7));
     EXPECT_EQ(DataModel::InventoryAmounts().Item(1, 7), 0);
     EXPECT_EQ(DataModel::SelectedDog().Value(), 7);
-    EXPECT_FALSE(popup.mainPopup);
+    EXPECT_FALSE(popup.mainPopup->activeSelf());
+}
+
+TEST_F(InventoryTest, TheFreeSkinButtonShowsAtAnOfferingLevelAndAsksForTheOffersSlot) {
+    auto& queue = world.CreateObject("Queue").AddComponent<MainPageOrganizator>();
+    queue.mainpageInUse = true;  // the orders stay in the list to be read
+    VideoSkinPopUpUI* offer = engine::FindObjectOfType<VideoSkinPopUpUI>();
+    ASSERT_NE(offer, nullptr);
+    auto& button = world.CreateObject("FreeSkinButton");
+    offer->offerButton = button;
+    struct Case {
+        int32_t level;
+        bool shown;
+    };
+    // 13 offers officers, 11 dogs, 12 cars; 6 and 0 offer nothing.
+    for (const Case& c : {Case{6, false}, Case{13, true}, Case{11, true}, Case{12, true}, Case{0, false}}) {
+        DataModel::CurrentLevel().SetValue(c.level);
+        Zelta::Events::ZeltaBus::Publish(Zelta::Events::MenuEvents::SHOW_MAINMENU);
+        EXPECT_EQ(button.activeSelf(), c.shown) << c.level;
+    }
+    // Every listed officer owned: level 13 has nothing left to offer.
+    DataModel::CurrentLevel().SetValue(13);
+    for (int32_t item : offer->data[0].whichIndex) DataModel::InventoryStates().SetItem(0, item, true);
+    offer->RefreshOfferButton();
+    EXPECT_FALSE(button.activeSelf());
+
+    // The tap asks for the offer's slot, whose registered popup is the offer.
+    offer->RequestOffer();
+    EXPECT_EQ(queue.popupQueue, std::deque<PopupType>{PopupType::UnlockNewCharacter});
+    ASSERT_NE(PopupManager::instance(), nullptr);
+    bool registered = false;
+    for (const PopupData& entry : PopupManager::instance()->popups)
+        registered = registered || (entry.popupType == PopupType::UnlockNewCharacter &&
+                                    entry.popupObject->GetComponent<VideoSkinPopUpUI>() != nullptr);
+    EXPECT_TRUE(registered);
 }
 
 TEST_F(InventoryTest, OnlyAFirstOwnershipCountsTheTabsQuest) {

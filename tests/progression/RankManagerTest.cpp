@@ -191,3 +191,45 @@ TEST_F(RankRoadTest, TheNameTextFollowsTheRankAndThePageWorksWithoutItsPieces) {
 }
 
 }  // namespace
+
+namespace {
+
+// The demotion's cleared gift flag is in the store at once: a restart before the next grant still
+// finds the left rank's gifts due, also at rank 0.
+TEST_F(RankRoadTest, ADemotionIsReadAgainFromAReopenedStore) {
+    struct Case {
+        const char* label;
+        int64_t xp;           // where the rank road stood
+        int32_t left;         // the rank left by the demotion
+        int64_t xpAfter;      // the XP the demotion leaves
+        int32_t rankAfter;
+        int64_t regain;       // the XP that reaches the left rank again
+        int32_t giftGold;     // what its gifts pay then
+    };
+    const std::vector<Case> cases{
+        {"from rank 2", 150, 2, 40, 1, 100, 20},
+        {"at rank 0", 0, 0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        zelta::testsupport::ForgetSavedState();
+        engine::PlayerPrefs::DeleteAll();
+        XPLands(c.xp);
+        ASSERT_TRUE(Given(c.left));
+        ranks->ReduceRank();
+
+        zelta::testsupport::ForgetSavedState();
+        engine::PlayerPrefs::Open(world.dataDir());
+        EXPECT_EQ(DataModel::XP().Value(), c.xpAfter);
+        EXPECT_EQ(DataModel::RankIndex().Value(), c.rankAfter);
+        EXPECT_FALSE(Given(c.left));
+        const int32_t gold = DataModel::GoldCount().Value();
+        const int before = RankUps();
+        XPLands(c.regain);
+        EXPECT_TRUE(Given(c.left));
+        EXPECT_EQ(DataModel::GoldCount().Value(), gold + c.giftGold);
+        EXPECT_EQ(RankUps(), before + 1);  // the regained rank's ceremony is queued again
+    }
+}
+
+}  // namespace

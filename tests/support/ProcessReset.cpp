@@ -25,6 +25,9 @@
 #include "persistence/ShooterUIDataModel.h"
 #include "persistence/TribuneUIDataModel.h"
 #endif
+#if ZELTA_TEST_LAYER >= 4
+#include "minigames/stadium/fence/FencePushData.h"
+#endif
 #if ZELTA_TEST_LAYER >= 3
 #include "core/events/ZeltaBus.h"
 #include "core/localization/Localizator.h"
@@ -77,6 +80,9 @@ void ForgetSavedState() {
     ZeltaSDK::TribuneUIDataModel::ResetForTests();
     ZeltaSDK::DataManipulation::ResetForTests();
     ForgetContentSettings();
+#endif
+#if ZELTA_TEST_LAYER >= 4
+    FencePushData::ResetForTests();
 #endif
 }
 
