@@ -189,7 +189,7 @@ void BuildVideoSkinOffer(GameObject& managers, GameObject& page, const Inventory
     // The main page's free-skin button, beside the inventory page in the home layout.
     GameObject* home = page.parent();
     if (GameObject* mainPage = home ? home->Find("MainPage") : nullptr) {
-        auto& button = AddButton(*mainPage, "FreeSkinButton", {150, 150}, {-430, -240});
+        auto& button = AddButton(*mainPage, "FreeSkinButton", {150, 150}, {-430, -420});
         ShowTextId(LabelOf(button), kTextFreeSkin, "FREE SKIN");
         button.onClick.AddPersistentListener([self] {
             if (self) self->RequestOffer();

@@ -131,7 +131,7 @@ LuckySpinnerRewardPopup& AddRewardPopup(GameObject& root) {
 }  // namespace
 
 void AddLuckySpinnerButton(GameObject& page) {
-    GameObject& holder = UIBuilder::CreateElement(page, "LuckySpinnerGate", {150, 150}, {430, -240});
+    GameObject& holder = UIBuilder::CreateElement(page, "LuckySpinnerGate", {150, 150}, {430, -420});
     auto& gate = holder.AddComponent<LuckySpinnerMainButtonGate>();
     auto& button = AddButton(holder, "LuckySpinnerButton", {150, 150}, {0, 0});
     ShowTextId(LabelOf(button), kTitleId, "LUCKY SPIN");

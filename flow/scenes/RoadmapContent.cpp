@@ -75,6 +75,12 @@ Roadmap::RoadmapPresenter& BuildRoadmap(GameObject& managers, GameObject& mainPa
     // Over the main page's centre, between its side buttons and above its play button; no picture
     // of its own, so the page's buttons stay reachable around it.
     GameObject& canvas = UIBuilder::CreateStretched(mainPage, "Roadmap");
+    // Under the page's full-screen overlays (the avatar screen), which must cover it when open.
+    for (size_t i = 0; i < mainPage.childCount(); ++i)
+        if (mainPage.GetChild(i)->name == "AvatarScreen") {
+            canvas.SetSiblingIndex(i);
+            break;
+        }
     view.canvasObj = canvas;
     GameObject& area = UIBuilder::CreateElement(canvas, "ScrollArea", {600, 760}, {0, 240});
     view.scrollRect = UIBuilder::Rect(area);
