@@ -6,6 +6,7 @@
 #include "flow/scenes/MainSceneNew.h"
 #include "liveops/IslandScene.h"
 #include "minigames/checkpoint/airport/AirportScene.h"
+#include "minigames/checkpoint/border/BorderScene.h"
 #include "minigames/checkpoint/catchimmigrant/CatchImmigrantScene.h"
 #include "minigames/traffic/carcops/CarCopsScene.h"
 #include "minigames/traffic/carplate/CarPlateScene.h"
@@ -25,6 +26,7 @@ void RegisterHostScenes() {
     CarPlateCheck::CarPlateScene::Register();
     CarCops::CarCopsScene::Register();
     AirPort::AirportScene::Register();
+    Border::BorderScene::Register();
     CatchImmigrantScene::Register();
     demo::RegisterTimelineDemo();
     demo::RegisterPanelsDemo();
