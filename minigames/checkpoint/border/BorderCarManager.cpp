@@ -39,7 +39,10 @@ bool FirstBorderLevel() { return DataModel::BorderCheckNumber().Value() == 0; }
 
 void BorderCarManager::Init(const CheckStage& selectedStage, const std::vector<CheckStage>& allStages,
                             BorderCheckController& checkController) {
+    // A refresh starts over: no car of the last start drives on, no walk goes on.
     StopAllCoroutines();
+    if (auto* car = _carTra.Get()) engine::Tweens::Kill(*car);
+    if (auto* walk = dogRotater.Get()) walk->gameObject().SetActive(false);
     _mirrorButtonActive = _flashlightButtonActive = _detectorButtonActive = true;  // the dog's flag stays
     _isReady = true;
     if (auto* c = cam.Get()) {

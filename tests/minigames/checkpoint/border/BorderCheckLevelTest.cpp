@@ -149,6 +149,21 @@ TEST_F(BorderCheckLevelTest, QueueCarsTheLevelCannotShowAreLeftOutAndTheQuotaShr
     EXPECT_TRUE(cars->ResultRequested());
 }
 
+TEST_F(BorderCheckLevelTest, AModelComingAgainRightAfterItDroveOffStaysAtTheBarrier) {
+    BorderCheckController& level = Enter(1, false);
+    world.StepSeconds(0.5);
+    // The minivan twice in a row: the same model leaves and comes back within its 2 s drive-off.
+    level.checkStages[1].gelenAraclar = {Type::Minivan, Type::Minivan, Type::Sedan, Type::Cargo};
+    level.OnLevelInit();
+    WaitForCar();
+    LetGo();
+    engine::GameObject& minivan = *level.GetCar(Type::Minivan)->obj;
+    world.StepSeconds(1.0);
+    EXPECT_TRUE(minivan.activeSelf()) << "the first drive-off's hide leaves the second arrival alone";
+    EXPECT_NEAR(minivan.transform().localPosition().z, level.GetCar(Type::Minivan)->stopPosZ, 1e-4f);
+    EXPECT_TRUE(cars->CarWaiting());
+}
+
 TEST_F(BorderCheckLevelTest, TheFirstLevelWaitsForTheNarratorAndEveryCarShowsExactlyOneOddCard) {
     auto* captain = CaptainController::instance();
     ASSERT_TRUE(captain);
