@@ -35,7 +35,7 @@ TEST(BorderCheckE2E, TheFirstLevelWithEveryCarLetGoEndsAtTheLowestSuccess) {
                                         "+\"Papers in order\" -\"Avoids eye contact\" | buttons: let-go search | success 1.00 | dots o..."))
         << Screen(run.out, 1);
     EXPECT_TRUE(Has(run.out, "tap: nothing on the screen matches 'BorderUI/BottomButtons/LetGoButton'")) << "the buttons go at the first tap";
-    EXPECT_TRUE(Has(Screen(run.out, 2), "level: border check 0 | car 2/4 Sedan leaving")) << Screen(run.out, 2);
+    EXPECT_TRUE(Has(Screen(run.out, 2), "level: border check 0 | car 2/4 Sedan coming")) << Screen(run.out, 2);
     EXPECT_TRUE(Has(Screen(run.out, 3), "car 2/4 Sedan at the barrier [suspect] | cards: -\"The car sits too low\" -\"Nervous driver\" "
                                         "+\"Clean record\" | buttons: let-go search | success 1.00 | dots xo.."))
         << Screen(run.out, 3);

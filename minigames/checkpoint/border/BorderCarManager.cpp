@@ -58,6 +58,7 @@ void BorderCarManager::Init(const CheckStage& selectedStage, const std::vector<C
     _passingCarCount = 0;
     _carWaiting = false;
     _decisionPending = false;
+    _letGoAwaitingAd = false;
     _resultRequested = false;
     _cards.clear();
     SetButtonStateView(mirrorBtnBackImg.Get(), mirrorBtnIconImg.Get(), mirrorBtnTxt.Get(), true);
@@ -204,6 +205,7 @@ void BorderCarManager::LetGoAfterSearch() {
 
 void BorderCarManager::RequestLetGo(bool fromPanel) {
     _decisionPending = true;
+    _letGoAwaitingAd = true;
     engine::Ref<BorderCarManager> self(this);
     ZeltaSDK::AdManager::ShowIntersititial(
         true,
@@ -223,6 +225,7 @@ void BorderCarManager::HideCarUI() {
 }
 
 void BorderCarManager::LetGoDecided(bool fromPanel) {
+    _letGoAwaitingAd = false;
     if (_resultRequested) return;
     if (fromPanel) {
         Show(handTutorial1, false);

@@ -111,6 +111,8 @@ public:
     const std::vector<CarInfo>& Cards() const { return _cards; }
     bool CarWaiting() const { return _carWaiting; }
     bool DecisionPending() const { return _decisionPending; }
+    // A let-go asked for and waiting for its interstitial to close.
+    bool LetGoAwaitingAd() const { return _letGoAwaitingAd; }
     bool ResultRequested() const { return _resultRequested; }
     bool ToolAvailable(DogRotater::SearchTool tool) const;
 
@@ -145,6 +147,7 @@ private:
     bool _isReady = true;
     bool _carWaiting = false;
     bool _decisionPending = false;
+    bool _letGoAwaitingAd = false;
     bool _resultRequested = false;
     // Counts arrivals, so that a model driving off can tell whether it has come again meanwhile.
     int32_t _arrivalSerial = 0;

@@ -52,8 +52,7 @@ std::string BorderCheckController::LevelStatusLine() const {
         if (cars->CarWaiting()) {
             out << " at the barrier";
             if (Shown(cars->suspectCarObj)) out << " [suspect]";
-        } else if (cars->DecisionPending()) {
-            out << " leaving";
+            if (cars->LetGoAwaitingAd()) out << ", let go after the ad";
         } else {
             out << " coming";
         }

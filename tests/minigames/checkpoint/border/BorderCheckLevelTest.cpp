@@ -206,6 +206,8 @@ TEST_F(BorderCheckLevelTest, EveryCarLetGoEndsAtTheQuotaWithTheLowestSuccessTwoS
     ZeltaSDK::AdManager::SetLastInterstitial(engine::DateTime::Now().AddSeconds(-3600));
     Tap("BottomButtons/LetGoButton");
     ASSERT_TRUE(ads->InterstitialOnScreen());
+    EXPECT_NE(controller->LevelStatusLine().find("car 1/4 Hatchback at the barrier, let go after the ad"), std::string::npos)
+        << controller->LevelStatusLine();
     cars->OnLetGoClick();
     cars->OnSearchLetGoClick();
     ads->CloseInterstitial();
