@@ -67,7 +67,6 @@ constexpr int32_t kTextSuspect = 6316;
 // One model per skin of the inventory: twelve officers (seven men, then the women), ten dogs.
 constexpr int kOfficerSkins = 12;
 constexpr int kDogSkins = 10;
-constexpr float kCarSpacingX = 0.0f;
 
 Vector3 At(const std::vector<float>& v) { return v.size() == 3 ? Vector3{v[0], v[1], v[2]} : Vector3::zero; }
 
@@ -93,7 +92,7 @@ engine::PathCreator& Ring(GameObject& parent, const std::string& name, float hal
 std::vector<Ref<engine::Animator>> BuildCar(GameObject& cars, Controller& controller, const BorderCarContent& content,
                                             float startZ) {
     const auto type = static_cast<Controller::AracTipi>(content.aracTipi);
-    GameObject& car = Child(cars, Controller::AracTipiName(type), {kCarSpacingX, 0, startZ});
+    GameObject& car = Child(cars, Controller::AracTipiName(type), {0, 0, startZ});
     Child(car, "Body", {0, 0.7f, 0});
     std::vector<Ref<engine::Animator>> wheels;
     const Vector3 spots[] = {{-0.8f, 0.3f, 1.3f}, {0.8f, 0.3f, 1.3f}, {-0.8f, 0.3f, -1.3f}, {0.8f, 0.3f, -1.3f}};
@@ -129,7 +128,7 @@ void BuildOfficer(GameObject& spot, DogRotater& walk, int index) {
     walk.elAynalari.push_back(RefOf(mirror));
     walk.elFenerleri.push_back(RefOf(lamp));
     walk.elRadarlari.push_back(RefOf(detector));
-    // The authored hand poses suit the default rigs; the first two officers carry their own.
+    // The authored hand poses are set on the first two officers; the others hold the tools as modelled.
     walk.forceRigPosses.push_back(index < 2);
     officer.SetActive(false);
 }
