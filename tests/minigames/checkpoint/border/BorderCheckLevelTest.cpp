@@ -11,6 +11,8 @@
 #include "engine/input/Input.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/anim/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/culture/CultureInfo.h"
@@ -27,6 +29,7 @@
 #include "minigames/checkpoint/border/BorderCarManager.h"
 #include "minigames/checkpoint/border/BorderCheckController.h"
 #include "minigames/checkpoint/border/BorderScene.h"
+#include "minigames/checkpoint/border/CarComingEvent.h"
 #include "minigames/checkpoint/border/DogRotater.h"
 #include "services/ads/AdManager.h"
 
@@ -162,6 +165,30 @@ TEST_F(BorderCheckLevelTest, AModelComingAgainRightAfterItDroveOffStaysAtTheBarr
     EXPECT_TRUE(minivan.activeSelf()) << "the first drive-off's hide leaves the second arrival alone";
     EXPECT_NEAR(minivan.transform().localPosition().z, level.GetCar(Type::Minivan)->stopPosZ, 1e-4f);
     EXPECT_TRUE(cars->CarWaiting());
+}
+
+TEST_F(BorderCheckLevelTest, TheArrivalLightsTheWarningAndTheFallingBarBringsTheDogAndTheHint) {
+    BorderCheckController& level = Enter(1);
+    auto* barrier = scene_paths::FindInScene(kScene, "Level_BorderCheck/Barrier");
+    ASSERT_TRUE(barrier);
+    auto* events = barrier->GetComponent<CarComingEvent>();
+    ASSERT_TRUE(events);
+    EXPECT_TRUE(events->warningImg->activeSelf()) << "the barrier's closing clip lights the warning";
+    EXPECT_FALSE(level.dogParent->activeSelf());
+    events->FallStick();
+    world.StepSeconds(1.9);
+    EXPECT_TRUE(events->warningImg->activeSelf());
+    world.StepSeconds(0.2);
+    EXPECT_FALSE(events->warningImg->activeSelf());
+    EXPECT_TRUE(level.dogParent->activeSelf());
+    EXPECT_TRUE(ShownInLevel("HoldToWalk"));
+    // Enabling the receiver again stops a fall still under way.
+    level.dogParent->SetActive(false);
+    events->FallStick();
+    events->SetEnabled(false);
+    events->SetEnabled(true);
+    world.StepSeconds(2.5);
+    EXPECT_FALSE(level.dogParent->activeSelf());
 }
 
 TEST_F(BorderCheckLevelTest, TheFirstLevelWaitsForTheNarratorAndEveryCarShowsExactlyOneOddCard) {
@@ -383,6 +410,7 @@ TEST_F(BorderCheckLevelTest, TheWalkFindsInsideTheWindowOfItsCycleAndEndsAtEithe
         EXPECT_FALSE(controller->StageStarted());
         world.StepSeconds(2.1);
         EXPECT_TRUE(controller->StageStarted()) << "the stage 2 s after the find";
+        EXPECT_FLOAT_EQ(controller->levelCamera->fieldOfView(), level.checkStages[0].item.fieldOfView);
         EXPECT_FALSE(walk->gameObject().activeSelf());
     }
 
