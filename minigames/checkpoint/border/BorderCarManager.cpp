@@ -110,16 +110,18 @@ void BorderCarManager::Update() {
 
 void BorderCarManager::LetCarCome(float duration) {
     if (!gameObject().activeInHierarchy()) return;
-    _arrival = StartCoroutine(CarComes(duration));
+    engine::Ref<BorderCarManager> self(this);
+    _arrival = StartCoroutine(MHelper::DelayedAction(duration, [self] {
+        if (self) self->CarComes();
+    }));
 }
 
-engine::Routine BorderCarManager::CarComes(float duration) {
-    co_await engine::WaitForSeconds{duration};
-    if (_resultRequested) co_return;
+void BorderCarManager::CarComes() {
+    if (_resultRequested) return;
     if (_passingCarCount >= Quota()) {
         engine::Debug::LogError("[BorderCheck] no car left to come; the quota ends the level", this);
         CheckNextCar();
-        co_return;
+        return;
     }
     Show(handTutorial1, false);
     Show(handTutorial2, false);
@@ -136,7 +138,7 @@ engine::Routine BorderCarManager::CarComes(float duration) {
     auto* controller = _checkController.Get();
     const BorderCheckController::BorderCar* car = controller ? controller->GetCar(entry.aracTipi) : nullptr;
     engine::GameObject* model = car ? car->obj.Get() : nullptr;
-    if (!model) co_return;  // Init left such entries out
+    if (!model) return;  // Init left such entries out
     ++_arrivalSerial;
     model->SetActive(true);
     engine::Transform& carTra = model->transform();
@@ -263,13 +265,17 @@ void BorderCarManager::LetCarGo() {
     auto* carTra = _carTra.Get();
     if (!carTra) return;
     engine::Tweens::LocalMoveZ(*carTra, carGoPosZ, kLeave);
-    StartCoroutine(HideCarLater(engine::Ref<engine::GameObject>(&carTra->gameObject()), _arrivalSerial));
+    engine::Ref<BorderCarManager> self(this);
+    engine::Ref<engine::GameObject> model(&carTra->gameObject());
+    const int32_t serial = _arrivalSerial;
+    StartCoroutine(MHelper::DelayedAction(kLeave, [self, model, serial] {
+        if (self) self->HideCar(model, serial);
+    }));
 }
 
-engine::Routine BorderCarManager::HideCarLater(engine::Ref<engine::GameObject> car, int32_t serial) {
-    co_await engine::WaitForSeconds{kLeave};
+void BorderCarManager::HideCar(const engine::Ref<engine::GameObject>& car, int32_t serial) {
     auto* model = car.Get();
-    if (!model) co_return;
+    if (!model) return;
     // Hidden even when the next car has arrived, unless that next car is this same model again.
     const bool cameAgain = _carTra && &_carTra->gameObject() == model && _arrivalSerial != serial;
     if (!cameAgain) model->SetActive(false);

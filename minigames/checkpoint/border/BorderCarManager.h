@@ -117,9 +117,12 @@ public:
     bool ToolAvailable(DogRotater::SearchTool tool) const;
 
 private:
-    engine::Routine CarComes(float duration);
-    engine::Routine HideCarLater(engine::Ref<engine::GameObject> car, int32_t serial);
-    engine::Routine NothingFoundLater(bool clean);
+    // The next car at the barrier (after LetCarCome's delay).
+    void CarComes();
+    // A car that drove off is hidden, unless it came again meanwhile.
+    void HideCar(const engine::Ref<engine::GameObject>& car, int32_t serial);
+    // The nothing-found banner's end: the tool panel again, or the clean car let go.
+    void AfterNothingFound(bool clean);
     void ShowInfoCards();
     void FreeTool(DogRotater::SearchTool tool, bool& available);
     // Hides the walk and the panels, then starts the walk with `tool`.

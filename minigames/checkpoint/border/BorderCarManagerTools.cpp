@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/localization/Localizator.h"
+#include "core/timers/MHelper.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/tween/Tweens.h"
@@ -135,15 +136,17 @@ void BorderCarManager::SetNothingFound(bool stillHas) {
     Show(nothingFoundObjTryTxt, !clean);
     Show(nothingFoundObjClean, clean);
     Show(nothingFoundObjCleanTxt, clean);
-    StartCoroutine(NothingFoundLater(clean));
+    engine::Ref<BorderCarManager> self(this);
+    StartCoroutine(MHelper::DelayedAction(kBanner, [self, clean] {
+        if (self) self->AfterNothingFound(clean);
+    }));
 }
 
-engine::Routine BorderCarManager::NothingFoundLater(bool clean) {
-    co_await engine::WaitForSeconds{kBanner};
+void BorderCarManager::AfterNothingFound(bool clean) {
     Show(nothingFoundObj, false);
     if (!clean) {
         Show(searchToolsPanel, true);
-        co_return;
+        return;
     }
     if (auto* walk = dogRotater.Get()) walk->gameObject().SetActive(false);
     if (auto* c = cam.Get()) {

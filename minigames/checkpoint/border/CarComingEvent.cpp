@@ -1,5 +1,6 @@
 #include "minigames/checkpoint/border/CarComingEvent.h"
 
+#include "core/timers/MHelper.h"
 #include "engine/anim/Animator.h"
 #include "engine/objects/GameObject.h"
 #include "minigames/checkpoint/BorderUI.h"
@@ -29,11 +30,13 @@ void CarComingEvent::OnEnable() {
 
 void CarComingEvent::FallStick() {
     if (auto* bar = giseCubuk.Get()) bar->Play("indir");
-    cor = StartCoroutine(StickDown());
+    engine::Ref<CarComingEvent> self(this);
+    cor = StartCoroutine(MHelper::DelayedAction(kStickToDog, [self] {
+        if (self) self->AfterStickFell();
+    }));
 }
 
-engine::Routine CarComingEvent::StickDown() {
-    co_await engine::WaitForSeconds{kStickToDog};
+void CarComingEvent::AfterStickFell() {
     if (auto* warning = warningImg.Get()) warning->SetActive(false);
     if (auto* ui = BorderUI::instance())
         if (auto* hint = ui->swipeTutorial.Get()) hint->SetActive(true);

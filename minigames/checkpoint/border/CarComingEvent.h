@@ -30,5 +30,6 @@ public:
     void OnCarComplete() {}
 
 private:
-    engine::Routine StickDown();
+    // 2 s after the bar fell.
+    void AfterStickFell();
 };

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/timers/MHelper.h"
 #include "core/utils/HelperHaptics.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/MultiAimConstraint.h"
@@ -235,11 +236,13 @@ void DogRotater::FindTest() {
     }
     if (auto* mark = unlem.Get()) mark->gameObject().SetActive(true);
     if (auto* game = GameManager::instance()) game->ShowRadioFeedback(RadioFeedback::Positive);
-    StartCoroutine(FoundLater());
+    engine::Ref<DogRotater> self(this);
+    StartCoroutine(MHelper::DelayedAction(kFoundToStage, [self] {
+        if (self) self->AfterFound();
+    }));
 }
 
-engine::Routine DogRotater::FoundLater() {
-    co_await engine::WaitForSeconds{kFoundToStage};
+void DogRotater::AfterFound() {
     if (_pathListening) *_pathListening = false;
     if (auto* controller = checkController.Get()) controller->StartStage();
     Show(glowOrb, false);

@@ -11,7 +11,6 @@
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
 #include "engine/paths/EndOfPathInstruction.h"
-#include "engine/routines/Routine.h"
 
 namespace engine {
 class Animator;
@@ -107,7 +106,8 @@ private:
     void PlaceOnPath();
     engine::Vector3 CameraPoint() const;
     void FindTest();
-    engine::Routine FoundLater();
+    // 2 s after a find: the stage starts and the walker goes.
+    void AfterFound();
     void SetRigWeights(int32_t character);
     // An entry of a per-skin array, or the first one (logged) when the skin has none.
     template <class T>

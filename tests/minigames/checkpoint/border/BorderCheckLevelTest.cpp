@@ -299,14 +299,18 @@ TEST_F(BorderCheckLevelTest, ThePricedToolsFollowTheLockTheFreeUseGoldAndTheVide
             const bool locked = c.currentLevel < (reward == DailyReward::RewardType::Detector ? 4 : 6);
             const std::string lockText = LevelText(std::string("ToolPanel/") + button + "/Lock/Level");
             EXPECT_EQ(scene_paths::FindInScene(kScene, std::string("BorderUI/ToolPanel/") + button + "/Lock")->activeSelf(), locked);
-            if (locked) EXPECT_EQ(lockText, reward == DailyReward::RewardType::Detector ? "Lvl.5" : "Lvl.7");
+            if (locked) {
+                EXPECT_EQ(lockText, reward == DailyReward::RewardType::Detector ? "Lvl.5" : "Lvl.7");
+            }
             auto& mat = reward == DailyReward::RewardType::Detector ? ui->detectorMat : ui->dogMat;
             EXPECT_FLOAT_EQ(mat->GetFloat("_GrayscaleAmount"), locked ? 1.0f : 0.0f);
             ads->rewardedReady = c.videoReady;
             Tap("BottomButtons/SearchButton");
             Tap(std::string("ToolPanel/") + button);
             const auto& badge = reward == DailyReward::RewardType::Detector ? ui->detectorVidObj : ui->dogVidObj;
-            if (!locked) EXPECT_TRUE(badge->activeSelf()) << "the badge at once, before any answer";
+            if (!locked) {
+                EXPECT_TRUE(badge->activeSelf()) << "the badge at once, before any answer";
+            }
             if (c.videoReady) {
                 ASSERT_TRUE(ads->RewardedOnScreen());
                 Tap(std::string("ToolPanel/") + button);
@@ -317,7 +321,9 @@ TEST_F(BorderCheckLevelTest, ThePricedToolsFollowTheLockTheFreeUseGoldAndTheVide
             EXPECT_EQ(walk->gameObject().activeSelf(), c.walks);
             EXPECT_EQ(ResourceManager::GetGoldCount(), c.goldAfter);
             EXPECT_FALSE(game->GetButtonState(reward)) << "a free use is spent once used";
-            if (c.toast) EXPECT_EQ(LastToast(), Text(746));
+            if (c.toast) {
+                EXPECT_EQ(LastToast(), Text(746));
+            }
             ads->calls.clear();
         }
     }
