@@ -7,6 +7,7 @@
 #include "liveops/IslandScene.h"
 #include "minigames/checkpoint/airport/AirportScene.h"
 #include "minigames/chase/tank/TankScene.h"
+#include "minigames/checkpoint/border/BorderScene.h"
 #include "minigames/checkpoint/catchimmigrant/CatchImmigrantScene.h"
 #include "minigames/traffic/carcops/CarCopsScene.h"
 #include "minigames/traffic/carplate/CarPlateScene.h"
@@ -26,6 +27,7 @@ void RegisterHostScenes() {
     CarPlateCheck::CarPlateScene::Register();
     CarCops::CarCopsScene::Register();
     AirPort::AirportScene::Register();
+    Border::BorderScene::Register();
     CatchImmigrantScene::Register();
     TankScene::Register();
     demo::RegisterTimelineDemo();

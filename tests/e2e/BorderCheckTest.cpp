@@ -1,0 +1,80 @@
+// The border check played through the real host from scripts: the first border level with every
+// car let go into the success panel at the lowest success, and a level searched, the innocent first
+// car with the mirror and the suspect second car with the dog, which finds its hiding place.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/Console.h"
+#include "support/Process.h"
+#include "support/SaveFile.h"
+#include "support/Scenario.h"
+
+using namespace zelta::testsupport;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Levels 14 and 15 of the shipped order are border levels; the counter at 0 plays the first stage:
+// a hatchback, the suspect sedan, a minivan and a crossover.
+fs::path Save(const fs::path& dir, std::vector<std::pair<std::string, int>> values) {
+    values.insert(values.begin(), {{"IsAdActive", 0}, {"CurrentLevel", 14}, {"RankIndex", 1}, {"XP", 50}});
+    return ReturningSave(dir, values);
+}
+
+TEST(BorderCheckE2E, TheFirstLevelWithEveryCarLetGoEndsAtTheLowestSuccess) {
+    const fs::path dir = FreshDir("zelta-e2e-border-let-go");
+    const fs::path data = Save(dir, {});
+    const auto run = PlayScript(data, ScenarioScript("border-let-all-go.txt"), 1, kScenarioNow);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ASSERT_EQ(ScreenCount(run.out), 5) << run.out;
+    EXPECT_TRUE(Has(Screen(run.out, 1), "level: border check 0 | car 1/4 Hatchback at the barrier | cards: +\"Clean record\" "
+                                        "+\"Papers in order\" -\"Avoids eye contact\" | buttons: let-go search | success 1.00 | dots o..."))
+        << Screen(run.out, 1);
+    EXPECT_TRUE(Has(run.out, "tap: nothing on the screen matches 'BorderUI/BottomButtons/LetGoButton'")) << "the buttons go at the first tap";
+    EXPECT_TRUE(Has(Screen(run.out, 2), "level: border check 0 | car 2/4 Sedan coming")) << Screen(run.out, 2);
+    EXPECT_TRUE(Has(Screen(run.out, 3), "car 2/4 Sedan at the barrier [suspect] | cards: -\"The car sits too low\" -\"Nervous driver\" "
+                                        "+\"Clean record\" | buttons: let-go search | success 1.00 | dots xo.."))
+        << Screen(run.out, 3);
+    EXPECT_TRUE(Has(Screen(run.out, 3), "SUSPECT CAR"));
+    EXPECT_TRUE(Has(Screen(run.out, 4), "level: border check 0 | quota reached | success 0.10")) << Screen(run.out, 4);
+    EXPECT_TRUE(Has(Screen(run.out, 4), "Daily quota reached!"));
+    EXPECT_FALSE(Has(Screen(run.out, 4), "panel SuccessPanel")) << "the panel waits 2 s";
+    EXPECT_TRUE(Has(Screen(run.out, 5), "panel SuccessPanel")) << Screen(run.out, 5);
+    EXPECT_EQ(Section(Screen(run.out, 5), "GoldSection"), "15") << "a tenth of the full reward";
+    EXPECT_EQ(Section(Screen(run.out, 5), "RozetSection"), "5");
+    EXPECT_EQ(StoredText(data, "CurrentLevel"), "15");
+    EXPECT_EQ(StoredText(data, "BorderCheckNumber"), "0") << "the quota end replays the same stage";
+    fs::remove_all(dir);
+}
+
+TEST(BorderCheckE2E, TheMirrorFindsNothingOnAnInnocentCarAndTheDogFindsTheSuspectsHidingPlace) {
+    const fs::path dir = FreshDir("zelta-e2e-border-search");
+    const fs::path data = Save(dir, {{"GoldCount", 300}});
+    const auto run = PlayScript(data, ScenarioScript("border-search.txt"), 1, kScenarioNow);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ASSERT_EQ(ScreenCount(run.out), 9) << run.out;
+    EXPECT_TRUE(Has(Screen(run.out, 1), "| tools: mirror once, flashlight once, detector 250 gold, dog 250 gold, let-go |"))
+        << Screen(run.out, 1);
+    // 4 s of holding from -5.58 at 2 units a second, then a release pausing the walk.
+    EXPECT_TRUE(Has(Screen(run.out, 2), "| walk mirror at -13.6 held |")) << Screen(run.out, 2);
+    EXPECT_TRUE(Has(Screen(run.out, 2), "Hold to walk around the car"));
+    EXPECT_TRUE(Has(Screen(run.out, 3), "| walk mirror at -13.6 waiting |")) << Screen(run.out, 3);
+    // The walk ends at -22 with nothing found: 710 on the radio, a quarter off, the panel again.
+    EXPECT_TRUE(Has(Screen(run.out, 4), "| walk mirror at -22.0 | nothing found: try another tool | success 0.75")) << Screen(run.out, 4);
+    EXPECT_TRUE(Has(Screen(run.out, 4), "NOTHING IN THIS CAR. WE LOST TIME, OFFICER."));
+    EXPECT_TRUE(Has(Screen(run.out, 5), "| tools: mirror used, flashlight once, detector 250 gold, dog 250 gold, let-go |"))
+        << Screen(run.out, 5);
+    EXPECT_TRUE(Has(Screen(run.out, 6), "car 2/4 Sedan at the barrier [suspect]")) << Screen(run.out, 6);
+    EXPECT_TRUE(Has(Screen(run.out, 7), "| tools: mirror once, flashlight once, detector 250 gold, dog 250 gold, let-go |"))
+        << "every tool is available again for the next car";
+    EXPECT_TRUE(Has(Screen(run.out, 8), "| walk dog with the dog at -8.8 | found: the glow, the dog barks | success 0.75")) << Screen(run.out, 8);
+    EXPECT_TRUE(Has(Screen(run.out, 9), "car 2/4 Sedan at the barrier | stage | success 0.75")) << Screen(run.out, 9);
+    EXPECT_EQ(StoredText(data, "GoldCount"), "50") << "the dog paid once";
+    fs::remove_all(dir);
+}
+
+}  // namespace
