@@ -194,8 +194,12 @@ TEST_F(BorderCheckLevelTest, TheArrivalLightsTheWarningAndTheFallingBarBringsThe
 TEST_F(BorderCheckLevelTest, TheFirstLevelWaitsForTheNarratorAndEveryCarShowsExactlyOneOddCard) {
     auto* captain = CaptainController::instance();
     ASSERT_TRUE(captain);
-    captain->captainInUse = true;
+    // The border level's introduction not heard yet: the narrator speaks once the level is in.
+    auto heard = std::make_shared<std::vector<bool>>(14, true);
+    (*heard)[2] = false;
+    DataModel::IsCaptainShowedLevels().SetValue(heard);
     Enter(0, false);
+    ASSERT_TRUE(captain->captainInUse);
     world.StepSeconds(2.0);
     EXPECT_FALSE(cars->CarWaiting()) << "the first car waits while the narrator speaks";
     captain->captainInUse = false;
