@@ -52,16 +52,19 @@ struct ColliderShape {
     // inside or outside the reach decide without the root: the margin of 1e-5 is far wider than
     // the rounding of either form, so both give the same answer (radii of 0 and more).
     static bool SpheresOverlap(const ColliderShape& a, const ColliderShape& b) {
-        const Vector3 d = a.center - b.center;
+        return SpheresOverlap(a.center, a.radius, b.center, b.radius);
+    }
+    static bool SpheresOverlap(Vector3 centerA, float radiusA, Vector3 centerB, float radiusB) {
+        const Vector3 d = centerA - centerB;
         const float d2 = d.sqrMagnitude();
-        const float reach = a.radius + kTouch;
-        const double whole = static_cast<double>(reach) + static_cast<double>(b.radius);
+        const float reach = radiusA + kTouch;
+        const double whole = static_cast<double>(reach) + static_cast<double>(radiusB);
         const double whole2 = whole * whole;
-        if (a.radius >= 0.0f && b.radius >= 0.0f) {
+        if (radiusA >= 0.0f && radiusB >= 0.0f) {
             if (static_cast<double>(d2) > whole2 * (1.0 + 1e-5)) return false;
             if (static_cast<double>(d2) < whole2 * (1.0 - 1e-5)) return true;
         }
-        return std::max(0.0f, std::sqrt(d2) - b.radius) <= reach;
+        return std::max(0.0f, std::sqrt(d2) - radiusB) <= reach;
     }
 
     // Shapes that touch count as overlapping, as resting objects must report their contact.

@@ -101,6 +101,19 @@ bool IsUpper(uint64_t end) { return (static_cast<uint32_t>(end) & kUpper) != 0; 
 
 }  // namespace
 
+// Whether a slot's side hears this kind of contact, asked only while no handler has run in this
+// step (every collider and body of it is then as it was found).
+bool ContactTracker::SideHears(uint32_t s, bool trigger) {
+    Traits& t = traits_[s];
+    if (t.hearsBodies != bodyStamp_) {
+        t.hearsBodies = bodyStamp_;
+        t.hearsTrigger = t.hearsCollision = -1;
+    }
+    int8_t& known = trigger ? t.hearsTrigger : t.hearsCollision;
+    if (known < 0) known = Hears(*slots_[s].collider, slots_[s].body, trigger) ? 1 : 0;
+    return known == 1;
+}
+
 void ContactTracker::Step(const std::vector<Collider*>& colliders, const std::vector<Rigidbody*>& bodies, uint64_t bodiesVersion) {
     if (stepping_) {
         // The slots and pairs below are in use by the step that ran the handler.
@@ -134,18 +147,16 @@ void ContactTracker::Step(const std::vector<Collider*>& colliders, const std::ve
         const uint32_t s = SlotOf(*c);
         Slot& slot = slots_[s];
         if (slot.seen == step_) continue;  // listed twice
+        const bool fresh = slot.seen == 0;  // joined in this step
         slot.seen = step_;
         ++listed;
         Rigidbody* body = c->contactBody_;
         slot.body = body;
         slot.lastBodyRef = slot.bodyRef;
         slot.bodyRef = Ref<Rigidbody>(body);
-        slot.hearsTrigger = slot.hearsCollision = -1;
         slot.shape = c->WorldShape();
         const Bounds bounds = slot.shape.Aabb();
         const Vector3 lo = bounds.min(), hi = bounds.max();
-        Box& b = boxes_[s];
-        b = {{lo.x, lo.y, lo.z}, {hi.x, hi.y, hi.z}};
         Traits& t = traits_[s];
         t.body = body;
         t.trigger = c->isTrigger();
@@ -153,14 +164,23 @@ void ContactTracker::Step(const std::vector<Collider*>& colliders, const std::ve
         // A NaN side meets nothing; its ends wait past every other.
         t.valid = !(std::isnan(lo.x) || std::isnan(lo.y) || std::isnan(lo.z) || std::isnan(hi.x) || std::isnan(hi.y) ||
                     std::isnan(hi.z));
-        if (!t.valid) b = {{kFar, kFar, kFar}, {kFar, kFar, kFar}};
+        const Box box = t.valid ? Box{{lo.x, lo.y, lo.z}, {hi.x, hi.y, hi.z}} : Box{{kFar, kFar, kFar}, {kFar, kFar, kFar}};
+        // The sides' keys, worked out again only for the sides that moved (a newcomer's all).
+        Box& b = boxes_[s];
         BoxKeys& keys = keys_[s];
         for (int k = 0; k < 3; ++k) {
-            const uint32_t lower = OrderKey(b.min[k]), upper = OrderKey(b.max[k]);
-            moved[k] |= (lower != keys.side[k]) | (upper != keys.side[k + 3]);
-            keys.side[k] = lower;
-            keys.side[k + 3] = upper;
+            if (fresh || box.min[k] != b.min[k] || box.max[k] != b.max[k]) {
+                const uint32_t lower = OrderKey(box.min[k]), upper = OrderKey(box.max[k]);
+                moved[k] |= (lower != keys.side[k]) | (upper != keys.side[k + 3]);
+                keys.side[k] = lower;
+                keys.side[k + 3] = upper;
+            }
         }
+        b = box;
+        t.sphere = slot.shape.kind == ShapeKind::Sphere;
+        t.center = slot.shape.center;
+        t.radius = slot.shape.radius;
+        t.lowX = b.min[0];
     }
     if (usedSlots_ != listed) DropLeftSlots();
 
@@ -184,7 +204,8 @@ void ContactTracker::Step(const std::vector<Collider*>& colliders, const std::ve
     if (!sorted_) Rebuild();
 
     // The meeting boxes, in id order, through the pair rules and the exact test.
-    found_.clear();
+    found_.resize(meeting_.size());
+    Candidate* found = found_.data();
     for (const Candidate& m : meeting_) {
         const Traits& ta = traits_[m.a];
         const Traits& tb = traits_[m.b];
@@ -197,14 +218,16 @@ void ContactTracker::Step(const std::vector<Collider*>& colliders, const std::ve
             continue;
         }
         // The exact test with the sides in their order along x, as it has always been asked.
-        const float ax = boxes_[m.a].min[0], bx = boxes_[m.b].min[0];
-        const bool aFirst = ax != bx ? ax < bx : true;
-        const ColliderShape& first = slots_[aFirst ? m.a : m.b].shape;
-        const ColliderShape& second = slots_[aFirst ? m.b : m.a].shape;
-        const bool spheres = first.kind == ShapeKind::Sphere && second.kind == ShapeKind::Sphere;
-        if (!(spheres ? ColliderShape::SpheresOverlap(first, second) : ColliderShape::Overlap(first, second))) continue;
-        found_.push_back({m.low, m.high, m.a, m.b, trigger});
+        const bool aFirst = ta.lowX != tb.lowX ? ta.lowX < tb.lowX : true;
+        const Traits& first = aFirst ? ta : tb;
+        const Traits& second = aFirst ? tb : ta;
+        const bool meet = ta.sphere && tb.sphere
+                              ? ColliderShape::SpheresOverlap(first.center, first.radius, second.center, second.radius)
+                              : ColliderShape::Overlap(slots_[aFirst ? m.a : m.b].shape, slots_[aFirst ? m.b : m.a].shape);
+        if (!meet) continue;
+        *found++ = {m.low, m.high, m.a, m.b, trigger};
     }
+    found_.resize(static_cast<size_t>(found - found_.data()));
 
     // Merge with the previous step in key order, delivering as it goes: an exit is delivered only
     // while both its colliders still take part under the ids they paired with, which no later
@@ -215,11 +238,13 @@ void ContactTracker::Step(const std::vector<Collider*>& colliders, const std::ve
         if (j == found_.size() || (i < lastFound_.size() && before(lastFound_[i], found_[j]))) {
             const Pair old = PairOf(lastFound_[i++], true);
             if (StillPaired(old.a, old.low) && StillPaired(old.b, old.high)) Deliver(old, Phase::Exit);
-        } else if (i == lastFound_.size() || before(found_[j], lastFound_[i])) {
-            DeliverFound(found_[j++], Phase::Enter);
         } else {
-            ++i;
-            DeliverFound(found_[j++], Phase::Stay);
+            const bool stays = i < lastFound_.size() && !before(found_[j], lastFound_[i]);
+            i += stays ? 1 : 0;
+            const Candidate& c = found_[j++];
+            // Most pairs have nobody listening on either side: passed over here.
+            if (handlersRan_ || SideHears(c.a, c.trigger) || SideHears(c.b, c.trigger))
+                Deliver(PairOf(c, false), stays ? Phase::Stay : Phase::Enter);
         }
     }
     found_.swap(lastFound_);
@@ -255,6 +280,7 @@ uint32_t ContactTracker::SlotOf(Collider& c) {
     slot.seen = 0;
     slot.used = true;
     slot.colliderRef = Ref<Collider>(&c);
+    traits_[n].hearsBodies = 0;  // asked afresh
     slot.bodyRef.Reset();
     slot.lastBodyRef.Reset();
     c.contactSlot_ = n;
@@ -394,20 +420,6 @@ ContactTracker::Pair ContactTracker::PairOf(const Candidate& c, bool lastStep) c
     p.bodyB = lastStep && b.seen == step_ ? b.lastBodyRef : b.bodyRef;
     p.trigger = c.trigger;
     return p;
-}
-
-void ContactTracker::DeliverFound(const Candidate& c, Phase phase) {
-    if (!handlersRan_) {
-        // Nothing has run since the step began: every collider and body of it is as it was found.
-        // Each slot's answer is kept for the rest of the step.
-        auto hears = [&](Slot& e) {
-            int8_t& known = c.trigger ? e.hearsTrigger : e.hearsCollision;
-            if (known < 0) known = Hears(*e.collider, e.body, c.trigger) ? 1 : 0;
-            return known == 1;
-        };
-        if (!hears(slots_[c.a]) && !hears(slots_[c.b])) return;
-    }
-    Deliver(PairOf(c, false), phase);
 }
 
 const ContactReceivers& ContactTracker::ReceiversOf(GameObject& object, ContactReceivers*& memo, uint64_t& memoEpoch) {

@@ -60,13 +60,21 @@ private:
         Ref<Collider> colliderRef;
         Ref<Rigidbody> bodyRef, lastBodyRef;  // this step's body and the one of the step before
         ColliderShape shape;
-        int8_t hearsTrigger, hearsCollision;  // -1 until asked in this step
     };
-    // What the pair rules read of a slot, apart so that the pass over the pairs reads little memory.
+    // What the pair rules and the sphere test read of a slot, apart so that the pass over the pairs
+    // reads little memory.
     struct Traits {
+        Vector3 center;  // a sphere's
+        float radius;
+        float lowX;  // the box's low end along x
         const Rigidbody* body;
         bool trigger, moves;  // a trigger; carried by a non-kinematic body
         bool valid;           // a box without NaN: only those meet
+        bool sphere;
+        // Whether its side hears triggers and collisions, -1 until asked; kept while the bodies'
+        // stamp stays the same, as that changes with every component or hierarchy change.
+        int8_t hearsTrigger, hearsCollision;
+        uint64_t hearsBodies;
     };
     struct Box {
         float min[3], max[3];
@@ -89,7 +97,7 @@ private:
     void Deliver(const Pair& pair, Phase phase);
     const ContactReceivers& ReceiversOf(GameObject& object, ContactReceivers*& memo, uint64_t& memoEpoch);
     Pair PairOf(const Candidate& c, bool lastStep) const;
-    void DeliverFound(const Candidate& c, Phase phase);
+    bool SideHears(uint32_t slot, bool trigger);
     // Whether anything on the collider's object or its body's hears this kind of contact.
     bool Hears(Collider& self, Rigidbody* body, bool trigger);
     template <class Handler, class Call>

@@ -201,6 +201,41 @@ TEST(Contacts, ACollisionDescribesTheOtherSide) {
     EXPECT_NEAR(seen.seen.GetContact(0).point.z, 0.485f, 1e-4f);
 }
 
+// Whether anyone hears is kept between steps: a listener added while a contact goes on hears its next
+// step, on either side and on a body's object above its collider; a removed one hears no more.
+TEST(Contacts, AListenerAddedDuringAContactHearsTheNextStepAndARemovedOneNoMore) {
+    struct Case {
+        const char* listener;
+        Lines expected;
+    };
+    const Case cases[] = {
+        {"Cone", {"Cone trigger-stay Bumper@3"}},
+        {"Bumper", {"Bumper trigger-stay Cone@3"}},
+        {"Car", {"Car trigger-stay Cone@3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.listener);
+        World world(OneStepPerFrame());
+        Lines lines;
+        auto& car = world.CreateObject("Car");
+        car.AddComponent<Rigidbody>().SetIsKinematic(true);
+        auto& bumper = car.CreateChild("Bumper");
+        bumper.AddComponent<SphereCollider>();
+        auto& cone = world.CreateObject("Cone");
+        cone.AddComponent<SphereCollider>().SetIsTrigger(true);
+        cone.transform().SetPosition({0, 0, 0.9f});
+        world.Step(2);
+        GameObject& target = std::string(c.listener) == "Cone" ? cone : std::string(c.listener) == "Car" ? car : bumper;
+        auto& log = target.AddComponent<ContactLog>(lines);
+        world.Step();
+        EXPECT_EQ(lines, c.expected);
+        lines.clear();
+        Object::Destroy(&log);
+        world.Step(2);
+        EXPECT_EQ(lines, Lines{});
+    }
+}
+
 // A crowd of spheres, turned boxes and capsules, triggers and solids, with and without bodies, that
 // drift, jump, leave and come back, join in numbers, and one that goes NaN for a while. Every step's
 // messages must be those an all-pairs check gives: the same pairs, in (low id, high id) order, an
