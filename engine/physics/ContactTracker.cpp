@@ -102,15 +102,25 @@ bool IsUpper(uint64_t end) { return (static_cast<uint32_t>(end) & kUpper) != 0; 
 }  // namespace
 
 // Whether a slot's side hears this kind of contact, asked only while no handler has run in this
-// step (every collider and body of it is then as it was found).
+// step (every collider and body of it is then as it was found). The common answer, kept from an
+// earlier step, costs a few loads; finding it out is apart.
 bool ContactTracker::SideHears(uint32_t s, bool trigger) {
+    const Traits& t = traits_[s];
+    if (t.hearsBodies == bodyStamp_) {
+        const int8_t known = trigger ? t.hearsTrigger : t.hearsCollision;
+        if (known >= 0) return known == 1;
+    }
+    return FindSideHears(s, trigger);
+}
+
+bool ContactTracker::FindSideHears(uint32_t s, bool trigger) {
     Traits& t = traits_[s];
     if (t.hearsBodies != bodyStamp_) {
         t.hearsBodies = bodyStamp_;
         t.hearsTrigger = t.hearsCollision = -1;
     }
     int8_t& known = trigger ? t.hearsTrigger : t.hearsCollision;
-    if (known < 0) known = Hears(*slots_[s].collider, slots_[s].body, trigger) ? 1 : 0;
+    known = Hears(*slots_[s].collider, slots_[s].body, trigger) ? 1 : 0;
     return known == 1;
 }
 
@@ -144,16 +154,23 @@ void ContactTracker::Step(const std::vector<Collider*>& colliders, const std::ve
             bodiesVersion_ = static_cast<uint64_t>(-1);
             FindBodies(colliders, bodies, bodiesVersion);
         }
-        const uint32_t s = SlotOf(*c);
+        uint32_t s = c->contactSlot_;
+        if (s >= slots_.size() || !slots_[s].used || slots_[s].collider != c || slots_[s].id != c->activationId()) s = Join(*c);
         Slot& slot = slots_[s];
         if (slot.seen == step_) continue;  // listed twice
         const bool fresh = slot.seen == 0;  // joined in this step
         slot.seen = step_;
         ++listed;
         Rigidbody* body = c->contactBody_;
+        if (fresh || slot.bodyStamp != bodyStamp_) {
+            // The bodies were found again (any change of objects or components does that): this
+            // one's may be another. Otherwise it is the same live body as last step.
+            slot.bodyStamp = bodyStamp_;
+            slot.bodySince = step_;
+            slot.lastBodyRef = slot.bodyRef;
+            slot.bodyRef = Ref<Rigidbody>(body);
+        }
         slot.body = body;
-        slot.lastBodyRef = slot.bodyRef;
-        slot.bodyRef = Ref<Rigidbody>(body);
         slot.shape = c->WorldShape();
         const Bounds bounds = slot.shape.Aabb();
         const Vector3 lo = bounds.min(), hi = bounds.max();
@@ -260,9 +277,7 @@ void ContactTracker::Step(const std::vector<Collider*>& colliders, const std::ve
     }
 }
 
-uint32_t ContactTracker::SlotOf(Collider& c) {
-    const uint32_t s = c.contactSlot_;
-    if (s < slots_.size() && slots_[s].used && slots_[s].collider == &c && slots_[s].id == c.activationId()) return s;
+uint32_t ContactTracker::Join(Collider& c) {
     uint32_t n;
     if (!free_.empty()) {
         n = free_.back();
@@ -416,8 +431,8 @@ ContactTracker::Pair ContactTracker::PairOf(const Candidate& c, bool lastStep) c
     p.a = a.colliderRef;
     p.b = b.colliderRef;
     // A last step's pair names the bodies of the last step.
-    p.bodyA = lastStep && a.seen == step_ ? a.lastBodyRef : a.bodyRef;
-    p.bodyB = lastStep && b.seen == step_ ? b.lastBodyRef : b.bodyRef;
+    p.bodyA = lastStep && a.bodySince == step_ ? a.lastBodyRef : a.bodyRef;
+    p.bodyB = lastStep && b.bodySince == step_ ? b.lastBodyRef : b.bodyRef;
     p.trigger = c.trigger;
     return p;
 }

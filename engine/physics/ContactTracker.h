@@ -58,7 +58,9 @@ private:
         bool used = false;
         Rigidbody* body = nullptr;
         Ref<Collider> colliderRef;
-        Ref<Rigidbody> bodyRef, lastBodyRef;  // this step's body and the one of the step before
+        Ref<Rigidbody> bodyRef, lastBodyRef;  // this step's body and, if it was bound in this step, the one before
+        uint64_t bodyStamp = 0;               // the bodies' stamp it was bound under
+        uint64_t bodySince = 0;               // the step it was bound in
         ColliderShape shape;
     };
     // What the pair rules and the sphere test read of a slot, apart so that the pass over the pairs
@@ -87,7 +89,7 @@ private:
     // high half, then a bit for an upper end (lower ends first where boxes touch), then the slot.
     using End = uint64_t;
 
-    uint32_t SlotOf(Collider& c);
+    [[gnu::noinline]] uint32_t Join(Collider& c);
     void DropLeftSlots();
     Candidate CandidateOf(uint32_t s, uint32_t o) const;
     bool SortEnds(int axis);
@@ -98,6 +100,7 @@ private:
     const ContactReceivers& ReceiversOf(GameObject& object, ContactReceivers*& memo, uint64_t& memoEpoch);
     Pair PairOf(const Candidate& c, bool lastStep) const;
     bool SideHears(uint32_t slot, bool trigger);
+    [[gnu::noinline]] bool FindSideHears(uint32_t slot, bool trigger);
     // Whether anything on the collider's object or its body's hears this kind of contact.
     bool Hears(Collider& self, Rigidbody* body, bool trigger);
     template <class Handler, class Call>

@@ -236,6 +236,30 @@ TEST(Contacts, AListenerAddedDuringAContactHearsTheNextStepAndARemovedOneNoMore)
     }
 }
 
+// A collider moved under another body in the middle of a contact: the exit goes to the body it
+// touched with, the new body's object hears the enter.
+TEST(Contacts, AColliderMovedToAnotherBodyEndsItsContactOnTheOldOne) {
+    World world(OneStepPerFrame());
+    Lines lines;
+    auto& gate = world.CreateObject("Gate");
+    gate.AddComponent<BoxCollider>().SetIsTrigger(true);
+    auto& red = world.CreateObject("Red");
+    red.AddComponent<Rigidbody>().SetIsKinematic(true);
+    red.AddComponent<ContactLog>(lines);
+    auto& blue = world.CreateObject("Blue");
+    blue.AddComponent<Rigidbody>().SetIsKinematic(true);
+    blue.AddComponent<ContactLog>(lines);
+    blue.transform().SetPosition({10, 0, 0});
+    auto& probe = red.CreateChild("Probe");
+    probe.AddComponent<SphereCollider>();
+    world.Step();
+    probe.SetParent(&blue, false);  // now at (10, 0, 0), away from the gate
+    world.Step();
+    probe.SetParent(&red, false);  // back at the gate, under its first body
+    world.Step();
+    EXPECT_EQ(lines, (Lines{"Red trigger-enter Gate@1", "Red trigger-exit Gate@2", "Red trigger-enter Gate@3"}));
+}
+
 // A crowd of spheres, turned boxes and capsules, triggers and solids, with and without bodies, that
 // drift, jump, leave and come back, join in numbers, and one that goes NaN for a while. Every step's
 // messages must be those an all-pairs check gives: the same pairs, in (low id, high id) order, an
