@@ -1,5 +1,5 @@
 // Physics-lite: one raycast against 500 colliders, and the contacts of 200, 500 and 1,000 moving
-// colliders in one fixed step, each beside a plain baseline measured in the same run (the same
+// colliders (and of 200 and 1,000 that jump about) in one fixed step, each beside a plain baseline measured in the same run (the same
 // count of bare sphere tests, and a brute-force overlap test of every pair of plain spheres).
 #include <benchmark/benchmark.h>
 
@@ -140,6 +140,54 @@ void BM_ContactsMovingColliders(benchmark::State& state) {
     state.counters["x_brute_force"] = brute > 0.0 ? engineSteps / brute : 0.0;
 }
 BENCHMARK(BM_ContactsMovingColliders)->Arg(200)->Arg(500)->Arg(1000);
+
+// The same crowd, but every collider jumps to a new spot each step (a worst case for keeping the
+// last step's order), against the brute force of the same count.
+void BM_ContactsScatteredColliders(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    auto runtime = MakeRuntime();
+    std::vector<engine::Transform*> movers;
+    for (int i = 0; i < count; ++i) {
+        auto& go = engine::GameObject::Create("Mover");
+        go.transform().SetPosition(GridSpot(i));
+        auto& sphere = go.AddComponent<engine::SphereCollider>();
+        sphere.SetRadius(0.6f);
+        sphere.SetIsTrigger(true);
+        go.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
+        movers.push_back(&go.transform());
+    }
+    // Spots drawn once, so the step times the contacts and not the drawing.
+    std::vector<Vector3> spots;
+    uint32_t seed = 7;
+    for (int i = 0; i < count * 16; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        const float u = static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+        seed = seed * 1664525u + 1013904223u;
+        const float v = static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+        spots.push_back({u * 20.0f, v * static_cast<float>(count) / 20.0f, 0});
+    }
+    engine::PhysicsWorld& world = engine::PhysicsWorld::Obtain();
+    size_t round = 0;
+    auto step = [&] {
+        const size_t base = (round++ % 16) * movers.size();
+        for (size_t i = 0; i < movers.size(); ++i) movers[i]->SetPosition(spots[base + i]);
+        world.Simulate(0.02f);
+    };
+    using Clock = std::chrono::steady_clock;
+    constexpr int kRounds = 200;
+    auto spheres = PlainGrid(count);
+    float plainWobble = 0;
+    const auto b0 = Clock::now();
+    for (int i = 0; i < kRounds; ++i) benchmark::DoNotOptimize(BruteForcePairs(spheres, plainWobble));
+    const double brute = std::chrono::duration<double>(Clock::now() - b0).count();
+    const auto e0 = Clock::now();
+    for (int i = 0; i < kRounds; ++i) step();
+    const double engineSteps = std::chrono::duration<double>(Clock::now() - e0).count();
+    for (auto _ : state) step();
+    state.counters["pairs"] = static_cast<double>(world.contactPairCount());
+    state.counters["x_brute_force"] = brute > 0.0 ? engineSteps / brute : 0.0;
+}
+BENCHMARK(BM_ContactsScatteredColliders)->Arg(200)->Arg(1000);
 
 }  // namespace
 

@@ -204,6 +204,8 @@ void ContactTracker::Step(const std::vector<Collider*>& colliders, const std::ve
     // A few newcomers start past every end and are sorted in with the rest; many, or ends that moved
     // far, are cheaper sorted afresh.
     if (sorted_ && joined_.size() > 8 + usedSlots_ / 8) sorted_ = false;
+    if (!joined_.empty() || !left_.empty()) ranked_ = false;
+    if (sorted_ && rebuildsAhead_ > 0) sorted_ = false;
     if (sorted_) {
         for (const uint32_t s : joined_)
             for (auto& ends : ends_) {
@@ -217,8 +219,15 @@ void ContactTracker::Step(const std::vector<Collider*>& colliders, const std::ve
         for (int k = 0; k < 3 && sorted_; ++k)
             if (moved[k] || !joined_.empty()) sorted_ = SortEnds(k);
         if (sorted_) ApplyEvents();
+        // Ends that moved far: the next few steps are likely the same, and go straight to sorting
+        // afresh, along x alone but for the last, which sorts every axis for the next try.
+        else rebuildsAhead_ = 4;
     }
-    if (!sorted_) Rebuild();
+    if (!sorted_) {
+        const bool everyAxis = rebuildsAhead_ <= 1;
+        if (rebuildsAhead_ > 0) --rebuildsAhead_;
+        Rebuild(everyAxis);
+    }
 
     // The meeting boxes, in id order, through the pair rules and the exact test.
     found_.resize(meeting_.size());
@@ -253,7 +262,17 @@ void ContactTracker::Step(const std::vector<Collider*>& colliders, const std::ve
     size_t i = 0, j = 0;
     while (i < lastFound_.size() || j < found_.size()) {
         if (j == found_.size() || (i < lastFound_.size() && before(lastFound_[i], found_[j]))) {
-            const Pair old = PairOf(lastFound_[i++], true);
+            const Candidate& c = lastFound_[i++];
+            if (!handlersRan_) {
+                // Until a handler runs, a side still takes part under its id exactly when it was
+                // listed in this step; with its body as before, whether it hears is known.
+                const Slot& a = slots_[c.a];
+                const Slot& b = slots_[c.b];
+                if (a.seen != step_ || b.seen != step_) continue;
+                if (a.bodySince != step_ && b.bodySince != step_ && !SideHears(c.a, c.trigger) && !SideHears(c.b, c.trigger))
+                    continue;
+            }
+            const Pair old = PairOf(c, true);
             if (StillPaired(old.a, old.low) && StillPaired(old.b, old.high)) Deliver(old, Phase::Exit);
         } else {
             const bool stays = i < lastFound_.size() && !before(found_[j], lastFound_[i]);
@@ -332,7 +351,7 @@ bool ContactTracker::SortEnds(int axis) {
     End* ends = list.data();
     const uint32_t* sides = keys_.empty() ? nullptr : keys_[0].side + axis;
     const size_t n = list.size();
-    const size_t limit = 4 * n + 64;
+    const size_t limit = n + 64;
     size_t moves = 0;
     End below = 0;
     for (size_t i = 0; i < n; ++i) {
@@ -396,10 +415,22 @@ void ContactTracker::ApplyEvents() {
     meeting_.swap(merged_);
 }
 
-// Every end sorted afresh; the meeting pairs found by one pass along x (a box meets there the boxes
-// whose lower ends lie between its own two ends), then put in id order.
-void ContactTracker::Rebuild() {
+// The ends sorted afresh (along one axis alone when the next step will not keep them); the meeting
+// pairs found by one pass along the axis the boxes spread most on (a box meets there the boxes whose
+// lower ends lie between its own two ends), then put in id order.
+void ContactTracker::Rebuild(bool everyAxis) {
+    float lo[3] = {kFar, kFar, kFar}, hi[3] = {-kFar, -kFar, -kFar};
+    for (uint32_t s = 0; s < slots_.size(); ++s) {
+        if (!slots_[s].used || !traits_[s].valid) continue;
+        for (int k = 0; k < 3; ++k) {
+            lo[k] = std::min(lo[k], boxes_[s].min[k]);
+            hi[k] = std::max(hi[k], boxes_[s].min[k]);
+        }
+    }
+    const float spread[3] = {hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2]};
+    const int axis = spread[1] > spread[0] && spread[1] >= spread[2] ? 1 : spread[2] > spread[0] && spread[2] > spread[1] ? 2 : 0;
     for (int k = 0; k < 3; ++k) {
+        if (!everyAxis && k != axis) continue;
         std::vector<End>& ends = ends_[k];
         ends.clear();
         for (uint32_t s = 0; s < slots_.size(); ++s) {
@@ -410,16 +441,51 @@ void ContactTracker::Rebuild() {
         std::sort(ends.begin(), ends.end());
     }
     meeting_.clear();
-    const std::vector<End>& ends = ends_[0];
+    const std::vector<End>& ends = ends_[axis];
     for (size_t i = 0; i < ends.size(); ++i) {
         if (IsUpper(ends[i])) continue;
         const uint32_t s = SlotOfEnd(ends[i]);
         for (size_t j = i + 1; j < ends.size() && static_cast<uint32_t>(ends[j]) != (s | kUpper); ++j)
             if (!IsUpper(ends[j]) && Meet(boxes_[s], boxes_[SlotOfEnd(ends[j])])) meeting_.push_back(CandidateOf(s, SlotOfEnd(ends[j])));
     }
-    std::sort(meeting_.begin(), meeting_.end(),
-              [](const Candidate& l, const Candidate& r) { return l.low != r.low ? l.low < r.low : l.high < r.high; });
-    sorted_ = true;
+    SortById(meeting_);
+    sorted_ = everyAxis;
+}
+
+// Pairs in (low id, high id) order. Ids are unique, so ranking the slots by id (kept while the same
+// slots are in use) and bucketing the pairs by the rank of their low side gives the same order as
+// sorting by the ids.
+void ContactTracker::SortById(std::vector<Candidate>& pairs) {
+    if (!ranked_) {
+        order_.clear();
+        for (uint32_t s = 0; s < slots_.size(); ++s)
+            if (slots_[s].used) order_.push_back(s);
+        std::sort(order_.begin(), order_.end(), [&](uint32_t l, uint32_t r) { return slots_[l].id < slots_[r].id; });
+        rank_.assign(slots_.size(), 0);
+        for (uint32_t r = 0; r < order_.size(); ++r) rank_[order_[r]] = r;
+        ranked_ = true;
+    }
+    const size_t n = order_.size();
+    bucketStart_.assign(n + 1, 0);
+    for (const Candidate& c : pairs) ++bucketStart_[rank_[c.a] + 1];
+    for (size_t r = 0; r < n; ++r) bucketStart_[r + 1] += bucketStart_[r];
+    bucketFill_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
+    merged_.resize(pairs.size());
+    for (const Candidate& c : pairs) merged_[bucketFill_[rank_[c.a]]++] = c;
+    // Within a bucket (one low side, a few partners), by the high side's id.
+    for (size_t r = 0; r < n; ++r) {
+        const uint32_t from = bucketStart_[r], to = bucketStart_[r + 1];
+        for (uint32_t i = from + 1; i < to; ++i) {
+            const Candidate c = merged_[i];
+            uint32_t j = i;
+            while (j > from && merged_[j - 1].high > c.high) {
+                merged_[j] = merged_[j - 1];
+                --j;
+            }
+            merged_[j] = c;
+        }
+    }
+    pairs.swap(merged_);
 }
 
 ContactTracker::Pair ContactTracker::PairOf(const Candidate& c, bool lastStep) const {

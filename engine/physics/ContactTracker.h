@@ -94,7 +94,8 @@ private:
     Candidate CandidateOf(uint32_t s, uint32_t o) const;
     bool SortEnds(int axis);
     size_t SinkEnd(End* ends, size_t i, End e);
-    void Rebuild();
+    void Rebuild(bool everyAxis);
+    void SortById(std::vector<Candidate>& pairs);
     void ApplyEvents();
     void Deliver(const Pair& pair, Phase phase);
     const ContactReceivers& ReceiversOf(GameObject& object, ContactReceivers*& memo, uint64_t& memoEpoch);
@@ -130,6 +131,9 @@ private:
     std::vector<uint32_t> free_, left_, joined_;
     size_t usedSlots_ = 0;
     bool sorted_ = false;  // the ends and the meeting pairs below hold for the slots in use
+    int rebuildsAhead_ = 0;  // steps left that sort afresh without trying to keep the order
+    bool ranked_ = false;    // rank_ holds for the slots in use
+    std::vector<uint32_t> order_, rank_, bucketStart_, bucketFill_;
     std::vector<End> ends_[3];
     // The pairs of slots whose boxes meet, by (low id, high id); the ends' passes of this step.
     std::vector<Candidate> meeting_, merged_;
