@@ -7,8 +7,10 @@
 // Each collider keeps its place in the tracker from step to step. The ends of the colliders' boxes
 // stay sorted along each axis, and the pairs whose boxes meet are kept in id order: a step only
 // re-sorts the ends, which moved little, and each end that passes another starts or ends one pair.
-// Each collider's body and each object's contact handlers are kept from step to step until the
-// object hierarchy or the object's components change.
+// When many ends moved far, a few steps sort afresh along the axis the boxes spread most on. Each
+// collider's body, and whether its side hears contacts, are kept from step to step until the object
+// hierarchy or the objects' components change. A step run from a contact handler finds nothing (the
+// running step is still reporting).
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -109,7 +111,7 @@ private:
     void FindBodies(const std::vector<Collider*>& colliders, const std::vector<Rigidbody*>& bodies, uint64_t bodiesVersion);
 
     uint64_t step_ = 0;  // unique among all trackers
-    bool stepping_ = false;
+    bool stepping_ = false;  // inside Step
     // Set once a handler has run in this step: until then every collider and body of the step is
     // known to be alive and taking part, without asking.
     bool handlersRan_ = false;

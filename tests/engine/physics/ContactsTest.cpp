@@ -14,6 +14,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/ICollisionHandler.h"
 #include "engine/physics/ITriggerHandler.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/testing/World.h"
@@ -258,6 +259,32 @@ TEST(Contacts, AColliderMovedToAnotherBodyEndsItsContactOnTheOldOne) {
     probe.SetParent(&red, false);  // back at the gate, under its first body
     world.Step();
     EXPECT_EQ(lines, (Lines{"Red trigger-enter Gate@1", "Red trigger-exit Gate@2", "Red trigger-enter Gate@3"}));
+}
+
+// A physics step run from inside a contact handler finds nothing and says so; the running step
+// still reports every pair, and the next step goes on as before.
+TEST(Contacts, AStepRunFromAHandlerFindsNothingAndTheRunningStepGoesOn) {
+    World world(OneStepPerFrame());
+    struct Stepper : Behaviour, ITriggerHandler {
+        Lines* lines = nullptr;
+        void OnTriggerEnter(Collider& other) override {
+            lines->push_back(gameObject().name + " enter " + other.gameObject().name);
+            PhysicsWorld::Obtain().Simulate(0.02f);
+        }
+        void OnTriggerStay(Collider& other) override { lines->push_back(gameObject().name + " stay " + other.gameObject().name); }
+    };
+    Lines lines;
+    auto& gate = world.CreateObject("Gate");
+    gate.AddComponent<BoxCollider>().SetIsTrigger(true);
+    gate.AddComponent<Stepper>().lines = &lines;
+    for (const char* name : {"A", "B"}) {
+        auto& mover = world.CreateObject(name);
+        mover.AddComponent<SphereCollider>();
+        mover.AddComponent<Rigidbody>().SetIsKinematic(true);
+    }
+    world.Step(2);
+    EXPECT_EQ(lines, (Lines{"Gate enter A", "Gate enter B", "Gate stay A", "Gate stay B"}));
+    EXPECT_EQ(world.logs().Count("run from a contact handler"), 2u);
 }
 
 // A crowd of spheres, turned boxes and capsules, triggers and solids, with and without bodies, that
