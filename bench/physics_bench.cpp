@@ -1,6 +1,7 @@
 // Physics-lite: one raycast against 500 colliders, and the contacts of 200, 500 and 1,000 moving
-// colliders (and of 200 and 1,000 that jump about) in one fixed step, each beside a plain baseline measured in the same run (the same
-// count of bare sphere tests, and a brute-force overlap test of every pair of plain spheres).
+// colliders (and of 200 and 1,000 that jump about) in one fixed step, each beside a plain baseline
+// measured in the same run (the same count of bare sphere tests, and a brute-force overlap test of
+// every pair of plain spheres).
 #include <benchmark/benchmark.h>
 
 #include <chrono>

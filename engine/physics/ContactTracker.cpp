@@ -82,8 +82,6 @@ void ContactTracker::FindBodies(const std::vector<Collider*>& colliders, const s
     }
 }
 
-// The order of the ends along an axis: by value, a lower end before an upper one of the same value
-// (boxes that touch meet), then by slot. No value is NaN.
 namespace {
 
 constexpr uint32_t kUpper = 0x80000000u;
@@ -220,7 +218,7 @@ void ContactTracker::Step(const std::vector<Collider*>& colliders, const std::ve
             if (moved[k] || !joined_.empty()) sorted_ = SortEnds(k);
         if (sorted_) ApplyEvents();
         // Ends that moved far: the next few steps are likely the same, and go straight to sorting
-        // afresh, along x alone but for the last, which sorts every axis for the next try.
+        // afresh, along one axis but for the last, which sorts every axis for the next try.
         else rebuildsAhead_ = 4;
     }
     if (!sorted_) {
@@ -445,8 +443,10 @@ void ContactTracker::Rebuild(bool everyAxis) {
     for (size_t i = 0; i < ends.size(); ++i) {
         if (IsUpper(ends[i])) continue;
         const uint32_t s = SlotOfEnd(ends[i]);
-        for (size_t j = i + 1; j < ends.size() && static_cast<uint32_t>(ends[j]) != (s | kUpper); ++j)
-            if (!IsUpper(ends[j]) && Meet(boxes_[s], boxes_[SlotOfEnd(ends[j])])) meeting_.push_back(CandidateOf(s, SlotOfEnd(ends[j])));
+        for (size_t j = i + 1; j < ends.size() && static_cast<uint32_t>(ends[j]) != (s | kUpper); ++j) {
+            const uint32_t o = SlotOfEnd(ends[j]);
+            if (!IsUpper(ends[j]) && Meet(boxes_[s], boxes_[o])) meeting_.push_back(CandidateOf(s, o));
+        }
     }
     SortById(meeting_);
     sorted_ = everyAxis;

@@ -425,7 +425,7 @@ TEST(Contacts, ACrowdHearsWhatAnAllPairsCheckFindsInIdOrder) {
         const Lines want = expected();
         ASSERT_EQ(heard, want) << "step " << step;
         pairsSeen += want.size();
-        exitsSeen += static_cast<size_t>(std::count_if(want.begin(), want.end(), [](const std::string& l) { return l.find("exit") != std::string::npos; }));
+        for (const std::string& line : want) exitsSeen += line.find("exit") != std::string::npos ? 1 : 0;
     }
     // The crowd is dense enough to touch often and part often.
     EXPECT_GT(pairsSeen, 2000u);
