@@ -305,10 +305,12 @@ uint32_t ContactTracker::Join(Collider& c) {
         traits_.emplace_back();
         boxes_.emplace_back();
         keys_.emplace_back();
+        ids_.emplace_back();
     }
     Slot& slot = slots_[n];
     slot.collider = &c;
     slot.id = c.activationId();
+    ids_[n] = slot.id;
     slot.seen = 0;
     slot.used = true;
     slot.colliderRef = Ref<Collider>(&c);
@@ -336,7 +338,7 @@ void ContactTracker::DropLeftSlots() {
 }
 
 ContactTracker::Candidate ContactTracker::CandidateOf(uint32_t s, uint32_t o) const {
-    const uint64_t is = slots_[s].id, io = slots_[o].id;
+    const uint64_t is = ids_[s], io = ids_[o];
     return is < io ? Candidate{is, io, s, o, false} : Candidate{io, is, o, s, false};
 }
 
@@ -413,13 +415,26 @@ void ContactTracker::ApplyEvents() {
     meeting_.swap(merged_);
 }
 
-// The ends sorted afresh (along one axis alone when the next step will not keep them); the meeting
-// pairs found by one pass along the axis the boxes spread most on (a box meets there the boxes whose
-// lower ends lie between its own two ends), then put in id order.
+// The ends sorted afresh when the next step will keep them; the meeting pairs found by one sweep
+// along the axis the boxes spread most on (each box against the boxes whose lower ends lie between
+// its own two ends there), then put in id order.
 void ContactTracker::Rebuild(bool everyAxis) {
+    live_.clear();
+    for (uint32_t s = 0; s < slots_.size(); ++s)
+        if (slots_[s].used) live_.push_back(s);
+    if (everyAxis)
+        for (int k = 0; k < 3; ++k) {
+            std::vector<End>& ends = ends_[k];
+            ends.clear();
+            for (const uint32_t s : live_) {
+                ends.push_back((static_cast<uint64_t>(keys_[s].side[k]) << 32) | s);
+                ends.push_back((static_cast<uint64_t>(keys_[s].side[k + 3]) << 32) | s | kUpper);
+            }
+            std::sort(ends.begin(), ends.end());
+        }
     float lo[3] = {kFar, kFar, kFar}, hi[3] = {-kFar, -kFar, -kFar};
-    for (uint32_t s = 0; s < slots_.size(); ++s) {
-        if (!slots_[s].used || !traits_[s].valid) continue;
+    for (const uint32_t s : live_) {
+        if (!traits_[s].valid) continue;
         for (int k = 0; k < 3; ++k) {
             lo[k] = std::min(lo[k], boxes_[s].min[k]);
             hi[k] = std::max(hi[k], boxes_[s].min[k]);
@@ -427,26 +442,17 @@ void ContactTracker::Rebuild(bool everyAxis) {
     }
     const float spread[3] = {hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2]};
     const int axis = spread[1] > spread[0] && spread[1] >= spread[2] ? 1 : spread[2] > spread[0] && spread[2] > spread[1] ? 2 : 0;
-    for (int k = 0; k < 3; ++k) {
-        if (!everyAxis && k != axis) continue;
-        std::vector<End>& ends = ends_[k];
-        ends.clear();
-        for (uint32_t s = 0; s < slots_.size(); ++s) {
-            if (!slots_[s].used) continue;
-            ends.push_back((static_cast<uint64_t>(keys_[s].side[k]) << 32) | s);
-            ends.push_back((static_cast<uint64_t>(keys_[s].side[k + 3]) << 32) | s | kUpper);
-        }
-        std::sort(ends.begin(), ends.end());
-    }
+    // Lower ends with their boxes, so that the sweep reads them in order.
+    sweep_.clear();
+    for (const uint32_t s : live_) sweep_.push_back({boxes_[s].min[axis], s, boxes_[s]});
+    std::sort(sweep_.begin(), sweep_.end(),
+              [](const SweepEnd& l, const SweepEnd& r) { return l.low != r.low ? l.low < r.low : l.slot < r.slot; });
     meeting_.clear();
-    const std::vector<End>& ends = ends_[axis];
-    for (size_t i = 0; i < ends.size(); ++i) {
-        if (IsUpper(ends[i])) continue;
-        const uint32_t s = SlotOfEnd(ends[i]);
-        for (size_t j = i + 1; j < ends.size() && static_cast<uint32_t>(ends[j]) != (s | kUpper); ++j) {
-            const uint32_t o = SlotOfEnd(ends[j]);
-            if (!IsUpper(ends[j]) && Meet(boxes_[s], boxes_[o])) meeting_.push_back(CandidateOf(s, o));
-        }
+    for (size_t i = 0; i < sweep_.size(); ++i) {
+        const Box& box = sweep_[i].box;
+        const float reach = box.max[axis];
+        for (size_t j = i + 1; j < sweep_.size() && sweep_[j].low <= reach; ++j)
+            if (Meet(box, sweep_[j].box)) meeting_.push_back(CandidateOf(sweep_[i].slot, sweep_[j].slot));
     }
     SortById(meeting_);
     sorted_ = everyAxis;
@@ -460,7 +466,7 @@ void ContactTracker::SortById(std::vector<Candidate>& pairs) {
         order_.clear();
         for (uint32_t s = 0; s < slots_.size(); ++s)
             if (slots_[s].used) order_.push_back(s);
-        std::sort(order_.begin(), order_.end(), [&](uint32_t l, uint32_t r) { return slots_[l].id < slots_[r].id; });
+        std::sort(order_.begin(), order_.end(), [&](uint32_t l, uint32_t r) { return ids_[l] < ids_[r]; });
         rank_.assign(slots_.size(), 0);
         for (uint32_t r = 0; r < order_.size(); ++r) rank_[order_[r]] = r;
         ranked_ = true;

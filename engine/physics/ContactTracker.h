@@ -87,6 +87,12 @@ private:
     struct BoxKeys {
         uint32_t side[6];  // min x, y, z, max x, y, z
     };
+    // A slot's lower end along the axis a fresh sweep runs on, with its box.
+    struct SweepEnd {
+        float low;
+        uint32_t slot;
+        Box box;
+    };
     // One end of a slot's box along an axis, as one number in sweep order: the side's key in the
     // high half, then a bit for an upper end (lower ends first where boxes touch), then the slot.
     using End = uint64_t;
@@ -130,6 +136,9 @@ private:
     std::vector<Traits> traits_;
     std::vector<Box> boxes_;
     std::vector<BoxKeys> keys_;
+    std::vector<uint64_t> ids_;  // the slots' activation ids
+    std::vector<uint32_t> live_;
+    std::vector<SweepEnd> sweep_;
     std::vector<uint32_t> free_, left_, joined_;
     size_t usedSlots_ = 0;
     bool sorted_ = false;  // the ends and the meeting pairs below hold for the slots in use
