@@ -1,8 +1,10 @@
 // Physics-lite: one raycast against 500 colliders, and the contacts of 200, 500 and 1,000 moving
-// colliders in one fixed step, each beside a plain baseline measured in the same run (the same
-// count of bare sphere tests, and a brute-force overlap test of every pair of plain spheres).
+// colliders (and of 200 and 1,000 that jump about) in one fixed step, each beside a plain baseline
+// measured in the same run (the same count of bare sphere tests, and a brute-force overlap test of
+// every pair of plain spheres).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -104,9 +106,8 @@ void BM_PlainPairs(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainPairs)->Arg(200)->Arg(500)->Arg(1000);
 
-void BM_ContactsMovingColliders(benchmark::State& state) {
-    const int count = static_cast<int>(state.range(0));
-    auto runtime = MakeRuntime();
+// N trigger spheres on the grid, carried by kinematic bodies; their transforms.
+std::vector<engine::Transform*> MakeMovers(int count) {
     std::vector<engine::Transform*> movers;
     for (int i = 0; i < count; ++i) {
         auto& go = engine::GameObject::Create("Mover");
@@ -117,29 +118,79 @@ void BM_ContactsMovingColliders(benchmark::State& state) {
         go.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
         movers.push_back(&go.transform());
     }
-    engine::PhysicsWorld& world = engine::PhysicsWorld::Obtain();
-    float wobble = 0;
-    auto step = [&] {
-        wobble = -wobble + 0.05f;
-        for (auto* t : movers) t->SetPosition(t->position() + Vector3(wobble, 0, 0));
-        world.Simulate(0.02f);
-    };
-    // The two sides of the ratio, timed over the same number of rounds.
+    return movers;
+}
+
+// Times the engine's step and the brute force round by round, in turn, so that a slow stretch of a
+// loaded machine falls on both sides alike, then runs the benchmark's own loop of steps. The
+// counters say the pairs and the engine's median round over the brute force's.
+template <class Step>
+void RunAgainstBruteForce(benchmark::State& state, int count, Step&& step) {
     using Clock = std::chrono::steady_clock;
     constexpr int kRounds = 200;
     auto spheres = PlainGrid(count);
     float plainWobble = 0;
-    const auto b0 = Clock::now();
-    for (int i = 0; i < kRounds; ++i) benchmark::DoNotOptimize(BruteForcePairs(spheres, plainWobble));
-    const double brute = std::chrono::duration<double>(Clock::now() - b0).count();
-    const auto e0 = Clock::now();
-    for (int i = 0; i < kRounds; ++i) step();
-    const double engineSteps = std::chrono::duration<double>(Clock::now() - e0).count();
+    std::vector<double> brute, engineSteps;
+    for (int i = 0; i < kRounds; ++i) {
+        const auto b0 = Clock::now();
+        benchmark::DoNotOptimize(BruteForcePairs(spheres, plainWobble));
+        const auto e0 = Clock::now();
+        step();
+        const auto e1 = Clock::now();
+        brute.push_back(std::chrono::duration<double>(e0 - b0).count());
+        engineSteps.push_back(std::chrono::duration<double>(e1 - e0).count());
+    }
+    auto median = [](std::vector<double>& v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    const double bruteRound = median(brute);
+    const double engineRound = median(engineSteps);
     for (auto _ : state) step();
-    state.counters["pairs"] = static_cast<double>(world.contactPairCount());
-    state.counters["x_brute_force"] = brute > 0.0 ? engineSteps / brute : 0.0;
+    state.counters["pairs"] = static_cast<double>(engine::PhysicsWorld::Obtain().contactPairCount());
+    state.counters["x_brute_force"] = bruteRound > 0.0 ? engineRound / bruteRound : 0.0;
+}
+
+void BM_ContactsMovingColliders(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    auto runtime = MakeRuntime();
+    const auto movers = MakeMovers(count);
+    engine::PhysicsWorld& world = engine::PhysicsWorld::Obtain();
+    float wobble = 0;
+    RunAgainstBruteForce(state, count, [&] {
+        wobble = -wobble + 0.05f;
+        for (auto* t : movers) t->SetPosition(t->position() + Vector3(wobble, 0, 0));
+        world.Simulate(0.02f);
+    });
 }
 BENCHMARK(BM_ContactsMovingColliders)->Arg(200)->Arg(500)->Arg(1000);
+
+// The same crowd, but every collider jumps to a new spot each step (a worst case for keeping the
+// last step's order), against the brute force of the same count.
+void BM_ContactsScatteredColliders(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    auto runtime = MakeRuntime();
+    const auto movers = MakeMovers(count);
+    // Spots drawn once, so the step times the contacts and not the drawing.
+    std::vector<Vector3> spots;
+    uint32_t seed = 7;
+    auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    for (int i = 0; i < count * 16; ++i) {
+        const float u = next();
+        spots.push_back({u * 20.0f, next() * static_cast<float>(count) / 20.0f, 0});
+    }
+    engine::PhysicsWorld& world = engine::PhysicsWorld::Obtain();
+    size_t round = 0;
+    RunAgainstBruteForce(state, count, [&] {
+        const size_t base = (round++ % 16) * movers.size();
+        for (size_t i = 0; i < movers.size(); ++i) movers[i]->SetPosition(spots[base + i]);
+        world.Simulate(0.02f);
+    });
+}
+BENCHMARK(BM_ContactsScatteredColliders)->Arg(200)->Arg(1000);
 
 }  // namespace
 

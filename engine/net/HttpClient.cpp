@@ -1,15 +1,13 @@
 #include "engine/net/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <mutex>
 
 #include "engine/culture/AsciiText.h"
 #include "engine/device/Device.h"
 #include "engine/log/Log.h"
+#include "engine/net/CurlLibrary.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpStatus.h"
 #include "engine/net/Url.h"
@@ -38,11 +36,6 @@ struct Known {
 std::vector<Known>& KnownClients() {
     static std::vector<Known> known;
     return known;
-}
-
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 // The error texts the game reads, by what went wrong.
@@ -129,15 +122,13 @@ struct HttpClient::Transfer {
     }
 };
 
-HttpClient::HttpClient() {
-    InitCurlOnce();
-    multi_ = curl_multi_init();
-}
+// The transport is set up by the first transfer.
+HttpClient::HttpClient() = default;
 
 HttpClient::~HttpClient() {
     for (auto& transfer : running_) Release(*transfer);
     running_.clear();
-    if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    if (multi_) curl_->multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
 HttpClient& HttpClient::Current() {
@@ -185,36 +176,47 @@ void HttpClient::Start(const std::shared_ptr<HttpRequest>& request) {
         refused_.push_back(request);
         return;
     }
+    if (!multi_) {
+        const char* why = "";
+        curl_ = CurlLibrary::Get(&why);
+        if (curl_) multi_ = curl_->multi_init();
+        if (!multi_) {
+            request->detail_ = curl_ ? "the transport could not be set up" : why;
+            request->error_ = "Unknown Error";
+            refused_.push_back(request);
+            return;
+        }
+    }
     auto transfer = std::make_unique<Transfer>();
     transfer->request = request;
-    CURL* easy = curl_easy_init();
+    CURL* easy = curl_->easy_init();
     transfer->easy = easy;
-    curl_easy_setopt(easy, CURLOPT_URL, request->url().c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_->easy_setopt(easy, CURLOPT_URL, request->url().c_str());
+    curl_->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     // A redirect may only lead to https: never from a secure address down to plain http.
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 32L);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!Global().certificateAuthorities.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, Global().certificateAuthorities.c_str());
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+    curl_->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl_->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_->easy_setopt(easy, CURLOPT_MAXREDIRS, 32L);
+    curl_->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_->easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_->easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!Global().certificateAuthorities.empty()) curl_->easy_setopt(easy, CURLOPT_CAINFO, Global().certificateAuthorities.c_str());
+    curl_->easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
+    curl_->easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
+    curl_->easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    curl_->easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
+    curl_->easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
+    curl_->easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
     const double timeout = replayable_ ? ReplayLimit(*request) : request->timeout();
-    if (timeout > 0.0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(timeout * 1000.0)));
+    if (timeout > 0.0) curl_->easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(timeout * 1000.0)));
     if (request->method() == HttpRequest::Method::Post) {
-        curl_easy_setopt(easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request->body().size()));
-        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request->body().c_str());
+        curl_->easy_setopt(easy, CURLOPT_POST, 1L);
+        curl_->easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request->body().size()));
+        curl_->easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request->body().c_str());
     }
     auto addHeader = [&](const std::string& name, const std::string& value) {
         std::string line = name + ": " + value;
-        transfer->headers = curl_slist_append(transfer->headers, line.c_str());
+        transfer->headers = curl_->slist_append(transfer->headers, line.c_str());
     };
     for (const auto& header : Global().defaultHeaders) {
         bool overridden = std::any_of(request->requestHeaders().begin(), request->requestHeaders().end(),
@@ -223,25 +225,25 @@ void HttpClient::Start(const std::shared_ptr<HttpRequest>& request) {
     }
     for (const auto& [name, value] : request->requestHeaders()) addHeader(name, value);
     // No "Expect: 100-continue" round trip on POST bodies.
-    transfer->headers = curl_slist_append(transfer->headers, "Expect:");
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+    transfer->headers = curl_->slist_append(transfer->headers, "Expect:");
+    curl_->easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
 
     transfer->order = ++started_;
     transfer->startedAt = Time::realtimeSinceStartup();
     transfer->startedSteady = SteadySeconds();
     request->transfer_ = transfer.get();
-    curl_multi_add_handle(static_cast<CURLM*>(multi_), easy);
+    curl_->multi_add_handle(static_cast<CURLM*>(multi_), easy);
     running_.push_back(std::move(transfer));
 }
 
 void HttpClient::Release(Transfer& transfer) {
     if (transfer.easy) {
-        curl_multi_remove_handle(static_cast<CURLM*>(multi_), transfer.easy);
-        curl_easy_cleanup(transfer.easy);
+        curl_->multi_remove_handle(static_cast<CURLM*>(multi_), transfer.easy);
+        curl_->easy_cleanup(transfer.easy);
         transfer.easy = nullptr;
     }
     if (transfer.headers) {
-        curl_slist_free_all(transfer.headers);
+        curl_->slist_free_all(transfer.headers);
         transfer.headers = nullptr;
     }
 }
@@ -268,9 +270,9 @@ size_t HttpClient::RunningCount() const { return running_.size() + refused_.size
 
 HttpClient::Outcome HttpClient::Conclude(Transfer& transfer, int code) {
     Outcome outcome;
-    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &outcome.status);
+    curl_->easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &outcome.status);
     auto result = static_cast<CURLcode>(code);
-    std::string detail = transfer.errorBuffer[0] ? std::string(transfer.errorBuffer) : std::string(curl_easy_strerror(result));
+    std::string detail = transfer.errorBuffer[0] ? std::string(transfer.errorBuffer) : std::string(curl_->easy_strerror(result));
     Release(transfer);
     if (result != CURLE_OK) {
         outcome.result = HttpResult::ConnectionError;
@@ -290,12 +292,12 @@ void HttpClient::Collect(std::vector<std::pair<std::unique_ptr<Transfer>, int>>&
     if (running_.empty()) return;
     auto* multi = static_cast<CURLM*>(multi_);
     int stillRunning = 0;
-    curl_multi_perform(multi, &stillRunning);
+    curl_->multi_perform(multi, &stillRunning);
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+    while (CURLMsg* message = curl_->multi_info_read(multi, &queued)) {
         if (message->msg != CURLMSG_DONE) continue;
         Transfer* done = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&done));
+        curl_->easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&done));
         auto it = std::find_if(running_.begin(), running_.end(), [&](const auto& t) { return t.get() == done; });
         if (it == running_.end()) continue;
         finished.emplace_back(std::move(*it), static_cast<int>(message->data.result));
@@ -323,7 +325,7 @@ void HttpClient::PollReplayable(std::vector<std::pair<std::unique_ptr<Transfer>,
             }
         }
         if (std::none_of(running_.begin(), running_.end(), [&](const auto& t) { return looksNow(*t); })) break;
-        curl_multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, 20, nullptr);
+        curl_->multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, 20, nullptr);
         Collect(finished);
     }
     for (auto& [transfer, code] : finished) {

@@ -11,6 +11,7 @@
 namespace engine {
 
 class HttpRequest;
+struct CurlLibrary;
 
 class HttpClient {
 public:
@@ -58,6 +59,7 @@ private:
     void Collect(std::vector<std::pair<std::unique_ptr<Transfer>, int>>& finished);
     void PollReplayable(std::vector<std::pair<std::unique_ptr<Transfer>, int>>& finished);
 
+    const CurlLibrary* curl_ = nullptr;  // loaded by the first transfer, with multi_
     void* multi_ = nullptr;
     bool replayable_ = false;
     uint64_t started_ = 0;  // requests started so far, for a delivery order that never depends on the network

@@ -51,6 +51,7 @@ private:
     // The contact tracker's memos: the attached body under a stamp, the object's handlers.
     Rigidbody* contactBody_ = nullptr;
     uint64_t contactBodyStamp_ = 0;
+    uint32_t contactSlot_ = static_cast<uint32_t>(-1);  // its place in the tracker, when it has one
     ContactReceivers* contactReceivers_ = nullptr;
     uint64_t contactReceiversEpoch_ = 0;
     bool isTrigger_ = false;

@@ -8,8 +8,7 @@ namespace engine {
 
 namespace {
 
-// Shapes that touch count as overlapping, as resting objects must report their contact.
-constexpr float kTouch = 1e-5f;
+constexpr float kTouch = ColliderShape::kTouch;
 constexpr float kParallel = 1e-12f;
 
 float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
@@ -325,11 +324,8 @@ bool ColliderShape::SphereCast(const Ray& ray, float castRadius, float maxDistan
 }
 
 bool ColliderShape::Overlap(const ColliderShape& a, const ColliderShape& b) {
-    if (a.kind == ShapeKind::Sphere && b.kind == ShapeKind::Sphere) {
-        // The sphere case of Distance, worked out here: the commonest pair, and the same sums.
-        const Vector3 d = a.center - b.center;
-        return std::max(0.0f, std::sqrt(d.sqrMagnitude()) - b.radius) <= a.radius + kTouch;
-    }
+    // The sphere case of Distance, worked out: the commonest pair, and the same sums.
+    if (a.kind == ShapeKind::Sphere && b.kind == ShapeKind::Sphere) return SpheresOverlap(a, b);
     if (a.kind == ShapeKind::Sphere) return b.Distance(a.center) <= a.radius + kTouch;
     if (b.kind == ShapeKind::Sphere) return a.Distance(b.center) <= b.radius + kTouch;
     if (a.kind == ShapeKind::Capsule && b.kind == ShapeKind::Capsule) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cmath>
 // A collider's shape in world space, computed from its transform once per query or step. All the
 // geometry of the physics lives here: closest points, distances, ray and sphere casts, overlaps.
@@ -46,6 +47,28 @@ struct ColliderShape {
     bool SphereCast(const Ray& ray, float castRadius, float maxDistance, ShapeHit& hit) const;
 
     static bool Overlap(const ColliderShape& a, const ColliderShape& b);
+    // Overlap of two spheres: whether max(0, |d| - b.radius) <= a.radius + kTouch in float sums.
+    // Inline for the contact pass, where it is the commonest pair. Squared distances clearly
+    // inside or outside the reach decide without the root: the margin of 1e-5 is far wider than
+    // the rounding of either form, so both give the same answer (radii of 0 and more).
+    static bool SpheresOverlap(const ColliderShape& a, const ColliderShape& b) {
+        return SpheresOverlap(a.center, a.radius, b.center, b.radius);
+    }
+    static bool SpheresOverlap(Vector3 centerA, float radiusA, Vector3 centerB, float radiusB) {
+        const Vector3 d = centerA - centerB;
+        const float d2 = d.sqrMagnitude();
+        const float reach = radiusA + kTouch;
+        const double whole = static_cast<double>(reach) + static_cast<double>(radiusB);
+        const double whole2 = whole * whole;
+        if (radiusA >= 0.0f && radiusB >= 0.0f) {
+            if (static_cast<double>(d2) > whole2 * (1.0 + 1e-5)) return false;
+            if (static_cast<double>(d2) < whole2 * (1.0 - 1e-5)) return true;
+        }
+        return std::max(0.0f, std::sqrt(d2) - radiusB) <= reach;
+    }
+
+    // Shapes that touch count as overlapping, as resting objects must report their contact.
+    static constexpr float kTouch = 1e-5f;
 };
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include "engine/physics/ContactTracker.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
 #include <type_traits>
 
 #include "engine/objects/GameObject.h"
@@ -19,6 +22,16 @@ namespace {
 uint64_t NextStamp() {
     static uint64_t next = 0;
     return ++next;
+}
+
+// Where the ends of a box with a NaN side wait: past every real end.
+constexpr float kFar = std::numeric_limits<float>::infinity();
+
+template <class Box>
+bool Meet(const Box& a, const Box& b) {
+    // One branch for the six sides: whether boxes meet is hard to predict.
+    return (a.min[0] <= b.max[0]) & (a.max[0] >= b.min[0]) & (a.min[1] <= b.max[1]) & (a.max[1] >= b.min[1]) &
+           (a.min[2] <= b.max[2]) & (a.max[2] >= b.min[2]);
 }
 
 bool StillPaired(const Ref<Collider>& ref, uint64_t id) {
@@ -69,7 +82,57 @@ void ContactTracker::FindBodies(const std::vector<Collider*>& colliders, const s
     }
 }
 
+namespace {
+
+constexpr uint32_t kUpper = 0x80000000u;
+
+// Unsigned numbers in the order of the floats (none NaN), -0 and +0 the same.
+uint32_t OrderKey(float v) {
+    v += 0.0f;  // -0 becomes +0
+    uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
+}
+
+uint32_t SlotOfEnd(uint64_t end) { return static_cast<uint32_t>(end) & ~kUpper; }
+bool IsUpper(uint64_t end) { return (static_cast<uint32_t>(end) & kUpper) != 0; }
+
+}  // namespace
+
+// Whether a slot's side hears this kind of contact, asked only while no handler has run in this
+// step (every collider and body of it is then as it was found). The common answer, kept from an
+// earlier step, costs a few loads; finding it out is apart.
+bool ContactTracker::SideHears(uint32_t s, bool trigger) {
+    const Traits& t = traits_[s];
+    if (t.hearsBodies == bodyStamp_) {
+        const int8_t known = trigger ? t.hearsTrigger : t.hearsCollision;
+        if (known >= 0) return known == 1;
+    }
+    return FindSideHears(s, trigger);
+}
+
+bool ContactTracker::FindSideHears(uint32_t s, bool trigger) {
+    Traits& t = traits_[s];
+    if (t.hearsBodies != bodyStamp_) {
+        t.hearsBodies = bodyStamp_;
+        t.hearsTrigger = t.hearsCollision = -1;
+    }
+    int8_t& known = trigger ? t.hearsTrigger : t.hearsCollision;
+    known = Hears(*slots_[s].collider, slots_[s].body, trigger) ? 1 : 0;
+    return known == 1;
+}
+
 void ContactTracker::Step(const std::vector<Collider*>& colliders, const std::vector<Rigidbody*>& bodies, uint64_t bodiesVersion) {
+    if (stepping_) {
+        // The slots and pairs below are in use by the step that ran the handler.
+        Debug::LogWarning("A physics step run from a contact handler finds no contacts; the running step reports them");
+        return;
+    }
+    struct Running {
+        bool& flag;
+        ~Running() { flag = false; }
+    } running{stepping_};
+    stepping_ = true;
     step_ = NextStamp();
     handlersRan_ = false;
     if (receivers_.size() > 2 * (colliders.size() + bodies.size()) + 64) {
@@ -78,11 +141,10 @@ void ContactTracker::Step(const std::vector<Collider*>& colliders, const std::ve
     }
     FindBodies(colliders, bodies, bodiesVersion);
 
-    // The colliders are often the very ones of the last step, in the same order: then the last
-    // step's sweep order and id ranks are a near-sorted start.
-    bool sameColliders = true;
-    size_t count = 0;
-    float lo[3] = {1e30f, 1e30f, 1e30f}, hi[3] = {-1e30f, -1e30f, -1e30f};
+    joined_.clear();
+    left_.clear();
+    size_t listed = 0;
+    bool moved[3] = {false, false, false};  // along each axis, whether any box's sides did
     for (Collider* c : colliders) {
         if (!c || !c->participating()) continue;
         if (c->contactBodyStamp_ != bodyStamp_) {
@@ -90,78 +152,106 @@ void ContactTracker::Step(const std::vector<Collider*>& colliders, const std::ve
             bodiesVersion_ = static_cast<uint64_t>(-1);
             FindBodies(colliders, bodies, bodiesVersion);
         }
-        // Filled in place: the entries are reused and large.
-        if (count == entries_.size()) entries_.emplace_back();
-        if (count == boxes_.size()) boxes_.emplace_back();
-        Entry& e = entries_[count];
-        Box& b = boxes_[count];
-        ++count;
-        if (sameColliders && (count > lastEntries_.size() || lastEntries_[count - 1].collider != c ||
-                              lastEntries_[count - 1].id != c->activationId()))
-            sameColliders = false;
-        e.collider = c;
-        e.body = c->contactBody_;
-        e.id = c->activationId();
-        e.colliderRef = Ref<Collider>(c);
-        e.bodyRef = Ref<Rigidbody>(e.body);
-        e.hearsTrigger = e.hearsCollision = -1;
-        e.shape = c->WorldShape();
-        const Bounds box = e.shape.Aabb();
-        e.min = box.min();
-        e.max = box.max();
-        b.min[0] = e.min.x;
-        b.min[1] = e.min.y;
-        b.min[2] = e.min.z;
-        b.max[0] = e.max.x;
-        b.max[1] = e.max.y;
-        b.max[2] = e.max.z;
-        const float centre[3] = {box.center.x, box.center.y, box.center.z};
+        uint32_t s = c->contactSlot_;
+        if (s >= slots_.size() || !slots_[s].used || slots_[s].collider != c || slots_[s].id != c->activationId()) s = Join(*c);
+        Slot& slot = slots_[s];
+        if (slot.seen == step_) continue;  // listed twice
+        const bool fresh = slot.seen == 0;  // joined in this step
+        slot.seen = step_;
+        ++listed;
+        Rigidbody* body = c->contactBody_;
+        if (fresh || slot.bodyStamp != bodyStamp_) {
+            // The bodies were found again (any change of objects or components does that): this
+            // one's may be another. Otherwise it is the same live body as last step.
+            slot.bodyStamp = bodyStamp_;
+            slot.bodySince = step_;
+            slot.lastBodyRef = slot.bodyRef;
+            slot.bodyRef = Ref<Rigidbody>(body);
+        }
+        slot.body = body;
+        slot.shape = c->WorldShape();
+        const Bounds bounds = slot.shape.Aabb();
+        const Vector3 lo = bounds.min(), hi = bounds.max();
+        Traits& t = traits_[s];
+        t.body = body;
+        t.trigger = c->isTrigger();
+        t.moves = body && !body->isKinematic();
+        // A NaN side meets nothing; its ends wait past every other.
+        t.valid = !(std::isnan(lo.x) || std::isnan(lo.y) || std::isnan(lo.z) || std::isnan(hi.x) || std::isnan(hi.y) ||
+                    std::isnan(hi.z));
+        const Box box = t.valid ? Box{{lo.x, lo.y, lo.z}, {hi.x, hi.y, hi.z}} : Box{{kFar, kFar, kFar}, {kFar, kFar, kFar}};
+        // The sides' keys, worked out again only for the sides that moved (a newcomer's all).
+        Box& b = boxes_[s];
+        BoxKeys& keys = keys_[s];
         for (int k = 0; k < 3; ++k) {
-            lo[k] = std::min(lo[k], centre[k]);
-            hi[k] = std::max(hi[k], centre[k]);
-        }
-    }
-    entries_.resize(count);
-    boxes_.resize(count);
-    sameColliders = sameColliders && count == lastEntries_.size();
-    // Sweep along the axis the colliders spread most on: only boxes that overlap there are tested
-    // further. Which axis it is changes nothing but the work: every pair whose boxes meet is found.
-    const Vector3 spread(hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2]);
-    const int axis = spread.y > spread.x && spread.y >= spread.z ? 1 : spread.z > spread.x && spread.z > spread.y ? 2 : 0;
-    SortKeys(axis, sameColliders);
-
-    found_.clear();
-    const size_t n = keys_.size();
-    for (size_t i = 0; i < n; ++i) {
-        const uint32_t ii = keys_[i].entry;
-        const Box& bi = keys_[i].box;
-        const float reach = bi.max[axis];
-        for (size_t j = i + 1; j < n && keys_[j].min <= reach; ++j) {
-            const Box& bj = keys_[j].box;
-            // One branch for the six sides: whether boxes meet is hard to predict.
-            const bool meet = (bi.min[0] <= bj.max[0]) & (bi.max[0] >= bj.min[0]) & (bi.min[1] <= bj.max[1]) &
-                              (bi.max[1] >= bj.min[1]) & (bi.min[2] <= bj.max[2]) & (bi.max[2] >= bj.min[2]);
-            if (!meet) continue;
-            const Key& ki = keys_[i];
-            const Key& kj = keys_[j];
-            if (ki.body && ki.body == kj.body) continue;
-            const bool trigger = ki.trigger || kj.trigger;
-            if (trigger) {
-                if (!ki.body && !kj.body) continue;
-            } else if (!ki.moves && !kj.moves) {
-                continue;
+            if (fresh || box.min[k] != b.min[k] || box.max[k] != b.max[k]) {
+                const uint32_t lower = OrderKey(box.min[k]), upper = OrderKey(box.max[k]);
+                moved[k] |= (lower != keys.side[k]) | (upper != keys.side[k + 3]);
+                keys.side[k] = lower;
+                keys.side[k + 3] = upper;
             }
-            const uint32_t jj = kj.entry;
-            const Entry& ei = entries_[ii];
-            const Entry& ej = entries_[jj];
-            // The exact test with the sides in their order along x, as it has always been asked.
-            const bool iFirst = ei.min.x != ej.min.x ? ei.min.x < ej.min.x : ei.id < ej.id;
-            if (!ColliderShape::Overlap(iFirst ? ei.shape : ej.shape, iFirst ? ej.shape : ei.shape)) continue;
-            if (ei.id < ej.id) found_.push_back({ei.id, ej.id, ii, jj, trigger});
-            else found_.push_back({ej.id, ei.id, jj, ii, trigger});
         }
+        b = box;
+        t.sphere = slot.shape.kind == ShapeKind::Sphere;
+        t.center = slot.shape.center;
+        t.radius = slot.shape.radius;
+        t.lowX = b.min[0];
     }
-    SortFound(sameColliders);
+    if (usedSlots_ != listed) DropLeftSlots();
+
+    // A few newcomers start past every end and are sorted in with the rest; many, or ends that moved
+    // far, are cheaper sorted afresh.
+    if (sorted_ && joined_.size() > 8 + usedSlots_ / 8) sorted_ = false;
+    if (!joined_.empty() || !left_.empty()) ranked_ = false;
+    if (sorted_ && rebuildsAhead_ > 0) sorted_ = false;
+    if (sorted_) {
+        for (const uint32_t s : joined_)
+            for (auto& ends : ends_) {
+                // The sort below puts in the keys.
+                ends.push_back(s);
+                ends.push_back(s | kUpper);
+            }
+        starts_.clear();
+        stops_.clear();
+        // Along an axis where no side moved and nobody joined, the ends keep their order.
+        for (int k = 0; k < 3 && sorted_; ++k)
+            if (moved[k] || !joined_.empty()) sorted_ = SortEnds(k);
+        if (sorted_) ApplyEvents();
+        // Ends that moved far: the next few steps are likely the same, and go straight to sorting
+        // afresh, along one axis but for the last, which sorts every axis for the next try.
+        else rebuildsAhead_ = 4;
+    }
+    if (!sorted_) {
+        const bool everyAxis = rebuildsAhead_ <= 1;
+        if (rebuildsAhead_ > 0) --rebuildsAhead_;
+        Rebuild(everyAxis);
+    }
+
+    // The meeting boxes, in id order, through the pair rules and the exact test.
+    found_.resize(meeting_.size());
+    Candidate* found = found_.data();
+    for (const Candidate& m : meeting_) {
+        const Traits& ta = traits_[m.a];
+        const Traits& tb = traits_[m.b];
+        if (!ta.valid || !tb.valid) continue;
+        if (ta.body && ta.body == tb.body) continue;
+        const bool trigger = ta.trigger || tb.trigger;
+        if (trigger) {
+            if (!ta.body && !tb.body) continue;
+        } else if (!ta.moves && !tb.moves) {
+            continue;
+        }
+        // The exact test with the sides in their order along x, as it has always been asked.
+        const bool aFirst = ta.lowX != tb.lowX ? ta.lowX < tb.lowX : true;
+        const Traits& first = aFirst ? ta : tb;
+        const Traits& second = aFirst ? tb : ta;
+        const bool meet = ta.sphere && tb.sphere
+                              ? ColliderShape::SpheresOverlap(first.center, first.radius, second.center, second.radius)
+                              : ColliderShape::Overlap(slots_[aFirst ? m.a : m.b].shape, slots_[aFirst ? m.b : m.a].shape);
+        if (!meet) continue;
+        *found++ = {m.low, m.high, m.a, m.b, trigger};
+    }
+    found_.resize(static_cast<size_t>(found - found_.data()));
 
     // Merge with the previous step in key order, delivering as it goes: an exit is delivered only
     // while both its colliders still take part under the ids they paired with, which no later
@@ -170,122 +260,253 @@ void ContactTracker::Step(const std::vector<Collider*>& colliders, const std::ve
     size_t i = 0, j = 0;
     while (i < lastFound_.size() || j < found_.size()) {
         if (j == found_.size() || (i < lastFound_.size() && before(lastFound_[i], found_[j]))) {
-            const Pair old = PairOf(lastEntries_, lastFound_[i++]);
+            const Candidate& c = lastFound_[i++];
+            if (!handlersRan_) {
+                // Until a handler runs, a side still takes part under its id exactly when it was
+                // listed in this step; with its body as before, whether it hears is known.
+                const Slot& a = slots_[c.a];
+                const Slot& b = slots_[c.b];
+                if (a.seen != step_ || b.seen != step_) continue;
+                if (a.bodySince != step_ && b.bodySince != step_ && !SideHears(c.a, c.trigger) && !SideHears(c.b, c.trigger))
+                    continue;
+            }
+            const Pair old = PairOf(c, true);
             if (StillPaired(old.a, old.low) && StillPaired(old.b, old.high)) Deliver(old, Phase::Exit);
-        } else if (i == lastFound_.size() || before(found_[j], lastFound_[i])) {
-            DeliverFound(found_[j++], Phase::Enter);
         } else {
-            ++i;
-            DeliverFound(found_[j++], Phase::Stay);
+            const bool stays = i < lastFound_.size() && !before(found_[j], lastFound_[i]);
+            i += stays ? 1 : 0;
+            const Candidate& c = found_[j++];
+            // Most pairs have nobody listening on either side: passed over here.
+            if (handlersRan_ || SideHears(c.a, c.trigger) || SideHears(c.b, c.trigger))
+                Deliver(PairOf(c, false), stays ? Phase::Stay : Phase::Enter);
         }
     }
-    entries_.swap(lastEntries_);
     found_.swap(lastFound_);
+    // The slots left in this step are free from the next one: the pairs just kept do not name them.
+    for (const uint32_t s : left_) {
+        Slot& slot = slots_[s];
+        slot.collider = nullptr;
+        slot.colliderRef.Reset();
+        slot.bodyRef.Reset();
+        slot.lastBodyRef.Reset();
+        slot.body = nullptr;
+        free_.push_back(s);
+    }
 }
 
-void ContactTracker::Describe(Key& k) const {
-    const Entry& e = entries_[k.entry];
-    k.body = e.body;
-    k.trigger = e.collider->isTrigger();
-    k.moves = e.body && !e.body->isKinematic();
+uint32_t ContactTracker::Join(Collider& c) {
+    uint32_t n;
+    if (!free_.empty()) {
+        n = free_.back();
+        free_.pop_back();
+    } else {
+        n = static_cast<uint32_t>(slots_.size());
+        slots_.emplace_back();
+        traits_.emplace_back();
+        boxes_.emplace_back();
+        keys_.emplace_back();
+        ids_.emplace_back();
+    }
+    Slot& slot = slots_[n];
+    slot.collider = &c;
+    slot.id = c.activationId();
+    ids_[n] = slot.id;
+    slot.seen = 0;
+    slot.used = true;
+    slot.colliderRef = Ref<Collider>(&c);
+    traits_[n].hearsBodies = 0;  // asked afresh
+    slot.bodyRef.Reset();
+    slot.lastBodyRef.Reset();
+    c.contactSlot_ = n;
+    ++usedSlots_;
+    joined_.push_back(n);
+    return n;
 }
 
-// The sweep order: by the box's low end along the axis, then by id. A near-sorted start (the last
-// step's order) is finished by insertion; a poor start falls back to a full sort.
-void ContactTracker::SortKeys(int axis, bool sameColliders) {
-    const auto less = [](const Key& l, const Key& r) { return l.min != r.min ? l.min < r.min : l.id < r.id; };
-    const size_t n = entries_.size();
-    if (!sameColliders || keys_.size() != n) {
-        keys_.clear();
-        for (uint32_t i = 0; i < n; ++i) keys_.push_back({boxes_[i].min[axis], entries_[i].id, i, boxes_[i], nullptr, false, false});
-        for (Key& k : keys_) Describe(k);
-        std::sort(keys_.begin(), keys_.end(), less);
-        return;
-    }
-    // The same entries as last step, at the same places: only their low ends changed.
-    for (Key& k : keys_) {
-        k.box = boxes_[k.entry];
-        k.min = k.box.min[axis];
-        Describe(k);
-    }
+// Slots not listed in this step leave, with their ends and pairs; their contacts end without an
+// exit, as their colliders no longer take part under the ids they paired with.
+void ContactTracker::DropLeftSlots() {
+    for (uint32_t s = 0; s < slots_.size(); ++s)
+        if (slots_[s].used && slots_[s].seen != step_) {
+            slots_[s].used = false;
+            left_.push_back(s);
+        }
+    usedSlots_ -= left_.size();
+    if (!sorted_ || left_.empty()) return;
+    for (auto& ends : ends_) std::erase_if(ends, [&](End e) { return !slots_[SlotOfEnd(e)].used; });
+    std::erase_if(meeting_, [&](const Candidate& m) { return !slots_[m.a].used || !slots_[m.b].used; });
+}
+
+ContactTracker::Candidate ContactTracker::CandidateOf(uint32_t s, uint32_t o) const {
+    const uint64_t is = ids_[s], io = ids_[o];
+    return is < io ? Candidate{is, io, s, o, false} : Candidate{io, is, o, s, false};
+}
+
+// Insertion sort of the ends along one axis from last step's order. Each time a lower end passes an
+// upper one going down, the two boxes may start to meet (they do if they now meet on every axis);
+// an upper end passing a lower one parts them. Any pair of ends passes at most once, so each start
+// and stop is the change since the last step. False when the ends moved too far for this to pay.
+bool ContactTracker::SortEnds(int axis) {
+    std::vector<End>& list = ends_[axis];
+    End* ends = list.data();
+    const uint32_t* sides = keys_.empty() ? nullptr : keys_[0].side + axis;
+    const size_t n = list.size();
+    const size_t limit = n + 64;
     size_t moves = 0;
-    const size_t limit = 8 * n + 64;
-    for (size_t i = 1; i < n; ++i) {
-        if (!less(keys_[i], keys_[i - 1])) continue;
-        const Key k = keys_[i];
-        size_t j = i;
-        do {
-            keys_[j] = keys_[j - 1];
-            --j;
-            ++moves;
-        } while (j > 0 && less(k, keys_[j - 1]));
-        keys_[j] = k;
-        if (moves > limit) {
-            std::sort(keys_.begin(), keys_.end(), less);
-            return;
+    End below = 0;
+    for (size_t i = 0; i < n; ++i) {
+        // This step's key, put in as the sort reaches the end (the ends below are already done).
+        const uint32_t low = static_cast<uint32_t>(ends[i]);
+        const End e = (static_cast<uint64_t>(sides[(low & ~kUpper) * 6 + 3 * (low >> 31)]) << 32) | low;
+        if (i == 0 || e > below) {
+            ends[i] = below = e;
+            continue;
+        }
+        const size_t j = SinkEnd(ends, i, e);
+        below = ends[i];
+        moves += i - j;
+        if (moves > limit) return false;
+    }
+    return true;
+}
+
+// Moves the end at i down to its place, noting the starts and stops it passes; its new index.
+size_t ContactTracker::SinkEnd(End* ends, size_t i, End e) {
+    const uint32_t low = static_cast<uint32_t>(e);
+    const uint32_t se = low & ~kUpper;
+    size_t j = i;
+    do {
+        const End f = ends[j - 1];
+        const uint32_t flow = static_cast<uint32_t>(f);
+        const uint32_t sf = flow & ~kUpper;
+        if (((low ^ flow) & kUpper) && se != sf) {
+            if (low & kUpper) stops_.push_back(CandidateOf(se, sf));
+            else if (Meet(boxes_[se], boxes_[sf])) starts_.push_back(CandidateOf(se, sf));
+        }
+        ends[j] = f;
+        --j;
+    } while (j > 0 && e < ends[j - 1]);
+    ends[j] = e;
+    return j;
+}
+
+// The meeting pairs with this step's starts added and stops removed, still in id order.
+void ContactTracker::ApplyEvents() {
+    if (starts_.empty() && stops_.empty()) return;
+    auto before = [](const Candidate& l, const Candidate& r) { return l.low != r.low ? l.low < r.low : l.high < r.high; };
+    auto same = [](const Candidate& l, const Candidate& r) { return l.low == r.low && l.high == r.high; };
+    for (auto* list : {&starts_, &stops_}) {
+        std::sort(list->begin(), list->end(), before);
+        list->erase(std::unique(list->begin(), list->end(), same), list->end());
+    }
+    merged_.clear();
+    size_t i = 0, j = 0, k = 0;
+    while (i < meeting_.size() || j < starts_.size()) {
+        if (j == starts_.size() || (i < meeting_.size() && !before(starts_[j], meeting_[i]))) {
+            const Candidate& m = meeting_[i++];
+            if (j < starts_.size() && same(starts_[j], m)) ++j;
+            while (k < stops_.size() && before(stops_[k], m)) ++k;
+            if (k < stops_.size() && same(stops_[k], m)) continue;
+            merged_.push_back(m);
+        } else {
+            merged_.push_back(starts_[j++]);
         }
     }
+    meeting_.swap(merged_);
 }
 
-// The pairs in (low id, high id) order. Ids are unique, so ranking the entries by id and bucketing
-// the pairs by the rank of their low side gives the same order as sorting by the ids.
-void ContactTracker::SortFound(bool sameColliders) {
-    const size_t n = entries_.size();
-    if (!sameColliders || rank_.size() != n) {
-        order_.resize(n);
-        for (uint32_t i = 0; i < n; ++i) order_[i] = i;
-        std::sort(order_.begin(), order_.end(), [&](uint32_t l, uint32_t r) { return entries_[l].id < entries_[r].id; });
-        rank_.resize(n);
-        for (uint32_t r = 0; r < n; ++r) rank_[order_[r]] = r;
+// The ends sorted afresh when the next step will keep them; the meeting pairs found by one sweep
+// along the axis the boxes spread most on (each box against the boxes whose lower ends lie between
+// its own two ends there), then put in id order.
+void ContactTracker::Rebuild(bool everyAxis) {
+    live_.clear();
+    for (uint32_t s = 0; s < slots_.size(); ++s)
+        if (slots_[s].used) live_.push_back(s);
+    if (everyAxis)
+        for (int k = 0; k < 3; ++k) {
+            std::vector<End>& ends = ends_[k];
+            ends.clear();
+            for (const uint32_t s : live_) {
+                ends.push_back((static_cast<uint64_t>(keys_[s].side[k]) << 32) | s);
+                ends.push_back((static_cast<uint64_t>(keys_[s].side[k + 3]) << 32) | s | kUpper);
+            }
+            std::sort(ends.begin(), ends.end());
+        }
+    float lo[3] = {kFar, kFar, kFar}, hi[3] = {-kFar, -kFar, -kFar};
+    for (const uint32_t s : live_) {
+        if (!traits_[s].valid) continue;
+        for (int k = 0; k < 3; ++k) {
+            lo[k] = std::min(lo[k], boxes_[s].min[k]);
+            hi[k] = std::max(hi[k], boxes_[s].min[k]);
+        }
     }
+    const float spread[3] = {hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2]};
+    const int axis = spread[1] > spread[0] && spread[1] >= spread[2] ? 1 : spread[2] > spread[0] && spread[2] > spread[1] ? 2 : 0;
+    // Lower ends with their boxes, so that the sweep reads them in order.
+    sweep_.clear();
+    for (const uint32_t s : live_) sweep_.push_back({boxes_[s].min[axis], s, boxes_[s]});
+    std::sort(sweep_.begin(), sweep_.end(),
+              [](const SweepEnd& l, const SweepEnd& r) { return l.low != r.low ? l.low < r.low : l.slot < r.slot; });
+    meeting_.clear();
+    for (size_t i = 0; i < sweep_.size(); ++i) {
+        const Box& box = sweep_[i].box;
+        const float reach = box.max[axis];
+        for (size_t j = i + 1; j < sweep_.size() && sweep_[j].low <= reach; ++j)
+            if (Meet(box, sweep_[j].box)) meeting_.push_back(CandidateOf(sweep_[i].slot, sweep_[j].slot));
+    }
+    SortById(meeting_);
+    sorted_ = everyAxis;
+}
+
+// Pairs in (low id, high id) order. Ids are unique, so ranking the slots by id (kept while the same
+// slots are in use) and bucketing the pairs by the rank of their low side gives the same order as
+// sorting by the ids.
+void ContactTracker::SortById(std::vector<Candidate>& pairs) {
+    if (!ranked_) {
+        order_.clear();
+        for (uint32_t s = 0; s < slots_.size(); ++s)
+            if (slots_[s].used) order_.push_back(s);
+        std::sort(order_.begin(), order_.end(), [&](uint32_t l, uint32_t r) { return ids_[l] < ids_[r]; });
+        rank_.assign(slots_.size(), 0);
+        for (uint32_t r = 0; r < order_.size(); ++r) rank_[order_[r]] = r;
+        ranked_ = true;
+    }
+    const size_t n = order_.size();
     bucketStart_.assign(n + 1, 0);
-    for (const Candidate& c : found_) ++bucketStart_[rank_[c.a] + 1];
+    for (const Candidate& c : pairs) ++bucketStart_[rank_[c.a] + 1];
     for (size_t r = 0; r < n; ++r) bucketStart_[r + 1] += bucketStart_[r];
-    sorted_.resize(found_.size());
     bucketFill_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
-    for (const Candidate& c : found_) sorted_[bucketFill_[rank_[c.a]]++] = c;
+    merged_.resize(pairs.size());
+    for (const Candidate& c : pairs) merged_[bucketFill_[rank_[c.a]]++] = c;
     // Within a bucket (one low side, a few partners), by the high side's id.
     for (size_t r = 0; r < n; ++r) {
         const uint32_t from = bucketStart_[r], to = bucketStart_[r + 1];
         for (uint32_t i = from + 1; i < to; ++i) {
-            const Candidate c = sorted_[i];
+            const Candidate c = merged_[i];
             uint32_t j = i;
-            while (j > from && sorted_[j - 1].high > c.high) {
-                sorted_[j] = sorted_[j - 1];
+            while (j > from && merged_[j - 1].high > c.high) {
+                merged_[j] = merged_[j - 1];
                 --j;
             }
-            sorted_[j] = c;
+            merged_[j] = c;
         }
     }
-    found_.swap(sorted_);
+    pairs.swap(merged_);
 }
 
-ContactTracker::Pair ContactTracker::PairOf(const std::vector<Entry>& entries, const Candidate& c) {
-    const Entry& a = entries[c.a];
-    const Entry& b = entries[c.b];
+ContactTracker::Pair ContactTracker::PairOf(const Candidate& c, bool lastStep) const {
+    const Slot& a = slots_[c.a];
+    const Slot& b = slots_[c.b];
     Pair p;
     p.low = c.low;
     p.high = c.high;
     p.a = a.colliderRef;
     p.b = b.colliderRef;
-    p.bodyA = a.bodyRef;
-    p.bodyB = b.bodyRef;
+    // A last step's pair names the bodies of the last step.
+    p.bodyA = lastStep && a.bodySince == step_ ? a.lastBodyRef : a.bodyRef;
+    p.bodyB = lastStep && b.bodySince == step_ ? b.lastBodyRef : b.bodyRef;
     p.trigger = c.trigger;
     return p;
-}
-
-void ContactTracker::DeliverFound(const Candidate& c, Phase phase) {
-    if (!handlersRan_) {
-        // Nothing has run since the step began: every collider and body of it is as it was found.
-        // Each entry's answer is kept for the rest of the step.
-        auto hears = [&](Entry& e) {
-            int8_t& known = c.trigger ? e.hearsTrigger : e.hearsCollision;
-            if (known < 0) known = Hears(*e.collider, e.body, c.trigger) ? 1 : 0;
-            return known == 1;
-        };
-        if (!hears(entries_[c.a]) && !hears(entries_[c.b])) return;
-    }
-    Deliver(PairOf(entries_, c), phase);
 }
 
 const ContactReceivers& ContactTracker::ReceiversOf(GameObject& object, ContactReceivers*& memo, uint64_t& memoEpoch) {
