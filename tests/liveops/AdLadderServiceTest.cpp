@@ -235,9 +235,9 @@ TEST_F(AdLadderServiceTest, ThePositionIsStoredAtEveryClaimAndResetAndANegativeS
 
     // A later start reads the position back; a second service in the scene steps aside.
     service.ClaimHeadReward();
-    AdLadderService& second = MakeService();
+    const engine::Ref<AdLadderService> second(&MakeService());
     world.Step();
-    EXPECT_TRUE(second.IsDestroyed());
+    EXPECT_FALSE(second) << "the second service is destroyed";
     EXPECT_EQ(AdLadderService::Instance(), &service);
 }
 

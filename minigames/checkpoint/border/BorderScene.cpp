@@ -46,6 +46,7 @@ using MainSceneNew::Widgets::AddAnimator;
 using MainSceneNew::Widgets::AddImage;
 using MainSceneNew::Widgets::AddText;
 using MainSceneNew::Widgets::Child;
+using MainSceneNew::Widgets::LabelOf;
 using MainSceneNew::Widgets::Panel;
 using MainSceneNew::Widgets::RefOf;
 using MainSceneNew::Widgets::ShowTextId;
@@ -194,7 +195,7 @@ engine::Button& ToolButton(GameObject& panel, const std::string& name, float x, 
     engine::Button& button = TextButton(panel, name, {220, 220}, {x, 20}, textId, fallback);
     back = RefOf(*button.gameObject().GetComponent<engine::Image>());
     icon = RefOf(AddImage(button.gameObject(), "Icon", name, {120, 120}, {0, 30}));
-    label = RefOf(*button.gameObject().GetComponentInChildren<engine::UIText>());
+    label = RefOf(LabelOf(button));
     return button;
 }
 
