@@ -8,6 +8,7 @@
 #include "minigames/checkpoint/airport/AirportScene.h"
 #include "minigames/chase/tank/TankScene.h"
 #include "minigames/checkpoint/catchimmigrant/CatchImmigrantScene.h"
+#include "minigames/checkpoint/passport/PassportScene.h"
 #include "minigames/traffic/carcops/CarCopsScene.h"
 #include "minigames/traffic/carplate/CarPlateScene.h"
 #include "minigames/traffic/pullover/PullOverScene.h"
@@ -27,6 +28,7 @@ void RegisterHostScenes() {
     CarCops::CarCopsScene::Register();
     AirPort::AirportScene::Register();
     CatchImmigrantScene::Register();
+    EPassportLevel::PassportScene::Register();
     TankScene::Register();
     demo::RegisterTimelineDemo();
     demo::RegisterPanelsDemo();
