@@ -32,18 +32,6 @@ struct PassportInfo {
     }
 };
 
-struct HeadSelectContent {
-    int32_t beardIndex = -1, glassesIndex = -1, hairIndex = -1, hatIndex = -1;
-    template <class F>
-    static void JsonFields(F& field) {
-        field("beardIndex", &HeadSelectContent::beardIndex);
-        field("glassesIndex", &HeadSelectContent::glassesIndex);
-        field("hairIndex", &HeadSelectContent::hairIndex);
-        field("hatIndex", &HeadSelectContent::hatIndex);
-    }
-    CharacterSelect::HeadObjectSelection Selection() const { return {beardIndex, glassesIndex, hairIndex, hatIndex}; }
-};
-
 struct PassportLevelData {
     std::string name;
     bool isGuilty = false;
@@ -51,7 +39,7 @@ struct PassportLevelData {
     int32_t messageLocalID = 0;
     std::vector<PassportInfo> passPortInfo;  // only entry 0 is shown
     std::vector<bool> selectedAcc;           // jester hat, scarf, cap
-    HeadSelectContent headSelect;
+    CharacterSelect::HeadObjectSelection headSelect;
     CharacterSelect::FootballTeams footballerTeamID = CharacterSelect::FootballTeams::Argentina;
     CharacterSelect::BodyColor bodyColor = CharacterSelect::BodyColor::Normal;
     template <class F>

@@ -129,9 +129,9 @@ void PassportLevelManager::LoadLevel() {
         if (id >= 0 && id <= kLastDefault)
             figures->SetDefaultChar(id, data.selectedAcc, A);
         else if (id > kLastDefault && id <= kLastFootballer)
-            figures->SetFootballChar(id, T, B, data.headSelect.Selection());
+            figures->SetFootballChar(id, T, B, data.headSelect);
         else if (id > kLastFootballer && id <= kLastFan)
-            figures->SetFanChar(id, data.selectedAcc, A, T, B, data.headSelect.Selection());
+            figures->SetFanChar(id, data.selectedAcc, A, T, B, data.headSelect);
     }
     SendNewCharacter();
     if (auto* sound = ZeltaSDK::SoundManager::instance()) sound->Play(ZeltaSDK::WhichSound::StadiumBackground);

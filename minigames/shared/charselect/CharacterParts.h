@@ -44,6 +44,13 @@ struct HeadObjectSelection {
     int32_t glassesIndex = -1;
     int32_t hairIndex = -1;
     int32_t hatIndex = -1;
+    template <class F>
+    static void JsonFields(F& field) {
+        field("beardIndex", &HeadObjectSelection::beardIndex);
+        field("glassesIndex", &HeadObjectSelection::glassesIndex);
+        field("hairIndex", &HeadObjectSelection::hairIndex);
+        field("hatIndex", &HeadObjectSelection::hatIndex);
+    }
 };
 
 }  // namespace CharacterSelect

@@ -111,27 +111,43 @@ TEST_F(PassportLevelTest, ThePassengerRoutineBringsThePassportToTheDeskInTime) {
     ASSERT_TRUE(game->mainSceneAirport);
     EXPECT_TRUE(game->mainSceneAirport->activeSelf()) << "the airport set is up";
     engine::Transform& figure = *m.charController->GetCharacter(kemal.characterID);
+    engine::Transform& hand = *m.charController->GetRigTargets(kemal.characterID);
     const engine::Vector3 start = figure.position();
-    world.StepSeconds(0.38);
-    EXPECT_NE(m.currentChar.Get(), &figure) << "0.4 s before the walk";
-    world.StepSeconds(0.04);
-    EXPECT_EQ(m.currentChar.Get(), &figure);
+    const engine::Vector3 shownAt{2.527f, 1.972f, 0.162f};
+    auto near = [](engine::Vector3 a, engine::Vector3 b) { return (a - b).magnitude() < 0.005f; };
+    // Frame by frame, when each step of the routine shows.
+    double walk = -1, passport = -1, reach = -1, lift = -1, fly = -1, panel = -1;
+    bool rigHalf = false, bubbleEarly = false;
+    for (int frame = 1; frame <= 150 && panel < 0; ++frame) {
+        world.Step();
+        const double t = frame / 60.0;
+        if (walk < 0 && m.currentChar.Get() == &figure) walk = t;
+        if (passport < 0 && m.passportTra->gameObject().activeSelf()) {
+            passport = t;
+            rigHalf = m.charController->rigs[static_cast<size_t>(kemal.characterID)]->weight() == 0.5f;
+        }
+        if (reach < 0 && near(hand.localPosition(), {0.007f, 1.264f, -0.356f})) reach = t;
+        if (lift < 0 && near(hand.localPosition(), {0.14f, 1.7f, 0.674f})) lift = t;
+        if (fly < 0 && passport > 0 && !near(m.passportTra->position(), shownAt)) fly = t;
+        if (panel < 0 && ui->SuspiciousPanelShown()) panel = t;
+        bubbleEarly = bubbleEarly || (panel < 0 && m.talkBubbleTra->gameObject().activeSelf());
+    }
+    const double frame = 1.0 / 60.0;
+    EXPECT_NEAR(walk, 0.4, 2 * frame) << "the passport first, the walk 0.4 s later";
+    EXPECT_NEAR(passport - walk, 0.3, 2 * frame) << "0.3 s to the desk";
+    EXPECT_NEAR(reach - passport, 0.2, 2 * frame) << "the hand reaches in 0.2 s";
+    EXPECT_NEAR(lift - reach, 0.4, 2 * frame) << "and lifts the passport in 0.4 s";
+    EXPECT_NEAR(fly - lift, 0.0, 2 * frame) << "which then flies to the desk";
+    EXPECT_NEAR(panel - fly, 0.5, 2 * frame) << "in 0.5 s, and the panel opens";
+    EXPECT_TRUE(rigHalf);
+    EXPECT_FALSE(bubbleEarly) << "the bubble waits for the passport";
     EXPECT_EQ(m.talkBubble->text(), Text(kemal.messageLocalID));
-    EXPECT_FALSE(m.talkBubbleTra->gameObject().activeSelf()) << "the bubble waits for the passport";
-    world.StepSeconds(0.3);  // 0.3 s walk to the desk
+    EXPECT_TRUE(m.talkBubbleTra->gameObject().activeSelf());
     EXPECT_LT((figure.position() - m.waitPositions[0]->position()).magnitude(), 0.01f);
     EXPECT_GT((start - figure.position()).magnitude(), 0.5f);
-    EXPECT_TRUE(m.passportTra->gameObject().activeSelf());
-    EXPECT_FLOAT_EQ(m.charController->rigs[static_cast<size_t>(kemal.characterID)]->weight(), 0.5f);
-    world.StepSeconds(0.6);  // the hand's two moves
-    EXPECT_FALSE(ui->SuspiciousPanelShown());
-    world.StepSeconds(0.45);
-    EXPECT_FALSE(ui->SuspiciousPanelShown()) << "the passport still flies";
-    world.StepSeconds(0.1);
-    EXPECT_TRUE(ui->SuspiciousPanelShown()) << "1.8 s after the passenger was sent";
-    EXPECT_TRUE(m.talkBubbleTra->gameObject().activeSelf());
     EXPECT_LT((m.passportTra->position() - engine::Vector3{2.6f, 4.22f, -3.75f}).magnitude(), 0.01f);
     EXPECT_FLOAT_EQ(m.charController->rigs[static_cast<size_t>(kemal.characterID)]->weight(), 0.0f);
+    EXPECT_TRUE(near(hand.localPosition(), {0.08f, 1.164f, 0.22f})) << "the hand is back at rest";
     EXPECT_FALSE(m.IsSusTutorial() || m.IsApproveTutorial()) << "no tutorial after the first level";
     EXPECT_FALSE(ui->ButtonGreyed(0) || ui->ButtonGreyed(1) || ui->ButtonGreyed(2));
     m.OnLevelClose();
