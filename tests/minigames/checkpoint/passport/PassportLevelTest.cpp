@@ -13,6 +13,10 @@
 #include "engine/objects/Transform.h"
 #include "engine/physics/QuadCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneRegistry.h"
 #include "flow/ResultPanelsFixture.h"
@@ -152,6 +156,45 @@ TEST_F(PassportLevelTest, ThePassengerRoutineBringsThePassportToTheDeskInTime) {
     EXPECT_FALSE(ui->ButtonGreyed(0) || ui->ButtonGreyed(1) || ui->ButtonGreyed(2));
     m.OnLevelClose();
     EXPECT_FALSE(game->mainSceneAirport->activeSelf());
+}
+
+TEST_F(PassportLevelTest, EachPassengerIsPlacedAndDressedByItsFiguresRange) {
+    PassportLevelManager& m = Enter(0);
+    ASSERT_TRUE(WaitAtDesk(0));
+    auto material = [](const engine::Renderer* r, size_t slot = 0) -> std::string {
+        return r && r->sharedMaterials().size() > slot && r->sharedMaterials()[slot] ? r->sharedMaterials()[slot]->name : "-";
+    };
+    const auto& dressers = m.charController->selectors;
+    // Marco, figure 3, an ordinary person: jester hat and cap of Spain, no scarf, skin left alone.
+    const auto& marco = *dressers[3];
+    EXPECT_TRUE(marco.defRef.jester->gameObject().activeSelf());
+    EXPECT_FALSE(marco.defRef.scarf->gameObject().activeSelf());
+    EXPECT_EQ(material(marco.defRef.cap.Get()), "Spain cap");
+    EXPECT_EQ(material(marco.defRef.scarf.Get()), "Spain scarf");
+    EXPECT_EQ(material(marco.bodyRef.head.Get()), "Head 0");
+    // Tiago, figure 24, a footballer of Brazil with brown skin, beard 0 and hair 1.
+    const auto& tiago = *dressers[24];
+    EXPECT_EQ(material(tiago.footRef.forma.Get()), "Brazil shirt");
+    EXPECT_EQ(material(tiago.footRef.sock.Get(), 0), "Socks 0");
+    EXPECT_EQ(material(tiago.footRef.sock.Get(), 1), "Brazil socks");
+    EXPECT_EQ(material(tiago.bodyRef.head.Get()), "Brown head");
+    EXPECT_TRUE(tiago.headObjects.beards[0]->activeSelf());
+    EXPECT_TRUE(tiago.headObjects.hairs[1]->activeSelf());
+    EXPECT_FALSE(tiago.headObjects.hats[0]->activeSelf() || tiago.headObjects.hats[1]->activeSelf());
+    // Emma, figure 27, an England fan: scarf and cap, glasses 0, hair 0, hat 1.
+    const auto& emma = *dressers[27];
+    EXPECT_FALSE(emma.fanRef.jester->gameObject().activeSelf());
+    EXPECT_TRUE(emma.fanRef.scarf->gameObject().activeSelf());
+    EXPECT_EQ(material(emma.fanRef.forma.Get()), "England shirt");
+    EXPECT_EQ(material(emma.bodyRef.lowerBody.Get(), 0), "Normal legs");
+    EXPECT_EQ(material(emma.bodyRef.lowerBody.Get(), 1), "LowerBody 1");
+    EXPECT_TRUE(emma.headObjects.glasses[0]->activeSelf() && emma.headObjects.hairs[0]->activeSelf() &&
+                emma.headObjects.hats[1]->activeSelf());
+    // Everyone of the level stands in line; no one else is shown.
+    int shown = 0;
+    for (const auto& c : m.charController->characters) shown += c->gameObject().activeSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 3);
+    EXPECT_LT((m.charController->GetCharacter(27)->position() - m.waitPositions[3]->position()).magnitude(), 0.01f);
 }
 
 TEST_F(PassportLevelTest, TheFirstLevelLetsPassengerZeroOnlyBeArrestedAndPassengerOneOnlyApproved) {
