@@ -9,6 +9,7 @@
 #include "minigames/chase/tank/TankScene.h"
 #include "minigames/checkpoint/border/BorderScene.h"
 #include "minigames/checkpoint/catchimmigrant/CatchImmigrantScene.h"
+#include "minigames/checkpoint/passport/PassportScene.h"
 #include "minigames/traffic/carcops/CarCopsScene.h"
 #include "minigames/traffic/carplate/CarPlateScene.h"
 #include "minigames/traffic/pullover/PullOverScene.h"
@@ -29,6 +30,7 @@ void RegisterHostScenes() {
     AirPort::AirportScene::Register();
     Border::BorderScene::Register();
     CatchImmigrantScene::Register();
+    EPassportLevel::PassportScene::Register();
     TankScene::Register();
     demo::RegisterTimelineDemo();
     demo::RegisterPanelsDemo();

@@ -1,0 +1,85 @@
+// PassportLevelManager: the console's status line of the passport check.
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "engine/math/Vector3.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/physics/QuadCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UIText.h"
+#include "minigames/checkpoint/passport/PaintReceiver.h"
+#include "minigames/checkpoint/passport/Painter.h"
+#include "minigames/checkpoint/passport/PassportGameManager.h"
+#include "minigames/checkpoint/passport/PassportLevelManager.h"
+#include "minigames/checkpoint/passport/PassportManager.h"
+#include "minigames/checkpoint/passport/PassportUIManager.h"
+#include "persistence/DataModel.h"
+
+namespace EPassportLevel {
+
+namespace {
+// The surface's corners on the screen, as the smallest rectangle holding them.
+std::string ScreenRect(const engine::Camera& cam, const engine::QuadCollider& quad) {
+    const engine::Transform& t = quad.transform();
+    const engine::Vector2 half = quad.size() * 0.5f;
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (float sx : {-1.0f, 1.0f})
+        for (float sy : {-1.0f, 1.0f}) {
+            const engine::Vector3 corner = t.TransformPoint(quad.center() + engine::Vector3{sx * half.x, sy * half.y, 0});
+            const engine::Vector3 p = cam.WorldToScreenPoint(corner);
+            x0 = std::min(x0, p.x);
+            y0 = std::min(y0, p.y);
+            x1 = std::max(x1, p.x);
+            y1 = std::max(y1, p.y);
+        }
+    return fmt::format("{:.0f} {:.0f} {:.0f} {:.0f}", x0, y0, x1, y1);
+}
+}  // namespace
+
+std::string PassportLevelManager::LevelStatusLine() const {
+    std::ostringstream out;
+    const PassportLevel* level = CurrentLevel();
+    const size_t passengers = level ? level->levelCharData.size() : 0;
+    out << "passport level " << ZeltaSDK::DataModel::PassportCheckLevelNumber().Value();
+    out << " | wrong " << wrongDecidesPerChar;
+    const PassportLevelData* data = CurrentPassenger();
+    if (data) out << fmt::format(" | passenger {}/{} {}", characterIndex + 1, passengers, data->name);
+    if (data && atDesk) out << " at the desk";
+    if (talkBubbleTra && talkBubbleTra->gameObject().activeInHierarchy() && talkBubble)
+        out << " | says \"" << talkBubble->text() << "\"";
+    if (passportTra && passportTra->gameObject().activeInHierarchy() && passport) {
+        out << " | passport";
+        for (size_t i = 0; i < 4; ++i) out << (i == 0 ? " \"" : " / \"") << passport->Line(i) << "\"";
+    }
+    PassportUIManager* ui = PassportUIManager::instance();
+    if (ui) {
+        if (ui->SuspiciousPanelShown()) out << " | buttons: suspicious approve";
+        if (ui->ArrestPanelShown()) out << " | buttons: arrest release";
+        std::string greyed;
+        const char* names[3] = {"suspicious", "approve", "release"};
+        for (size_t i = 0; i < 3; ++i)
+            if (ui->ButtonGreyed(i) && (i == 2 ? ui->ArrestPanelShown() : ui->SuspiciousPanelShown()))
+                greyed += std::string(greyed.empty() ? "" : " ") + names[i];
+        if (!greyed.empty()) out << " | greyed " << greyed;
+    }
+    for (size_t i = 0; i < paintReceivers.size(); ++i) {
+        const PaintReceiver* pad = paintReceivers[i].Get();
+        if (!pad || !pad->gameObject().activeInHierarchy()) continue;
+        out << " | pad";
+        const auto* quad = pad->GetComponent<engine::QuadCollider>();
+        if (quad && cam) out << " at " << ScreenRect(*cam, *quad);
+        const bool drawing = !painters.empty() && painters.front() && painters.front()->canPaint;
+        if (drawing) out << " (draw)";
+        const int32_t count = pad->PaintedCount();
+        out << " " << count << " px";
+        if (count > 0) out << " " << pad->PaintedRuns();
+    }
+    if (passport && passport->TutorialShown()) out << " | hint draw";
+    if (auto* game = PassportGameManager::instance(); game && !game->Playing().empty()) out << " | takedown " << game->Playing();
+    if (resultRequested) out << " | ended";
+    return out.str();
+}
+
+}  // namespace EPassportLevel
