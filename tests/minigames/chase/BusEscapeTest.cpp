@@ -219,6 +219,9 @@ TEST_F(BusEscapeTest, TheCounterRunsDownToZeroTheWinFollowsAndTheMissionRisesAft
     EXPECT_FALSE(bus->ResultScheduled());
     world.StepSeconds(0.06);
     EXPECT_TRUE(bus->ResultScheduled()) << "0.2 s after the last boarding";
+    // With nobody left the check has no front passenger to test the bays against: nothing more.
+    Line().CheckGame();
+    EXPECT_FALSE(world.logs().Contains("after the play's result"));
     world.StepSeconds(1.92);
     EXPECT_EQ(BombUIDataModel::BusCurrentMissionIndex().Value(), 3);
     world.StepSeconds(0.1);
