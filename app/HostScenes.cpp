@@ -7,6 +7,7 @@
 #include "liveops/IslandScene.h"
 #include "minigames/checkpoint/airport/AirportScene.h"
 #include "minigames/chase/tank/TankScene.h"
+#include "minigames/chase/bus_escape/BusEscapeScene.h"
 #include "minigames/checkpoint/border/BorderScene.h"
 #include "minigames/checkpoint/catchimmigrant/CatchImmigrantScene.h"
 #include "minigames/checkpoint/passport/PassportScene.h"
@@ -32,6 +33,7 @@ void RegisterHostScenes() {
     CatchImmigrantScene::Register();
     EPassportLevel::PassportScene::Register();
     TankScene::Register();
+    BusEscapeScene::Register();
     demo::RegisterTimelineDemo();
     demo::RegisterPanelsDemo();
 }

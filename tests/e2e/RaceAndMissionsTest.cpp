@@ -1,7 +1,8 @@
 // The level race and the two operation mission lists through the real host: a returning player's
 // play press opens the race's starter panel and the start joins it; two hours later the bots have
-// finished and the race button shows the lost race; the bus-escape list pays a gold mission and
-// the stadium list starts its first (their levels come later: each start comes back to the page).
+// finished and the race button shows the lost race; the bus-escape list pays a gold mission whose
+// level its close button leaves, and the stadium list starts its first (its level comes later: the
+// start comes back to the page).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -98,11 +99,13 @@ TEST(MissionsE2E, TheBusListPaysItsGoldMissionAndTheStadiumListStartsItsFirstBot
                              "button \"PLAY\" MissionsCanvas/BombMissionsList/BombMissions/Missions/Mission1/PlayButton: reachable",
                              "text \"MISSION 29\"", "text \"500\"", "text \"MISSION 30\"", "image mission_greyed"})
         EXPECT_TRUE(Has(bus, part)) << part << "\n" << bus;
-    // Paid, and back on the page from the level that could not start; the mission is still the 28th.
+    // Paid: the bus escape plays the 28th mission's level (27 of 5 levels: level 2); its close
+    // button leaves it with the mission still the 28th.
     const std::string afterBus = Screen(run.out, 2);
     EXPECT_FALSE(Has(afterBus, "MissionsCanvas")) << afterBus;
-    EXPECT_TRUE(Has(afterBus, "button \"BUS ESCAPE\" Canvas/HomeLayout/MainPage/BombButton")) << afterBus;
-    EXPECT_TRUE(Has(run.out, "Level 'bus_escape' was not started; back to the main page.")) << run.out;
+    EXPECT_TRUE(Has(afterBus, "scenes: MainSceneNew (active), bus_escape\n")) << afterBus;
+    EXPECT_TRUE(Has(afterBus, "level: bus escape | level 2 | passengers 20 |")) << afterBus;
+    EXPECT_EQ(std::string::npos, run.out.find("Level 'bus_escape' was not started")) << run.out;
     EXPECT_EQ(StoredInt(data, "GoldCount"), 50);
     EXPECT_EQ(StoredInt(data, "BusCurrentMissionIndex"), 27);
 
