@@ -321,8 +321,11 @@ void CharMovements::OnObjectSpawn(StadiumJamPoolSystem* pool, engine::Transform*
                                   std::function<void()>) {
     poolsystem = pool;
     oldParent = pooledParent;
-    // A fan taken back in the middle of a walk starts standing, with nothing left to walk or show.
+    // A fan taken back in the middle of a walk starts standing, with nothing left to walk or show;
+    // and it answers only once placed again, or a walk begun before its place is taken would leave
+    // the start cell blocked behind it.
     StopAllCoroutines();
+    isInitted = false;
     isMoving = false;
     pathVectorList.reset();
     currentPathIndex = 0;
