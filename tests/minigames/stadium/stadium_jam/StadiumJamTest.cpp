@@ -127,6 +127,7 @@ TEST_F(StadiumJamTest, TheCounterPicksTheSubLevelTheEighthIsSeenWiderAndEveryBui
         EXPECT_EQ(e.properties.Find("level_number")->Int(), 1);
     }
     EXPECT_TRUE(Events("LevelEnd").empty());
+    EXPECT_EQ(ShooterUIDataModel::StadCurrentMissionIndex().Value(), 0) << "a restart counts nothing";
     // Exactly one sub-level stands; the others wait inactive.
     int active = 0;
     for (const auto& level : manager->levelManager->levels) active += level->gameObject().activeSelf() ? 1 : 0;
