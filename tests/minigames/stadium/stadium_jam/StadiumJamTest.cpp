@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Camera.h"
@@ -364,6 +366,18 @@ TEST_F(StadiumJamTest, SelectionWalksAndTheCellsTheyHold) {
     EXPECT_TRUE(play->Fan(1).IsCorrect);
     EXPECT_EQ(MaterialOf(0), "fan_correct");
     EXPECT_EQ(Level().result(), Result::None) << "the third fan is still off its seat";
+    // On its seat the fan stands in the chair's trigger and sits; the one left off its seat stands.
+    EXPECT_TRUE(play->Fan(0).canSit);
+    EXPECT_FALSE(play->Fan(2).canSit);
+    world.StepSeconds(1.0);
+    EXPECT_TRUE(play->Fan(2).animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    EXPECT_TRUE(play->Fan(0).animator->GetCurrentAnimatorStateInfo(0).IsName("Sit") ||
+                play->Fan(0).animator->GetCurrentAnimatorStateInfo(0).IsName("Flag"));
+    // The walks' footsteps, one about every 0.15 s, each at its own pitch, on the scene's sources.
+    size_t steps = 0;
+    for (auto* source : manager->gameObject().Find("Sounds")->GetComponentsInChildren<engine::AudioSource>(true))
+        for (const auto& event : source->history()) steps += event.clip == "stadium_footstep" ? 1 : 0;
+    EXPECT_GE(steps, 4u) << "two walks of three cells and more";
 }
 
 TEST_F(StadiumJamTest, AWalkAtALowFrameRateLandsOnEachPointInsteadOfCirclingIt) {
