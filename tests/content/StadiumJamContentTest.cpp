@@ -148,12 +148,15 @@ TEST_F(StadiumJamContent, EachRecordedSolutionPlayedByTapsWinsWithinItsBudgetAnd
             ASSERT_EQ(std::make_pair(x, y), std::make_pair(solution[s].to.x, solution[s].to.y))
                 << "the walk did not arrive";
             EXPECT_EQ(level.moveCountHolder, before - 1);
-            if (s + 1 < solution.size()) ASSERT_EQ(level.result(), StadiumJamSubLevel::Result::None);
+            if (s + 1 < solution.size()) {
+                ASSERT_EQ(level.result(), StadiumJamSubLevel::Result::None);
+            }
         }
         EXPECT_EQ(level.result(), StadiumJamSubLevel::Result::Won);
     }
-    if (const StadiumJam_TutorialSelector* tutorial = manager->levelManager->levels[0]->tutorialObject.Get())
-        EXPECT_TRUE(tutorial->tutorialComplete);
+    const StadiumJam_TutorialSelector* tutorial = manager->levelManager->levels[0]->tutorialObject.Get();
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_TRUE(tutorial->tutorialComplete);
 }
 
 }  // namespace
