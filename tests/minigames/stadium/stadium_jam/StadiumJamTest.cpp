@@ -71,6 +71,11 @@ protected:
         return out;
     }
     StadiumJamSubLevel& Level() const { return play->Level(); }
+    static size_t Count(const engine::GameObject& go) {
+        size_t n = 1;
+        for (size_t i = 0; i < go.childCount(); ++i) n += Count(*go.GetChild(i));
+        return n;
+    }
     bool Walkable(int32_t x, int32_t y) const { return play->Grid().IsWalkable(x, y); }
     std::string MaterialOf(size_t fan) const {
         auto material = play->Fan(fan).renderer->sharedMaterial();
@@ -111,8 +116,11 @@ TEST_F(StadiumJamTest, TheCounterPicksTheSubLevelTheEighthIsSeenWiderAndEveryBui
     EXPECT_FALSE(Ui().tutorialObject->activeSelf()) << "no hint after the second sub-level";
     EXPECT_FLOAT_EQ(manager->levelCamera->orthographicSize(), 13.0f);
 
+    // Pieces come from the pools: a rebuild, even of a larger sub-level, makes no scene object.
+    const size_t objects = Count(manager->gameObject());
     ShooterUIDataModel::StadiumJamSubLevelIndex().SetValue(7);
     Restart();
+    EXPECT_EQ(Count(manager->gameObject()), objects);
     EXPECT_EQ(Ui().levelText->text(), "LEVEL 8");
     EXPECT_FLOAT_EQ(manager->levelCamera->orthographicSize(), 14.5f);
     EXPECT_FLOAT_EQ(manager->detectionCamera->orthographicSize(), 14.5f);
