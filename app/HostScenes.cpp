@@ -9,6 +9,7 @@
 #include "minigames/chase/tank/TankScene.h"
 #include "minigames/chase/bus_escape/BusEscapeScene.h"
 #include "minigames/checkpoint/border/BorderScene.h"
+#include "minigames/stadium/stadium_jam/StadiumJamScene.h"
 #include "minigames/checkpoint/catchimmigrant/CatchImmigrantScene.h"
 #include "minigames/checkpoint/passport/PassportScene.h"
 #include "minigames/traffic/carcops/CarCopsScene.h"
@@ -34,6 +35,7 @@ void RegisterHostScenes() {
     EPassportLevel::PassportScene::Register();
     TankScene::Register();
     BusEscapeScene::Register();
+    StadiumJamScene::Register();
     demo::RegisterTimelineDemo();
     demo::RegisterPanelsDemo();
 }

@@ -173,6 +173,7 @@ void Build(engine::Scene& scene) {
     levels.catchLevelIds = {5000, 5001, 5002};
     levels.operationLevelNames = {"bus_escape", "stadium_jam"};
     levels.operationLevelIds = {3000, 4000};
+    levels.stadiumMissionScenes = {"stadium_jam"};
 
     engine::Canvas& main = UIBuilder::CreateCanvas("Canvas", 0, &scene);
     GameObject& canvas = main.gameObject();

@@ -1,8 +1,7 @@
 // The level race and the two operation mission lists through the real host: a returning player's
 // play press opens the race's starter panel and the start joins it; two hours later the bots have
 // finished and the race button shows the lost race; the bus-escape list pays a gold mission whose
-// level its close button leaves, and the stadium list starts its first (its level comes later: the
-// start comes back to the page).
+// level its close button leaves, and the stadium list starts its first, the seat puzzle.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -85,7 +84,7 @@ TEST(RaceE2E, PlayOffersTheRaceTheStartJoinsItAndTwoHoursLaterTheBotsHaveWon) {
     fs::remove_all(dir);
 }
 
-TEST(MissionsE2E, TheBusListPaysItsGoldMissionAndTheStadiumListStartsItsFirstBothBackOnThePage) {
+TEST(MissionsE2E, TheBusListPaysItsGoldMissionAndTheStadiumListStartsTheSeatPuzzle) {
     const fs::path dir = FreshDir("zelta-e2e-missions");
     const fs::path data = ReturningSave(dir, {{"CurrentLevel", 19}});
     StoreInt(data, "GoldCount", 250);
@@ -113,8 +112,10 @@ TEST(MissionsE2E, TheBusListPaysItsGoldMissionAndTheStadiumListStartsItsFirstBot
     for (const char* part : {"text \"STADIUM\"", "text \"MISSION 1\"", "text \"MISSION 4\"",
                              "button \"PLAY\" MissionsCanvas/SwatMissionsList/SwatMissions/Missions/Mission0/PlayButton: reachable"})
         EXPECT_TRUE(Has(stadium, part)) << part << "\n" << stadium;
-    EXPECT_TRUE(Has(run.out, "Level 'stadium_jam' was not started; back to the main page.")) << run.out;
-    EXPECT_FALSE(Has(Screen(run.out, 4), "MissionsCanvas")) << Screen(run.out, 4);
+    const std::string puzzle = Screen(run.out, 4);
+    EXPECT_FALSE(Has(puzzle, "MissionsCanvas")) << puzzle;
+    EXPECT_TRUE(Has(puzzle, "scenes: MainSceneNew (active), stadium_jam\n")) << puzzle;
+    EXPECT_TRUE(Has(puzzle, "level: stadium jam | LEVEL 1 |")) << puzzle;
     EXPECT_EQ(StoredInt(data, "GoldCount"), 50);
     fs::remove_all(dir);
 }

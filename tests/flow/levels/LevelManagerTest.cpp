@@ -248,7 +248,8 @@ TEST_F(LevelManagerTest, AChaseLoadUnloadsTheLevelWhenIncrementalAndMarksTheChoi
 }
 
 TEST_F(LevelManagerTest, OperationLoadsPickTheirSceneAndIdAndShowTheCloseButton) {
-    for (const char* name : {"ProbeStadium_A", "ProbeStadium_B", "ProbeStadium_C", "ProbeBusTwo"}) RegisterProbe(name);
+    for (const char* name : {"ProbeStadium_A", "ProbeStadium_B", "ProbeStadium_C", "ProbeBusTwo", "ProbeRescue"})
+        RegisterProbe(name);
     struct Case {
         const char* label;
         LoadType type;
@@ -262,7 +263,10 @@ TEST_F(LevelManagerTest, OperationLoadsPickTheirSceneAndIdAndShowTheCloseButton)
     const std::vector<Case> cases{
         {"stadium mission 7 of 3", LoadType::OperationShoot, {"ProbeStadium_A", "ProbeStadium_B", "ProbeStadium_C"},
          "bus_escape", 7, "ProbeStadium_B", "stadium", 4000},
-        {"no stadium missions listed", LoadType::OperationShoot, {}, "bus_escape", 7, "stadium_jam", "stadium", 4000},
+        {"the seat puzzle listed as the one stadium mission", LoadType::OperationShoot, {"stadium_jam"}, "bus_escape", 7,
+         "stadium_jam", "stadium", 4000},
+        // Entry 1 of the operation scenes is the rescue's place: it loads only when no mission is listed.
+        {"no stadium missions listed", LoadType::OperationShoot, {}, "bus_escape", 7, "ProbeRescue", "stadium", 77},
         {"bus", LoadType::OperationBomb, {}, "bus_escape", 0, "bus_escape", "bus", 3000},
         {"another bus scene keeps the id", LoadType::OperationBomb, {}, "ProbeBusTwo", 0, "ProbeBusTwo", "bus", 77},
         {"tribune", LoadType::OperationTribune, {}, "bus_escape", 0, "TribuneCleanup", "tribune", 6000},
@@ -270,7 +274,7 @@ TEST_F(LevelManagerTest, OperationLoadsPickTheirSceneAndIdAndShowTheCloseButton)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         levels->stadiumMissionScenes = c.stadiumScenes;
-        levels->operationLevelNames = {c.busScene, "stadium_jam"};
+        levels->operationLevelNames = {c.busScene, "ProbeRescue"};
         ZeltaSDK::ShooterUIDataModel::StadCurrentMissionIndex().SetValue(c.stadiumMission);
         levels->_loadedLevelID = 77;
         radioPanel->SetActive(true);
