@@ -6,6 +6,7 @@
 #include "flow/scenes/MainSceneNew.h"
 #include "liveops/IslandScene.h"
 #include "minigames/checkpoint/airport/AirportScene.h"
+#include "minigames/chase/rescue/RescueScene.h"
 #include "minigames/chase/tank/TankScene.h"
 #include "minigames/checkpoint/catchimmigrant/CatchImmigrantScene.h"
 #include "minigames/traffic/carcops/CarCopsScene.h"
@@ -28,6 +29,7 @@ void RegisterHostScenes() {
     AirPort::AirportScene::Register();
     CatchImmigrantScene::Register();
     TankScene::Register();
+    RescueScene::Register();
     demo::RegisterTimelineDemo();
     demo::RegisterPanelsDemo();
 }
