@@ -214,5 +214,56 @@ TEST_F(PathControllerTest, PackingFivePointsAndUnpackingThemAgain) {
     EXPECT_EQ(parent.childCount(), 5u);
 }
 
+TEST_F(PathControllerTest, TheEditorAddsAndRemovesPointsOnAnUnpackedPathAndCopiesPointEvents) {
+    engine::GameObject& parent = world.CreateObject("Path_2");
+    PathController& path = world.CreateObject("Controller").AddComponent<PathController>();
+    for (int i = 0; i < 2; ++i) {
+        auto& holder = parent.AddComponent<PathPointHolder>();
+        holder.data.pointID = i;
+        holder.data.pointPosition = {0, 0, 10.0f * i};
+    }
+    path.currentPathParent = &parent;
+    path.TakePoints();
+    ASSERT_EQ(path.currentPathPoints.size(), 2u) << "two holders on the parent itself";
+
+    // Adding to a packed path unpacks it first; the new point copies the last one's place.
+    path.AddNewPoint();
+    world.Step();
+    EXPECT_FALSE(path.isPacked);
+    ASSERT_EQ(path.currentPathPoints.size(), 3u);
+    EXPECT_EQ(path.currentPathPoints[2]->gameObject().name, "New Point");
+    EXPECT_EQ(path.currentPathPoints[2]->data.pointID, 2);
+    ExpectNear(path.currentPathPoints[2]->transform().position(), {0, 0, 10}, "at the last point");
+    path.RemoveLastPoint();
+    world.Step();
+    EXPECT_EQ(path.currentPathPoints.size(), 2u);
+    EXPECT_EQ(parent.childCount(), 2u);
+    path.TakePoints();
+    EXPECT_EQ(path.currentPathPoints.size(), 2u) << "the children's holders, in order";
+
+    // Each point takes the events of the point at the same index of the path copied from.
+    engine::GameObject& source = world.CreateObject("Source");
+    int started = 0, completed = 0;
+    for (int i = 0; i < 3; ++i) {
+        auto& holder = source.CreateChild("P").AddComponent<PathPointHolder>();
+        holder.data.OnStartEvent.AddPersistentListener([&started, i] { started += 1 << i; });
+        holder.data.OnCompletedEvent.AddPersistentListener([&completed, i] { completed += 1 << i; });
+    }
+    path.copyPath = &source;
+    path.CopyPathEvents();
+    path.currentPathPoints[1]->InvokeStartEvent();
+    path.currentPathPoints[0]->InvokeCompletedEvent();
+    EXPECT_EQ(started, 2);
+    EXPECT_EQ(completed, 1);
+    // A shorter path to copy from copies nothing.
+    engine::GameObject& shorter = world.CreateObject("Shorter");
+    shorter.CreateChild("P").AddComponent<PathPointHolder>();
+    path.copyPath = &shorter;
+    path.CopyPathEvents();
+    EXPECT_TRUE(world.logs().Contains("PathController: the path to copy from has fewer points; nothing copied."));
+    path.currentPathPoints[1]->InvokeStartEvent();
+    EXPECT_EQ(started, 4);
+}
+
 }  // namespace
 }  // namespace rescue_test

@@ -133,6 +133,7 @@ TEST_F(RescueLevelTest, TheStartWeaponIsTheOwnOneUnlessACompletedVideoWonTheMini
          RescueScene::kMinigunID},
         {"the next attempt, declined", [&] { Popup().OnNoThanksBtnClick(); }, 7},
     };
+    const RescueWeaponHolder* previous = nullptr;
     for (const Attempt& a : attempts) {
         ShowOfferAgain();
         ads->rewardedReady = true;
@@ -146,6 +147,9 @@ TEST_F(RescueLevelTest, TheStartWeaponIsTheOwnOneUnlessACompletedVideoWonTheMini
         ASSERT_TRUE(inHand) << a.what;
         EXPECT_EQ(inHand->weaponData.weaponID, a.weapon) << a.what;
         EXPECT_EQ(Hud().ammoText->text(), std::to_string(inHand->weaponData.maxAmmo)) << a.what;
+        // The holder in hand before went back to the arsenal.
+        if (previous && previous != inHand) EXPECT_FALSE(previous->gameObject().activeSelf()) << a.what;
+        previous = inHand;
         // Every end of the level takes the minigun back.
         l.LevelCompleted(true);
         EXPECT_FALSE(l.HasPreLevelWeapon()) << a.what;
