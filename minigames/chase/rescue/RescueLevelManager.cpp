@@ -22,6 +22,10 @@ engine::Camera* RescueLevelManager::GetLevelCamera() {
     throw engine::NotSupported("RescueLevelManager.GetLevelCamera is not implemented.");
 }
 
+void RescueLevelManager::OnLevelClose() {
+    if (SoundManager* sound = SoundManager::instance()) sound->Stop(WhichSound::ShooterBackground);
+}
+
 void RescueLevelManager::ResetGame() {
     if (engine::GameObject* done = transitionGO.Get()) done->SetActive(false);
     OpenEnvirements();

@@ -63,7 +63,8 @@ public:
     engine::GameObject* levelObj() const override { return &gameObject(); }
     void OnLevelInit() override { ResetGame(); }
     void OnLevelRefresh() override {}
-    void OnLevelClose() override {}
+    // Leaving by the close button ends the background loop, which only a win or a loss stops otherwise.
+    void OnLevelClose() override;
     // The flow never asks a rescue level for a camera.
     engine::Camera* GetLevelCamera() override;
 

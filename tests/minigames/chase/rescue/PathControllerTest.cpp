@@ -165,14 +165,15 @@ TEST_F(PathControllerTest, TheCoverIsThatOfThePointLastReached) {
     EXPECT_TRUE(path.HasPointCover()) << "point 2";
 }
 
-TEST_F(PathControllerTest, BadLevelDataIsLoggedAndSkipped) {
+TEST_F(PathControllerTest, BadLevelDataIsLoggedAndSkippedAndPointZerosBotsNeverCome) {
     RescueRig r(world, FourPoints(), {6});
     r.path->OnLevelStart({3, {Bot(1)}});
     EXPECT_TRUE(world.logs().Contains("PathController: level 3 has no path."));
     EXPECT_TRUE(r.Up().empty());
-    r.path->OnLevelStart({0, {Bot(1), Bot(7), nullptr}});
+    r.path->OnLevelStart({0, {Bot(1), Bot(7), nullptr, Bot(0)}});
     EXPECT_TRUE(world.logs().Contains("PathController: a bot of point 7 is off the path."));
-    EXPECT_EQ(r.Up().size(), 1u);
+    EXPECT_EQ(r.Up().size(), 1u) << "point 0's bot is listed but never spawned";
+    EXPECT_EQ(r.Point(0).startingBots.size(), 1u);
 }
 
 TEST_F(PathControllerTest, PackingFivePointsAndUnpackingThemAgain) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/sound/SoundManager.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
@@ -290,6 +291,22 @@ TEST_F(RescueLevelTest, AWinShowsTheCompletionBannerAfterPointEightSecondsAndRep
     EXPECT_FALSE(Shown(kSuccess));
     EXPECT_FALSE(Shown(kFail));
     EXPECT_TRUE(engine::FindObjectOfType<RescueLevelManager>()) << "the close button leaves";
+}
+
+TEST_F(RescueLevelTest, TheCloseButtonLeavesMidLevelWithTheBackgroundLoopStopped) {
+    Enter();
+    Popup().OnNoThanksBtnClick();
+    auto looping = [] {
+        for (const auto* source : ZeltaSDK::SoundManager::instance()->GetComponentsInChildren<engine::AudioSource>(true))
+            if (source->isPlaying() && source->clip() && source->clip()->name == "sfx_shooter_background") return true;
+        return false;
+    };
+    world.StepSeconds(1.0);
+    ASSERT_TRUE(looping());
+    LevelManager::instance()->OnCloseOperationButtonClicked();
+    world.StepSeconds(1.0);
+    EXPECT_FALSE(engine::FindObjectOfType<RescueLevelManager>());
+    EXPECT_FALSE(looping()) << "no shooter music on the main page";
 }
 
 // ---- the tutorial level ------------------------------------------------------------------------------
