@@ -6,6 +6,7 @@
 #include "flow/scenes/MainSceneNew.h"
 #include "liveops/IslandScene.h"
 #include "minigames/checkpoint/airport/AirportScene.h"
+#include "minigames/chase/rescue/RescueScene.h"
 #include "minigames/chase/tank/TankScene.h"
 #include "minigames/chase/bus_escape/BusEscapeScene.h"
 #include "minigames/checkpoint/border/BorderScene.h"
@@ -36,6 +37,7 @@ void RegisterHostScenes() {
     TankScene::Register();
     BusEscapeScene::Register();
     StadiumJamScene::Register();
+    RescueScene::Register();
     demo::RegisterTimelineDemo();
     demo::RegisterPanelsDemo();
 }

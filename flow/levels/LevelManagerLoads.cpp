@@ -76,8 +76,6 @@ void LevelManager::LoadOperationLevel(bool isShooting) {
     if (scene.empty())
         scene = isShooting ? PickStadiumMissionScene()
                            : ElementAt(operationLevelNames, 0, "operationLevelNames", std::string());
-    else
-        isShooting = IsStadiumMissionScene(scene);
     _loadedGameType = isShooting ? "stadium" : "bus";
     _loadedLevelSceneName = scene;
     if (IsStadiumMissionScene(scene))

@@ -19,7 +19,7 @@ const char* KindName(Kind kind) {
         case Kind::Normal: return "a normal level";
         case Kind::Catch: return "a chase";
         case Kind::BusOperation: return "the bus operation";
-        case Kind::StadiumOperation: return "a stadium operation";
+        case Kind::StadiumOperation: return "a shooting operation";
         case Kind::Tribune: return "the tribune mission";
         case Kind::BombOperation: return "a bomb-kind operation";
         case Kind::NotALevel: break;
@@ -34,7 +34,10 @@ Choice Resolve(const LevelManager& levels, const std::string& scene, const std::
     if (const int32_t i = IndexOf(levels.levelNames, scene); i >= 0) return {Kind::Normal, i};
     if (const int32_t i = IndexOf(levels.catchLevelNames, scene); i >= 0) return {Kind::Catch, i};
     if (!levels.operationLevelNames.empty() && levels.operationLevelNames.front() == scene) return {Kind::BusOperation};
-    if (levels.IsStadiumMissionScene(scene)) return {Kind::StadiumOperation};
+    // The shooting slot (entry 1) loads when no stadium mission is listed; a listed mission too.
+    if (levels.IsStadiumMissionScene(scene) ||
+        (levels.operationLevelNames.size() > 1 && levels.operationLevelNames[1] == scene))
+        return {Kind::StadiumOperation};
     if (scene == levels.tribuneMissionScene) return {Kind::Tribune};
     if (IndexOf(nonLevelScenes, scene) >= 0 || !engine::SceneRegistry::Contains(scene)) return {};
     return {Kind::BombOperation};

@@ -26,6 +26,8 @@ protected:
                 s.CreateGameObject(scene).AddComponent<ProbeLevel>().sceneName = scene;
             });
         }
+        // The stadium list plays the stadium jam as a stadium mission scene (else its operation is the rescue shooter).
+        LevelManager::instance()->stadiumMissionScenes = {"stadium_jam"};
         RankManager* table = RankManager::instance();
         table->rankData.clear();
         for (int r = 0; r < 13; ++r) table->rankData.push_back({"Rank " + std::to_string(r), 0, 0, "rank_" + std::to_string(r)});

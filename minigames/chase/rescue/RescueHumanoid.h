@@ -1,0 +1,24 @@
+#pragma once
+// The root of a humanoid of the rescue shooter (the officer or a bot), holding its record.
+#include <cstdint>
+#include <memory>
+
+#include "engine/objects/Behaviour.h"
+#include "minigames/chase/rescue/HumanoidData.h"
+
+namespace Rescue {
+
+class RescueHumanoid : public engine::Behaviour {
+public:
+    std::shared_ptr<const HumanoidData> humanoidData;
+
+    virtual void PlayWalkingAnimation() {}
+    virtual void StopWalkingAnimation() {}
+    virtual void GetHit(bool isHeadShot, int32_t Damage) {
+        (void)isHeadShot;
+        (void)Damage;
+    }
+    virtual void Death() {}
+};
+
+}  // namespace Rescue

@@ -1,0 +1,90 @@
+#include "minigames/chase/rescue/RescueLevelStatus.h"
+
+#include <fmt/format.h>
+
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UIText.h"
+#include "minigames/chase/rescue/PathController.h"
+#include "minigames/chase/rescue/PathPointHolder.h"
+#include "minigames/chase/rescue/PlayerVitality.h"
+#include "minigames/chase/rescue/RescueBotPool.h"
+#include "minigames/chase/rescue/RescueLevelManager.h"
+#include "minigames/chase/rescue/RescuePlayer.h"
+#include "minigames/chase/rescue/RescueSkinController.h"
+#include "minigames/chase/rescue/RescueUIManager.h"
+#include "minigames/chase/rescue/RescueWeaponHolder.h"
+#include "minigames/chase/rescue/SwatGunPopup.h"
+
+namespace Rescue {
+
+namespace {
+
+std::string TextOf(const engine::Ref<engine::UIText>& text) { return text ? text->text() : std::string("?"); }
+
+float SliderOf(const engine::Ref<engine::Slider>& slider) { return slider ? slider->value() : 0.0f; }
+
+std::string NameOf(const engine::Transform* t) { return t ? t->gameObject().name : std::string("none"); }
+
+std::string Offer(const SwatGunPopup& popup) {
+    std::string line = fmt::format(" | offer: {} for a video (damage {:.2f}, fire rate {:.2f}, reload {:.2f}, magazine {:.2f})",
+                                   popup.weapon.sprite, SliderOf(popup.damageSlider), SliderOf(popup.firerateSlider),
+                                   SliderOf(popup.reloadSlider), SliderOf(popup.magazineSlider));
+    if (popup.IsWaitingForAd()) return line + " | waiting for the video";
+    const engine::GameObject* decline = popup.noThanksBtnObj.Get();
+    return line + (decline && decline->activeInHierarchy() ? " | buttons: accept, no thanks" : " | buttons: accept");
+}
+
+std::string Point(const PathController& path, const RescueBotPool* pool) {
+    const int32_t next = path.CurrentPoint();
+    const int32_t count = static_cast<int32_t>(path.currentPathPoints.size());
+    std::string line;
+    if (path.IsMoving())
+        line = fmt::format(" | moving to point {} of {}", next, count - 1);
+    else
+        line = fmt::format(" | at point {} of {}", next - 1, count - 1);
+    if (const PathPointHolder* point = path.PointAt(next - 1); point && next - 1 >= 1) {
+        line += fmt::format(" | point bots down {}/{}, waiting {}", path.PointDeadBotCount(), point->data.TotalBotCount,
+                            point->data.waitingBots.size());
+    }
+    if (pool) {
+        std::string up;
+        int32_t n = 0;
+        for (const auto& ref : pool->activeBots) {
+            const RescueEnemyBot* bot = ref.Get();
+            if (!bot || bot->isDead) continue;
+            const engine::Vector3 p = bot->transform().position();
+            up += fmt::format("{}{} at ({:.0f}, {:.0f}, {:.0f})", n ? ", " : "", bot->gameObject().name, p.x, p.y, p.z);
+            ++n;
+        }
+        line += n ? fmt::format(" | bots up {}: {}", n, up) : std::string(" | bots up 0");
+    }
+    return line;
+}
+
+}  // namespace
+
+std::string RescueLevelStatus::Line(const RescueLevelManager& level, bool started, int8_t ended) {
+    std::string line = "rescue shooter";
+    const SwatGunPopup* popup = level.swatGunPopup.Get();
+    if (!started) {
+        if (popup && popup->gameObject().activeInHierarchy()) line += Offer(*popup);
+        return line;
+    }
+    if (const RescueUIManager* ui = level.rescueUI.Get()) {
+        const engine::Image* health = ui->playerHealth.Get();
+        line += fmt::format(" | ammo {} | kills {}{} | health {:.0f}%", TextOf(ui->ammoText), TextOf(ui->killedEnemyText),
+                            TextOf(ui->enemyTotalCountText), health ? health->fillAmount() * 100.0f : 0.0f);
+    }
+    if (const PathController* path = level.pathController.Get()) line += Point(*path, level.botPool.Get());
+    if (const RescueSkinController* skin = level.skinController.Get(); skin && skin->gameObject().activeInHierarchy())
+        line += " | third person holding " + NameOf(skin->selectedWeaponTransform.Get());
+    if (const RescuePlayer* player = level.player.Get(); player && player->CurrentWeapon())
+        line += " | in hand " + NameOf(&player->CurrentWeapon()->transform());
+    if (ended != 0) line += ended > 0 ? " | ended: won" : " | ended: lost";
+    return line;
+}
+
+}  // namespace Rescue

@@ -1,0 +1,102 @@
+// The rescue shooter through the real host. No menu leads there while a stadium mission scene is
+// listed, so the scenarios enter it with the developer command `play`: the minigun offer and its
+// decline, the HUD at the start, the walk to point 1 and the hand-over to first person, the
+// operation close button back to the main page; the offer taken with a watched and with a closed
+// video.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/Console.h"
+#include "support/Process.h"
+#include "support/SaveFile.h"
+#include "support/Scenario.h"
+
+using namespace zelta::testsupport;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RescueRun {
+    fs::path data;
+    ProcessResult result;
+};
+// A returning player with the first pistol (id 1, 12 rounds), as the inventory starts.
+RescueRun PlayRescue(const std::string& dirName, const std::string& script) {
+    const fs::path dir = FreshDir(dirName);
+    const fs::path data = ReturningSave(dir, {{"CurrentLevel", 5}});
+    return {data, PlayScript(data, ScenarioScript(script), 3, kScenarioNow)};
+}
+
+TEST(RescueShooterE2E, TheOfferDeclinedAfterThreeSecondsTheWalkToPointOneAndTheCloseButtonBack) {
+    const RescueRun run = PlayRescue("zelta-e2e-rescue-decline", "rescue-decline-walk-close.txt");
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.out << run.result.err;
+    const std::string& out = run.result.out;
+    EXPECT_TRUE(Has(out, "play: rescue_shooter as a shooting operation")) << out;
+    ASSERT_EQ(ScreenCount(out), 5) << out;
+
+    const std::string offer = Screen(out, 1);
+    EXPECT_TRUE(Has(offer, "scenes: MainSceneNew (active), rescue_shooter\n")) << offer;
+    EXPECT_TRUE(Has(offer, "text \"TAKE THE MINIGUN FOR THIS MISSION!\"")) << offer;
+    // The minigun: damage 30 of 35, 0.1 s between shots, reload 0.8, 100 rounds (beyond the scale).
+    EXPECT_TRUE(Has(offer, "level: rescue shooter | offer: minigun for a video (damage 0.86, fire rate 0.80, reload 0.50, "
+                           "magazine 1.00) | buttons: accept\n"))
+        << offer;
+    EXPECT_TRUE(Has(offer, "RescueUI/SwatGunPopup/GetButton: reachable")) << offer;
+    EXPECT_FALSE(Has(offer, "NO THANKS")) << offer;
+    const std::string declineShown = Screen(out, 2);
+    EXPECT_TRUE(Has(declineShown, "button \"NO THANKS\" RescueUI/SwatGunPopup/NoThanksButton: reachable")) << declineShown;
+    EXPECT_TRUE(Has(declineShown, "| buttons: accept, no thanks\n")) << declineShown;
+
+    const std::string started = Screen(out, 3);
+    EXPECT_FALSE(Has(started, "SwatGunPopup")) << started;
+    EXPECT_TRUE(Has(started, "level: rescue shooter | ammo 0 | kills 0/9 | health 100% | moving to point 1 of 3 | bots up 2: "
+                             "PistolBot_0 at (-3, 0, 22), PistolBot_1 at (3, 0, 23) | third person holding Pistol_1\n"))
+        << started;
+
+    // At point 1: first person, the own gun in hand with a full magazine.
+    const std::string atPoint = Screen(out, 4);
+    EXPECT_TRUE(Has(atPoint, "| ammo 12 | kills 0/9 | health 100% | at point 1 of 3 | point bots down 0/3, waiting 1 | bots up 2: ")) << atPoint;
+    EXPECT_TRUE(Has(atPoint, "| in hand Pistol_1\n")) << atPoint;
+    EXPECT_FALSE(Has(atPoint, "third person holding")) << atPoint;
+
+    const std::string back = Screen(out, 5);
+    EXPECT_FALSE(Has(back, "rescue_shooter")) << back;
+    EXPECT_TRUE(Has(back, "Canvas/HomeLayout/MainPage/PlayButton")) << back;
+    // The close button's event, with the game mode it reports for a scene that is no stadium mission.
+    int closes = 0;
+    for (const auto& line : AnalyticsLines(run.data)) {
+        if (line.value("name", "") != "LevelEnd" || line["properties"].value("result", "") != "back_button") continue;
+        ++closes;
+        EXPECT_EQ(line["properties"].value("level_type", ""), "rescue_shooter") << line.dump();
+        EXPECT_EQ(line["properties"].value("game_mode", ""), "bus") << line.dump();
+    }
+    EXPECT_EQ(closes, 1);
+    fs::remove_all(run.data.parent_path());
+}
+
+TEST(RescueShooterE2E, AWatchedVideoPutsTheMinigunInTheOfficersHands) {
+    const RescueRun run = PlayRescue("zelta-e2e-rescue-minigun", "rescue-minigun-watch.txt");
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.out << run.result.err;
+    const std::string& out = run.result.out;
+    ASSERT_EQ(ScreenCount(out), 3) << out;
+    EXPECT_TRUE(Has(Screen(out, 1), "| waiting for the video")) << Screen(out, 1);
+    EXPECT_TRUE(Has(Screen(out, 2), "| third person holding Minigun\n")) << Screen(out, 2);
+    EXPECT_TRUE(Has(Screen(out, 3), "| ammo 100 |")) << Screen(out, 3);
+    EXPECT_TRUE(Has(Screen(out, 3), "| in hand Minigun\n")) << Screen(out, 3);
+    fs::remove_all(run.data.parent_path());
+}
+
+TEST(RescueShooterE2E, AVideoClosedEarlyStartsWithTheOwnGunAndSaysNothing) {
+    const RescueRun run = PlayRescue("zelta-e2e-rescue-closed", "rescue-minigun-close.txt");
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.out << run.result.err;
+    const std::string& out = run.result.out;
+    ASSERT_EQ(ScreenCount(out), 1) << out;
+    EXPECT_TRUE(Has(Screen(out, 1), "| third person holding Pistol_1\n")) << Screen(out, 1);
+    EXPECT_FALSE(Has(out, "toast:")) << out;
+    fs::remove_all(run.data.parent_path());
+}
+
+}  // namespace
