@@ -49,6 +49,8 @@ protected:
     }
 
     RescueLevelManager& Enter() {
+        // The shooting operation loads the rescue only while no stadium mission scene is listed.
+        LevelManager::instance()->stadiumMissionScenes.clear();
         transition->Show(Transition::LoadType::OperationShoot, nullptr);
         EXPECT_TRUE(StepUntilUncovered());
         level = engine::FindObjectOfType<RescueLevelManager>();
