@@ -134,11 +134,14 @@ std::vector<ManagerRow> Managers() {
             return game ? game->leadManager.Get() : nullptr;
         }),
         Row<LeadSetter>("LeadSetter", [] {
+            GameManager* game = GameManager::instance();
             LeadManager* board = game ? game->leadManager.Get() : nullptr;
             return board ? board->leadSetter.Get() : nullptr;
+        }),
         Row<AvatarManager>("AvatarManager", [] {
             MainPageManager* page = MainPageManager::instance();
             return page ? page->avatarManager.Get() : nullptr;
+        }),
         // No lookup reaches it, but the server clock syncs only when it is created with the scene.
         Row<Zelta::ServerTime::ServerTimeService>("ServerTimeService", [] {
             auto live = LiveInstances<Zelta::ServerTime::ServerTimeService>();
