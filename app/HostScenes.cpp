@@ -7,6 +7,7 @@
 #include "liveops/IslandScene.h"
 #include "minigames/checkpoint/airport/AirportScene.h"
 #include "minigames/chase/tank/TankScene.h"
+#include "minigames/stadium/field_runner/FieldRunnerScene.h"
 #include "minigames/checkpoint/catchimmigrant/CatchImmigrantScene.h"
 #include "minigames/traffic/carcops/CarCopsScene.h"
 #include "minigames/traffic/carplate/CarPlateScene.h"
@@ -28,6 +29,7 @@ void RegisterHostScenes() {
     AirPort::AirportScene::Register();
     CatchImmigrantScene::Register();
     TankScene::Register();
+    FieldRunnerScene::Register();
     demo::RegisterTimelineDemo();
     demo::RegisterPanelsDemo();
 }
