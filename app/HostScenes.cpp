@@ -8,6 +8,7 @@
 #include "minigames/checkpoint/airport/AirportScene.h"
 #include "minigames/chase/tank/TankScene.h"
 #include "minigames/stadium/field_runner/FieldRunnerScene.h"
+#include "minigames/stadium/tribune/TribuneScene.h"
 #include "minigames/checkpoint/catchimmigrant/CatchImmigrantScene.h"
 #include "minigames/traffic/carcops/CarCopsScene.h"
 #include "minigames/traffic/carplate/CarPlateScene.h"
@@ -30,6 +31,7 @@ void RegisterHostScenes() {
     CatchImmigrantScene::Register();
     TankScene::Register();
     FieldRunnerScene::Register();
+    TribuneScene::Register();
     demo::RegisterTimelineDemo();
     demo::RegisterPanelsDemo();
 }

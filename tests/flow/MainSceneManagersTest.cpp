@@ -47,6 +47,7 @@
 #include "progression/ItemUnlocker.h"
 #include "progression/LeadManager.h"
 #include "progression/LeadSetter.h"
+#include "minigames/stadium/TribuneUIManager.h"
 #include "progression/QuestSystem.h"
 #include "progression/RankManager.h"
 #include "progression/WantedPosterSystem.h"
@@ -128,6 +129,7 @@ std::vector<ManagerRow> Managers() {
         Row<AdLadderUIController>("AdLadderUIController", [] { return AdLadderUIController::Instance(); }),
         Row<BombUIManager>("BombUIManager", [] { return BombUIManager::instance(); }),
         Row<ShooterUIManager>("ShooterUIManager", [] { return ShooterUIManager::instance(); }),
+        Row<TribuneUIManager>("TribuneUIManager", [] { return TribuneUIManager::instance(); }),
         Row<RaceEvent::RaceEventManager>("RaceEventManager", [] { return RaceEvent::RaceEventManager::instance(); }),
         Row<LeadManager>("LeadManager", [] {
             GameManager* game = GameManager::instance();
