@@ -23,14 +23,20 @@ bool VirtualCamera::IsLive() const { return enabled() && gameObject().activeInHi
 
 void VirtualCamera::OnEnable() { liveSince_ = ++gLiveCounter; }
 
+ThirdPersonFollow* VirtualCamera::ThirdPerson() const {
+    for (ThirdPersonFollow* rig : gameObject().GetComponentsInChildren<ThirdPersonFollow>())
+        if (rig->enabled()) return rig;
+    return nullptr;
+}
+
 CameraPose VirtualCamera::Pose() const {
     CameraPose pose{transform().position(), transform().rotation()};
     const Transform* follow = Follow.Get();
     if (follow) {
-        if (thirdPerson.enabled) {
+        if (const ThirdPersonFollow* rig = ThirdPerson()) {
             const Quaternion axes = follow->rotation();
-            const Vector3 arm = Vector3::up * thirdPerson.VerticalArmLength;
-            const Vector3 local = thirdPerson.ShoulderOffset + arm + Vector3::back * thirdPerson.CameraDistance;
+            const Vector3 arm = Vector3::up * rig->VerticalArmLength;
+            const Vector3 local = rig->ShoulderOffset + arm + Vector3::back * rig->CameraDistance;
             pose.position = follow->position() + axes * local;
             pose.rotation = axes;
         } else {

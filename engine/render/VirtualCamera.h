@@ -4,8 +4,10 @@
 // of highest priority (on a tie the one made live last) and puts the camera at its pose:
 // - plain follow: at Follow's position plus followOffset (world axes), turned to LookAt when set,
 //   else keeping the virtual camera's own rotation;
-// - third-person follow: behind Follow in Follow's axes, raised by VerticalArmLength, moved by
-//   ShoulderOffset and pulled back by CameraDistance, looking along Follow (or at LookAt when set).
+// - third-person follow (an enabled ThirdPersonFollow on the virtual camera's object or an active child):
+//   behind Follow in Follow's axes, raised by VerticalArmLength, moved by ShoulderOffset and pulled
+//   back by CameraDistance, looking along Follow (or at LookAt when set). Its values may change at
+//   run time.
 // Blends are kept as data (style and time) for the content; the brain cuts.
 #include <cstdint>
 
@@ -25,8 +27,8 @@ struct CameraBlend {
     float time = 2.0f;
 };
 
-struct ThirdPersonFollow {
-    bool enabled = false;
+class ThirdPersonFollow final : public Behaviour {
+public:
     Vector3 ShoulderOffset{0.5f, -0.4f, 0.0f};
     float VerticalArmLength = 0.4f;
     float CameraDistance = 2.0f;
@@ -43,13 +45,14 @@ public:
     Ref<Transform> LookAt;
     int32_t Priority = 10;
     Vector3 followOffset{0.0f, 6.0f, -8.0f};
-    ThirdPersonFollow thirdPerson;
     CameraBlend blendIn;
 
     // Live: enabled with its object active in the hierarchy.
     bool IsLive() const;
     // When it was last made live; later ones win ties.
     uint64_t liveSince() const { return liveSince_; }
+    // The enabled third-person follow on its object or its children, or null.
+    ThirdPersonFollow* ThirdPerson() const;
     // Where it puts the real camera now.
     CameraPose Pose() const;
 

@@ -73,15 +73,26 @@ TEST_F(VirtualCameraTest, APlainFollowSitsAtItsOffsetAndTurnsToItsLookAtTarget) 
 
 TEST_F(VirtualCameraTest, AThirdPersonFollowSitsBehindTheShoulderInTheTargetsAxes) {
     VirtualCamera& v = Virtual("Shoulder", 10);
-    v.thirdPerson.enabled = true;
-    v.thirdPerson.ShoulderOffset = {1, 0.5f, 0};
-    v.thirdPerson.VerticalArmLength = 1.0f;
-    v.thirdPerson.CameraDistance = 4.0f;
+    v.followOffset = {0, 3, -4};
+    // On a child, as a rig's body often sits.
+    auto& rig = v.gameObject().CreateChild("Body").AddComponent<ThirdPersonFollow>();
+    EXPECT_EQ(v.ThirdPerson(), &rig);
+    rig.ShoulderOffset = {1, 0.5f, 0};
+    rig.VerticalArmLength = 1.0f;
+    rig.CameraDistance = 4.0f;
     // The target faces +x: its back is -x, its right is -z.
     target->SetRotation(Quaternion::Euler(0, 90, 0));
     brain->Place();
     ExpectNear(brain->transform().position(), {10 - 4, 1.5f, 5 - 1});
     ExpectNear(brain->transform().forward(), {1, 0, 0});
+    // Changed at run time: a longer arm.
+    rig.VerticalArmLength = 2.0f;
+    brain->Place();
+    ExpectNear(brain->transform().position(), {10 - 4, 2.5f, 5 - 1});
+    // Switched off: back to the plain offset.
+    rig.SetEnabled(false);
+    brain->Place();
+    ExpectNear(brain->transform().position(), {10, 3, 1});
 }
 
 }  // namespace
