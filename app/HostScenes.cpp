@@ -10,7 +10,9 @@
 #include "minigames/chase/tank/TankScene.h"
 #include "minigames/chase/bus_escape/BusEscapeScene.h"
 #include "minigames/checkpoint/border/BorderScene.h"
+#include "minigames/stadium/field_runner/FieldRunnerScene.h"
 #include "minigames/stadium/stadium_jam/StadiumJamScene.h"
+#include "minigames/stadium/tribune/TribuneScene.h"
 #include "minigames/checkpoint/catchimmigrant/CatchImmigrantScene.h"
 #include "minigames/checkpoint/passport/PassportScene.h"
 #include "minigames/traffic/carcops/CarCopsScene.h"
@@ -38,6 +40,8 @@ void RegisterHostScenes() {
     BusEscapeScene::Register();
     StadiumJamScene::Register();
     RescueScene::Register();
+    FieldRunnerScene::Register();
+    TribuneScene::Register();
     demo::RegisterTimelineDemo();
     demo::RegisterPanelsDemo();
 }

@@ -66,6 +66,7 @@
 #include "flow/scenes/WantedBoardContent.h"
 #include "flow/scenes/AdLadderContent.h"
 #include "flow/scenes/MissionListsContent.h"
+#include "flow/scenes/TribuneContent.h"
 #include "flow/scenes/RaceContent.h"
 #include "progression/InventoryDataManager.h"
 #include "progression/InventoryManager.h"
@@ -242,6 +243,7 @@ void Build(engine::Scene& scene) {
     BuildQuests(canvas, mainPage, page);
     BuildWantedBoard(scene, mainPage, page, game);
     BuildMissionLists(scene, mainPage);
+    BuildTribune(scene, mainPage);
     BuildRace(scene, mainPage, page);
     BuildDailyAttendance(canvas, managers, mainPage);
     BuildLuckySpinner(canvas, popups);

@@ -49,6 +49,7 @@
 #include "progression/ItemUnlocker.h"
 #include "progression/LeadManager.h"
 #include "progression/LeadSetter.h"
+#include "minigames/stadium/TribuneUIManager.h"
 #include "progression/QuestSystem.h"
 #include "progression/RankManager.h"
 #include "progression/RankUpManager.h"
@@ -135,6 +136,7 @@ std::vector<ManagerRow> Managers() {
         Row<AdLadderUIController>("AdLadderUIController", [] { return AdLadderUIController::Instance(); }),
         Row<BombUIManager>("BombUIManager", [] { return BombUIManager::instance(); }),
         Row<ShooterUIManager>("ShooterUIManager", [] { return ShooterUIManager::instance(); }),
+        Row<TribuneUIManager>("TribuneUIManager", [] { return TribuneUIManager::instance(); }),
         Row<RaceEvent::RaceEventManager>("RaceEventManager", [] { return RaceEvent::RaceEventManager::instance(); }),
         Row<LeadManager>("LeadManager", [] {
             GameManager* game = GameManager::instance();
