@@ -61,7 +61,7 @@ TribuneMissionUIItem& AddEntry(GameObject& parent, int i, TribuneUIManager& mana
 
 void DressButton(GameObject& page, TribuneUIManager& manager) {
     engine::Ref<TribuneUIManager> self(manager);
-    engine::Button& button = Widgets::TextButton(page, "TribuneButton", {150, 150}, {-430, -240}, kTitleId, "TRIBUNE");
+    engine::Button& button = Widgets::TextButton(page, "TribuneButton", {150, 150}, {-430, -600}, kTitleId, "TRIBUNE");
     button.onClick.AddPersistentListener([self] {
         if (self) self->OnTribuneBtnClick();
     });
