@@ -6,6 +6,7 @@
 #include "flow/scenes/MainSceneNew.h"
 #include "liveops/IslandScene.h"
 #include "minigames/checkpoint/airport/AirportScene.h"
+#include "minigames/chase/moto/MotoScene.h"
 #include "minigames/chase/tank/TankScene.h"
 #include "minigames/checkpoint/border/BorderScene.h"
 #include "minigames/checkpoint/catchimmigrant/CatchImmigrantScene.h"
@@ -30,6 +31,7 @@ void RegisterHostScenes() {
     Border::BorderScene::Register();
     CatchImmigrantScene::Register();
     TankScene::Register();
+    MotoScene::Register();
     demo::RegisterTimelineDemo();
     demo::RegisterPanelsDemo();
 }
