@@ -337,10 +337,10 @@ void Build(engine::Scene& scene) {
     win.target = RefOf(fleeing.transform());
     win.kickMotor = RefOf(*fleeing.GetComponent<MotoCrash>());
     win.followOfset = {1.2f, 0, 0};
-    win.getCloseSpeed = 8.0f;
+    win.getCloseSpeed = 10.0f;
     win.moveConstantSpeed = 10.0f;
     win.moveStopTime = 2.0f;
-    win.kickStartTime = 0.8f;
+    win.kickStartTime = 1.0f;
     win.moveForwardTwwenSpeed = 0.15f;
     win.lerpEndValue = 1.0f;
     win.zoomDuration = 0.5f;
