@@ -213,6 +213,7 @@ TEST_P(MotoChaseFailTest, ATrafficContactOrTheFinishLosesOnceWithAMotorHeadline)
         EXPECT_TRUE(crash.motor->useGravity());
         EXPECT_EQ(crash.motor->constraints(), engine::RigidbodyConstraints::None);
         EXPECT_EQ(bike.activeModel->parent(), nullptr) << "the officer flies off";
+        EXPECT_FALSE(bike.GetComponent<MotoCrash>()->animators[0]->enabled());
     }
     // The other cause, and the catch, afterwards change nothing.
     if (row.crash) end.OnTriggerEnter(finish);
@@ -241,6 +242,56 @@ TEST_P(MotoChaseFailTest, ATrafficContactOrTheFinishLosesOnceWithAMotorHeadline)
 INSTANTIATE_TEST_SUITE_P(Causes, MotoChaseFailTest,
                          ::testing::Values(FailRow{"traffic contact", true}, FailRow{"finish", false}),
                          [](const auto& info) { return info.param.crash ? "TrafficContact" : "Finish"; });
+
+TEST_F(MotoChaseTest, TheFirstTapStartsAndShowsTheTutorialWhichHidesThreeSecondsAfterTheSecond) {
+    MotoLevelManager& m = Enter(3);
+    EXPECT_TRUE(m.waitPlay->activeSelf());
+    EXPECT_FALSE(m.tutorial->activeSelf());
+    Tap();
+    EXPECT_TRUE(m.IsThatState(MotoState::Play));
+    EXPECT_FALSE(m.waitPlay->activeSelf());
+    EXPECT_TRUE(m.tutorial->activeSelf());
+    world.StepSeconds(4.0);
+    EXPECT_TRUE(m.tutorial->activeSelf()) << "the starting touch starts no timer";
+    Tap();
+    world.StepSeconds(1.5);
+    Tap();
+    world.StepSeconds(1.4);
+    EXPECT_TRUE(m.tutorial->activeSelf());
+    world.StepSeconds(0.2);
+    EXPECT_FALSE(m.tutorial->activeSelf()) << "3 s after the second touch, not restarted by the third";
+}
+
+TEST_F(MotoChaseTest, AClosedChaseTakesTheThrownOfficerBackOntoTheBikeHidden) {
+    MotoLevelManager& m = EnterAndStart(3);
+    PlayerMotoController& bike = Bike();
+    engine::Transform* officer = bike.activeModel.Get();
+    ASSERT_NE(officer, nullptr);
+    bike.GetComponent<MotoCrash>()->Crash(MotoCrash::kContactForce);
+    ASSERT_EQ(officer->parent(), nullptr);
+    m.OnLevelClose();
+    EXPECT_EQ(officer->parent(), bike.reelParent.Get());
+    EXPECT_EQ(officer->localPosition(), engine::Vector3::zero);
+    EXPECT_FALSE(officer->gameObject().activeSelf());
+}
+
+TEST_F(MotoChaseTest, ALeanTriggerLeansTheFleeingBikeThenRightsItOnlyWhenTheFleeingBikePassesInPlay) {
+    Enter(3);
+    EnemyRotator& rotator = *engine::FindObjectOfType<EnemyRotator>();
+    engine::Collider& fleeing = *Fleeing().GetComponent<engine::Collider>();
+    rotator.OnTriggerEnter(fleeing);
+    EXPECT_EQ(rotator.step, EnemyRotator::RotationStep::None) << "not before the tap";
+    Tap();
+    rotator.OnTriggerEnter(Body("Player"));
+    EXPECT_EQ(rotator.step, EnemyRotator::RotationStep::None) << "the police bike leans nothing";
+    rotator.OnTriggerEnter(fleeing);
+    EXPECT_EQ(rotator.step, EnemyRotator::RotationStep::Rotate);
+    ASSERT_TRUE(world.StepUntil([&] { return rotator.step == EnemyRotator::RotationStep::FixBack; }, 120));
+    const float roll = rotator.rotateObject->localEulerAngles().z;
+    EXPECT_NEAR(rotator.isLeft ? roll : 360.0f - roll, rotator.rotationAmount, 1.0f);
+    ASSERT_TRUE(world.StepUntil([&] { return rotator.step == EnemyRotator::RotationStep::None; }, 120));
+    EXPECT_NEAR(engine::Quaternion::Angle(rotator.rotateObject->localRotation(), engine::Quaternion::identity), 0.0f, 0.5f);
+}
 
 TEST_F(MotoChaseTest, AWinPlaysTheKickThenTheSuccessPanelAndTheClaimBringsTheMainMenuBack) {
     MotoLevelManager& m = EnterAndStart(7);
