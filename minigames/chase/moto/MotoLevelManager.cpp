@@ -11,6 +11,7 @@
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TextMeshPro.h"
@@ -118,6 +119,8 @@ std::string MotoLevelManager::LevelStatusLine() const {
         if (const auto* steer = bike->objectToDrag.Get()) line += fmt::format(" | lane {:.2f}", steer->localPosition().x);
         line += fmt::format(" | gap {:.1f}", std::sqrt(std::max(bike->distance, 0.0f)));
         if (bike->isInputDown) line += " held";
+        if (const auto* crash = bike->GetComponent<MotoCrash>(); crash && crash->crashCollider && !crash->crashCollider->enabled())
+            line += " | crashed into traffic";
     }
     if (const MotoChaser* zone = chaser.Get()) {
         line += " | catch " + MotoChaser::MeterText(zone->catchTimer, zone->catchValue);

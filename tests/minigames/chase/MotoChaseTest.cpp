@@ -3,6 +3,7 @@
 // traffic's swerve after the win.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -182,6 +183,38 @@ TEST_F(MotoChaseTest, HoldingStillNeverSpeedsUpAHoldFarBehindDoesAndCloseByTheSp
         SCOPED_TRACE(c.pointerX);
         EXPECT_NEAR(bike.DragTarget({c.pointerX, 1000, 0}).x, c.x, 1e-4f);
     }
+}
+
+TEST_F(MotoChaseTest, TheSpeedRulesUseSquaredDistancesThirtyAndThirtyFive) {
+    EnterAndStart(3);
+    PlayerMotoController& bike = Bike();
+    engine::Transform& fleeing = Fleeing().transform();
+    struct Case {
+        float squared;
+        bool slows, accelerates;
+    };
+    for (const Case c : {Case{29.5f, true, false}, Case{30.5f, false, false}, Case{34.5f, false, false},
+                         Case{35.5f, false, true}}) {
+        SCOPED_TRACE(c.squared);
+        bike.transform().SetPosition(fleeing.position() - engine::Vector3{0, 0, std::sqrt(c.squared)});
+        bike.moveSpeed = 18.0f;
+        bike.isChasing = false;
+        bike.accelerationTimer = 0.0f;
+        bike.LockMoveSpeedToEnemy();
+        EXPECT_NEAR(bike.distance, c.squared, 1e-2f);
+        EXPECT_EQ(bike.moveSpeed < 18.0f, c.slows);
+        bike.moveSpeed = 18.0f;
+        bike.isInputDown = true;
+        bike.OnMouseInputDrag();
+        EXPECT_EQ(bike.moveSpeed > 18.0f, c.accelerates);
+    }
+    // In the zone the ramp stops and restarts from zero.
+    bike.moveSpeed = 18.0f;
+    bike.isChasing = true;
+    bike.accelerationTimer = 0.5f;
+    bike.Acceleration(bike.maxSpeed);
+    EXPECT_FLOAT_EQ(bike.moveSpeed, 18.0f);
+    EXPECT_FLOAT_EQ(bike.accelerationTimer, 0.0f);
 }
 
 struct FailRow {
