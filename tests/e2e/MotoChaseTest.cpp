@@ -61,4 +61,29 @@ TEST(MotoChaseE2E, AHoldUntilTheMeterFillsWinsAndTheClaimLeadsBackToTheMainPage)
     fs::remove_all(dir);
 }
 
+TEST(MotoChaseE2E, SteeringIntoTrafficThrowsTheOfficerOffAndTheFailPanelShowsAMotorcycleHeadline) {
+    const fs::path dir = FreshDir("zelta-e2e-moto-crash");
+    const fs::path data = ReturningSave(dir, {{"CurrentLevel", 2}, {"ChaseLevelIndex", 1}});
+    const auto run = PlayScript(data, ScenarioScript("moto-chase-crash.txt"), 5, kScenarioNow);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::string& out = run.out;
+    ASSERT_EQ(ScreenCount(out), 3) << out;
+    const std::string crashed = Screen(out, 1);
+    EXPECT_TRUE(Has(crashed, "level: motorcycle chase | state fail")) << crashed;
+    EXPECT_TRUE(Has(crashed, "| crashed into traffic")) << crashed;
+    EXPECT_TRUE(Has(crashed, "| ended: lost")) << crashed;
+    EXPECT_TRUE(Has(crashed, "| catch 0/100")) << "never near the fleeing bike: " << crashed;
+
+    const std::string panel = Screen(out, 2);
+    ASSERT_TRUE(Has(panel, "panel FailPanel")) << panel;
+    // One of the motorcycle headlines (the seed picks this one).
+    EXPECT_TRUE(Has(panel, "text \"MOTORCYCLE CHASE GOES WRONG!\"")) << panel;
+    EXPECT_FALSE(Has(panel, "Chase_Motorcycle")) << "unloaded behind the panel: " << panel;
+    EXPECT_TRUE(Has(Screen(out, 3), "Canvas/HomeLayout/MainPage/PlayButton")) << Screen(out, 3);
+    // A lost chase leaves the level and the chase bookkeeping as they were.
+    EXPECT_EQ(StoredInt(data, "CurrentLevel"), 2);
+    EXPECT_EQ(StoredInt(data, "ChaseLevelIndex"), 1);
+    fs::remove_all(dir);
+}
+
 }  // namespace

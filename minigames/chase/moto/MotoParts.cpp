@@ -31,16 +31,20 @@ std::string MotoChaser::MeterText(float value, float maximum) {
     return fmt::format("{:.0f}/100", percent);
 }
 
+bool MotoChaser::Counts(const engine::Collider& other) {
+    // Only the fleeing bike: traffic and road triggers pass through the zone too.
+    return !other.isTrigger() && other.CompareTag(kFleeingTag);
+}
+
 void MotoChaser::OnTriggerEnter(engine::Collider& other) {
-    // Road triggers pass through the zone too; only bodies count.
-    if (other.isTrigger()) return;
+    if (!Counts(other)) return;
     if (PlayerMotoController* bike = controller.Get()) bike->isChasing = true;
     if (auto* ui = catchUI.Get()) ui->SetActive(true);
     if (auto* label = suspectUI.Get()) label->SetActive(false);
 }
 
 void MotoChaser::OnTriggerStay(engine::Collider& other) {
-    if (other.isTrigger()) return;
+    if (!Counts(other)) return;
     MotoLevelManager* owner = manager.Get();
     if (!owner || !owner->IsThatState(MotoState::Play)) return;
     // Full: the win comes in the step after the meter filled.
@@ -54,7 +58,7 @@ void MotoChaser::OnTriggerStay(engine::Collider& other) {
 }
 
 void MotoChaser::OnTriggerExit(engine::Collider& other) {
-    if (other.isTrigger()) return;
+    if (!Counts(other)) return;
     if (PlayerMotoController* bike = controller.Get()) bike->isChasing = false;
     if (auto* ui = catchUI.Get()) ui->SetActive(false);
 }

@@ -30,10 +30,12 @@ class MotoLevelManager;
 class MotoPathFollower;
 class PlayerMotoController;
 
-// The zone in front of the player's bike: while something is in it the meter fills; full, the next
-// step with something still in it wins.
+// The zone in front of the player's bike: while the fleeing bike is in it the meter fills; full, the
+// next step with the bike still in it wins.
 class MotoChaser : public engine::Behaviour, public TolviHelper::IResetable, public engine::ITriggerHandler {
 public:
+    static constexpr const char* kFleeingTag = "EnemyCar";
+
     float catchValue = 10.0f;
     float catchSpeed = 4.0f;
     engine::Ref<MotoLevelManager> manager;
@@ -50,6 +52,7 @@ public:
     void Reseting() override;
     // "37/100" at 37 percent.
     static std::string MeterText(float value, float maximum);
+    static bool Counts(const engine::Collider& other);
 };
 
 // Either bike's crash: the player's on a traffic contact (the chase is lost), the fleeing bike's

@@ -70,9 +70,11 @@ protected:
         EXPECT_TRUE(moto->IsThatState(MotoState::Play));
         return *moto;
     }
-    // A solid collider with that tag, for contacts.
+    // A collider with that tag for contacts passed by hand, far from the road so that the world's
+    // own steps do not meet it.
     engine::Collider& Body(const std::string& tag) {
         engine::GameObject& go = world.CreateObject("Contact_" + tag);
+        go.transform().SetPosition({500, -200, 0});
         go.tag = tag;
         return go.AddComponent<engine::BoxCollider>();
     }
@@ -121,11 +123,15 @@ TEST_F(MotoChaseTest, TheMeterFillsInTheZoneKeepsItsValueOutsideAndAFullMeterWin
     EXPECT_FALSE(Zone().suspectUI->activeSelf()) << "the label stays hidden";
     EXPECT_NEAR(Zone().catchTimer, 4.0f, 1e-3f) << "kept on leaving";
 
-    // A road trigger passing through the zone is no rider.
-    engine::Collider& trigger = Body("Untagged");
+    // A traffic car or a road trigger passing through the zone is no fleeing rider.
+    engine::Collider& trigger = Body("EnemyCar");
     trigger.SetIsTrigger(true);
-    Zone().OnTriggerStay(trigger);
+    for (engine::Collider* other : {&Body("Car"), &trigger}) {
+        Zone().OnTriggerEnter(*other);
+        Zone().OnTriggerStay(*other);
+    }
     EXPECT_NEAR(Zone().catchTimer, 4.0f, 1e-3f);
+    EXPECT_FALSE(Bike().isChasing);
 
     Zone().OnTriggerEnter(bike);
     for (int i = 0; i < 200 && Zone().catchTimer < Zone().catchValue; ++i) Zone().OnTriggerStay(bike);
