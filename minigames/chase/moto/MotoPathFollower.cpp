@@ -1,5 +1,6 @@
 #include "minigames/chase/moto/MotoPathFollower.h"
 
+#include "engine/math/Quaternion.h"
 #include "engine/objects/Transform.h"
 #include "engine/paths/PathCreator.h"
 #include "engine/time/Time.h"
@@ -18,7 +19,12 @@ void MotoPathFollower::FixedUpdate() {
 void MotoPathFollower::Reseting() {
     distanceTravelled = 0.0f;
     canMove = true;
-    if (engine::Transform* rider = charModel.Get(); rider && reelParent) rider->SetParent(reelParent.Get(), false);
+    // A kicked rider lies in the world: back on his seat.
+    if (engine::Transform* rider = charModel.Get(); rider && reelParent) {
+        rider->SetParent(reelParent.Get(), false);
+        rider->SetLocalPosition(engine::Vector3::zero);
+        rider->SetLocalRotation(engine::Quaternion::identity);
+    }
     if (const MotoLevelManager* manager = gameManager.Get()) {
         const size_t base = MotoLevelManager::kFleeingPoses;
         engine::Transform* first = transform().childCount() > 0 ? transform().GetChild(0) : nullptr;

@@ -399,6 +399,19 @@ TEST_P(MotoCinematicTest, ACloseBikeDoesNotApproachAndALateKickStartNeverZooms) 
     EXPECT_EQ(scene.Thrown(), row.zooms);
     EXPECT_GE(scene.kickTimer, row.rolledFor - 1e-4f);
     EXPECT_LT(scene.kickTimer, row.rolledFor + 0.05f) << "and then stopped";
+
+    // A replay's reset puts both bikes and riders back, the kicked rider on his seat.
+    m.ResetAll();
+    MotoCrash& kicked = *Fleeing().GetComponent<MotoCrash>();
+    EXPECT_EQ(kicked.models.front()->parent(), Fleeing().charModel->parent());
+    EXPECT_EQ(Fleeing().charModel->parent(), Fleeing().reelParent.Get());
+    EXPECT_EQ(Fleeing().charModel->localPosition(), engine::Vector3::zero);
+    EXPECT_TRUE(kicked.crashCollider->enabled());
+    EXPECT_FALSE(kicked.motor->useGravity());
+    EXPECT_EQ(kicked.motor->constraints(), engine::RigidbodyConstraints::FreezeAll);
+    EXPECT_EQ(fleeing.localPosition(), m.datas.transforms[MotoLevelManager::kFleeingPoses].pos);
+    EXPECT_EQ(bike.localPosition(), m.datas.transforms[MotoLevelManager::kPlayerPoses].pos);
+    EXPECT_FALSE(scene.sequenceStarted);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, MotoCinematicTest,
