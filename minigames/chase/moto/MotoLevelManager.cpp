@@ -117,7 +117,8 @@ std::string MotoLevelManager::LevelStatusLine() const {
     if (const PlayerMotoController* bike = motoController.Get()) {
         line += fmt::format(" | speed {:.1f}", bike->moveSpeed);
         if (const auto* steer = bike->objectToDrag.Get()) line += fmt::format(" | lane {:.2f}", steer->localPosition().x);
-        line += fmt::format(" | gap {:.1f}", std::sqrt(std::max(bike->distance, 0.0f)));
+        if (const MotoPathFollower* fleeing = enemy.Get())
+            line += fmt::format(" | gap {:.1f}", (fleeing->transform().position() - bike->transform().position()).magnitude());
         if (bike->isInputDown) line += " held";
         if (const auto* crash = bike->GetComponent<MotoCrash>(); crash && crash->crashCollider && !crash->crashCollider->enabled())
             line += " | crashed into traffic";
