@@ -6,6 +6,7 @@
 #include "flow/scenes/MainSceneNew.h"
 #include "liveops/IslandScene.h"
 #include "minigames/checkpoint/airport/AirportScene.h"
+#include "minigames/chase/moto/MotoScene.h"
 #include "minigames/chase/rescue/RescueScene.h"
 #include "minigames/chase/tank/TankScene.h"
 #include "minigames/chase/bus_escape/BusEscapeScene.h"
@@ -42,6 +43,7 @@ void RegisterHostScenes() {
     RescueScene::Register();
     FieldRunnerScene::Register();
     TribuneScene::Register();
+    MotoScene::Register();
     demo::RegisterTimelineDemo();
     demo::RegisterPanelsDemo();
 }

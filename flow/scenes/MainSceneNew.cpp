@@ -170,8 +170,8 @@ void Build(engine::Scene& scene) {
     levels.rankManager = ranks;
     levels.levelNames = kLevelNames;
     for (int32_t type = 0; type < static_cast<int32_t>(kLevelNames.size()); ++type) levels.levelIds.push_back(1000 + type);
-    levels.catchLevelNames = {"Chase_CarRush", "Chase_Tank", "Chase_Helicopter"};
-    levels.catchLevelIds = {5000, 5001, 5002};
+    levels.catchLevelNames = {"Chase_CarRush", "Chase_Tank", "Chase_Helicopter", "Chase_Motorcycle"};
+    levels.catchLevelIds = {5000, 5001, 5002, 5003};
     levels.operationLevelNames = {"bus_escape", "rescue_shooter"};
     levels.operationLevelIds = {3000, 4000};
     levels.stadiumMissionScenes = {"stadium_jam"};

@@ -88,7 +88,7 @@ TEST_F(MainSceneNewTest, TheSceneWiresTheFlowTogether) {
     EXPECT_EQ(levels->levelNames.size(), 14u);
     EXPECT_EQ(levels->levelIds.size(), 14u);
     EXPECT_EQ(levels->levelOrder, LevelManager::DefaultLevelOrder());
-    EXPECT_EQ(levels->catchLevelNames.size(), 3u);
+    EXPECT_EQ(levels->catchLevelNames.size(), 4u);
     EXPECT_TRUE(transition->animator && transition->animator->runtimeAnimatorController());
     EXPECT_TRUE(game->policeRadio->animator && game->policeRadio->animator->runtimeAnimatorController());
     // A new player: hidden until the remote configuration, then the character selection keeps it so.
