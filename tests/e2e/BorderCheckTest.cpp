@@ -1,6 +1,6 @@
 // The border check played through the real host from scripts: the first border level with every
 // car let go into the success panel at the lowest success, and a level searched, the innocent first
-// car with the mirror and the suspect second car with the dog, which finds its hiding place.
+// car with the mirror and the suspect second car with the dog, which finds its hiding place (a seat).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -72,7 +72,7 @@ TEST(BorderCheckE2E, TheMirrorFindsNothingOnAnInnocentCarAndTheDogFindsTheSuspec
     EXPECT_TRUE(Has(Screen(run.out, 7), "| tools: mirror once, flashlight once, detector 250 gold, dog 250 gold, let-go |"))
         << "every tool is available again for the next car";
     EXPECT_TRUE(Has(Screen(run.out, 8), "| walk dog with the dog at -8.8 | found: the glow, the dog barks | success 0.75")) << Screen(run.out, 8);
-    EXPECT_TRUE(Has(Screen(run.out, 9), "car 2/4 Sedan at the barrier | stage | success 0.75")) << Screen(run.out, 9);
+    EXPECT_TRUE(Has(Screen(run.out, 9), "car 2/4 Sedan at the barrier | stage seat Cikarma cut 0.00/0.32 | pieces 3 shown, counter 0 | success 0.75")) << Screen(run.out, 9);
     EXPECT_EQ(StoredText(data, "GoldCount"), "50") << "the dog paid once";
     fs::remove_all(dir);
 }
