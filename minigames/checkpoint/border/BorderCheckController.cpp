@@ -105,6 +105,7 @@ void BorderCheckController::StartStage() {
     if (checkStages.empty()) return;
     const CheckStage& stage = checkStage();
     _stageStarted = true;
+    _startedStage = static_cast<size_t>(&stage - checkStages.data());
     auto* mechanic = stage.stage.Get();
     if (!mechanic) {
         engine::Debug::LogError("[BorderCheck] the selected stage has no mechanic", this);

@@ -148,5 +148,7 @@ private:
 
     bool _isGameReady = false;
     bool _stageStarted = false;
+    // The stage handed over, kept for the console once a decision has advanced the counter.
+    size_t _startedStage = 0;
     float _gameSuccessPercentage = 1.0f;
 };

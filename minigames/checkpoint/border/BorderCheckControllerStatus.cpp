@@ -182,7 +182,7 @@ std::string BorderCheckController::LevelStatusLine() const {
     }
     if (Shown(cars->nothingFoundObj))
         out << (Shown(cars->nothingFoundObjClean) ? " | nothing found: the car is clean" : " | nothing found: try another tool");
-    if (_stageStarted) out << " | stage" << StageStatus(checkStage());
+    if (_stageStarted && _startedStage < checkStages.size()) out << " | stage" << StageStatus(checkStages[_startedStage]);
     out << DecisionStatus();
     if (Shown(cars->dailyQuotaObj)) out << " | quota reached";
     out << fmt::format(" | success {:.2f}", _gameSuccessPercentage);

@@ -59,7 +59,7 @@ void KoltukKesme::Init() {
     SetBlend(0.0f);
     SetLocalX(solEl, kHandStartX);
     SetLocalX(sagEl, -kHandStartX);
-    _openness = 100.0f;
+    _openness = (2.0f - kHandStartX) * 100.0f / 1.05f;
     PlaceTool();
     if (auto* lining = koltukAstar.Get()) lining->SetColor(kLiningColor);
     _isDown = false;
