@@ -47,9 +47,12 @@ protected:
     }
 
     // The counter's stage handed over as after a find, the camera arrived.
+    // `prepare` may change the mechanic before it starts.
     template <class Mechanic>
-    Mechanic& Stage(int32_t counter, double settle = 1.1) {
+    Mechanic& Stage(int32_t counter, double settle = 1.1, void (*prepare)(Mechanic&) = nullptr) {
         Enter(counter);
+        if (prepare)
+            if (auto* m = dynamic_cast<Mechanic*>(controller->checkStage().stage.Get())) prepare(*m);
         controller->SetIsGameReady(true);
         controller->StartStage();
         world.StepSeconds(settle);

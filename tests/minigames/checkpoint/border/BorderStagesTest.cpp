@@ -228,15 +228,21 @@ TEST_F(BorderStagesTest, TheGrinderCutsWhileHeldPausesOnReleaseAndLogsOnlyHarmfu
     }
 }
 
-TEST_F(BorderStagesTest, ThePryBarOpensAboutYAtTheFirstHeldFrameAndAboutXByAccumulation) {
+TEST_F(BorderStagesTest, ThePryBarOpensAboutYAndZAtTheFirstHeldFrameAndAboutXByAccumulation) {
     struct Case {
         int32_t counter;
         KanirtmaTool::RotateDirection axis;
         int32_t logged;
+        void (*prepare)(KanirtmaManager&);
     };
-    for (const Case c : {Case{3, KanirtmaTool::RotateDirection::y, 1}, Case{6, KanirtmaTool::RotateDirection::x, 0}}) {
-        SCOPED_TRACE(c.counter);
-        KanirtmaManager& stage = Stage<KanirtmaManager>(c.counter, 1.0);
+    const Case cases[] = {
+        {3, KanirtmaTool::RotateDirection::y, 1, nullptr},
+        {3, KanirtmaTool::RotateDirection::z, 1, [](KanirtmaManager& m) { m._rotateDirection = KanirtmaTool::RotateDirection::z; }},
+        {6, KanirtmaTool::RotateDirection::x, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.axis));
+        KanirtmaManager& stage = Stage<KanirtmaManager>(c.counter, 1.0, c.prepare);
         CountHarmfulOpenings();
         EXPECT_EQ(stage._rotateDirection, c.axis);
         EXPECT_FALSE(stage.IsMechanicReady()) << "the bar slides in first";
