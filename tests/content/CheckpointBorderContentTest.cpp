@@ -21,6 +21,17 @@
 #include "minigames/checkpoint/border/BorderContent.h"
 #include "minigames/checkpoint/border/BorderScene.h"
 #include "minigames/checkpoint/border/BorderStage.h"
+#include "minigames/checkpoint/border/CanavarManager.h"
+#include "minigames/checkpoint/border/KanirtmaManager.h"
+#include "minigames/checkpoint/border/KoltukKesme.h"
+#include "minigames/checkpoint/border/MalEvent.h"
+#include "minigames/checkpoint/border/MalManager.h"
+#include "minigames/checkpoint/border/VitesAcma.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/anim/Animator.h"
+#include "minigames/shared/fightkit/BatonManager.h"
+#include "minigames/shared/fightkit/PepperGasManager.h"
+#include "minigames/shared/fightkit/TazerManager.h"
 #include "minigames/checkpoint/border/DogRotater.h"
 #include "support/ProcessReset.h"
 
@@ -59,6 +70,14 @@ TEST(BorderContent, TheLevelFileKeepsEveryLimitOfTheCarFlow) {
         {"a find where the walk starts", [](BorderContent& c) { c.stages[0].item.dogStopPoint = 9.5f; }},
         {"a find off the cycle", [](BorderContent& c) { c.stages[0].item.dogStopPoint = 15.0f; }},
         {"a two-valued vector", [](BorderContent& c) { c.stages[0].item.camAngle = {1, 2}; }},
+        {"a stage without pieces", [](BorderContent& c) { c.stages[0].pieces = 0; }},
+        {"more pieces than icons", [](BorderContent& c) { c.stages[0].pieces = c.iconPool + 1; }},
+        {"an unknown mechanic", [](BorderContent& c) { c.stages[0].mechanic = "drill"; }},
+        {"a grinder without its tool", [](BorderContent& c) {
+             c.stages[0].mechanic = "grinder";
+             c.stages[0].item.toolType = 0;
+         }},
+        {"no suspect model", [](BorderContent& c) { c.suspects = 0; }},
     };
     for (const Case& c : cases) {
         BorderContent spoilt = content;
@@ -117,6 +136,81 @@ TEST(BorderContent, TheSceneHoldsEveryStageCarToolAndSkin) {
     EXPECT_TRUE(ui->detectorLvlTxt && ui->dogLvlTxt && ui->detectorMat && ui->dogMat);
 }
 
+TEST(BorderContent, EveryHidingPlaceIsWiredToItsMechanicPiecesAndFinds) {
+    engine::testing::World world;
+    world.LoadScene(Border::BorderScene::kSceneName, Border::BorderScene::Build);
+    auto* controller = engine::FindObjectOfType<Controller>(true);
+    ASSERT_TRUE(controller);
+    auto* mal = MalManager::instance();
+    ASSERT_TRUE(mal && mal->cam && mal->malCountParent && mal->malNumberText && mal->malSpriteEndPoint && mal->collectTutorial);
+    std::set<std::string> mechanics;
+    std::set<int32_t> items;
+    std::set<bool> harm;
+    std::set<int32_t> axes;
+    for (const auto& stage : controller->checkStages) {
+        SCOPED_TRACE(stage.name);
+        BorderStage* mechanic = stage.stage.Get();
+        ASSERT_TRUE(mechanic);
+        const auto pieces = mechanic->Mallar();
+        EXPECT_FALSE(pieces.empty()) << "a stage without pieces never reaches the analysis";
+        EXPECT_LE(pieces.size(), mal->malSpritePool.size()) << "every piece flies on its own icon";
+        for (const auto& piece : pieces) EXPECT_TRUE(piece && piece->boxCollider) << "each piece is touchable";
+        items.insert(static_cast<int32_t>(stage.item.itemType));
+        harm.insert(stage.item.isHarmful);
+        if (auto* seat = dynamic_cast<KoltukKesme*>(mechanic)) {
+            mechanics.insert("seat");
+            EXPECT_TRUE(seat->cam && seat->tutorial && seat->tutorialHand && seat->acmaTutorial && seat->el3DParent && seat->sagEl &&
+                        seat->solEl && seat->koltukMeshAnimator && seat->koltukAstar && seat->kisimim);
+            ASSERT_TRUE(seat->koltukMesh && seat->koltukMesh->sharedMesh());
+            EXPECT_GE(seat->koltukMesh->sharedMesh()->blendShapeCount(), 1) << "the cut is blend shape 0";
+            ASSERT_TRUE(seat->pathCreator && seat->pathCreator->hasPath());
+            EXPECT_GE(seat->pathCreator->path().length(), KoltukKesme::kCutLength);
+            EXPECT_EQ(stage.item.toolType, Controller::ToolType::Falcata);
+        } else if (auto* gear = dynamic_cast<VitesAcma*>(mechanic)) {
+            mechanics.insert("gear");
+            EXPECT_TRUE(gear->cam && gear->vitesTopuzu && gear->koruk && gear->kanirtmaCubugu && gear->vitesTutorial && gear->kanirtmaTutorial);
+            EXPECT_FLOAT_EQ(gear->vitesStartPoint.y, VitesAcma::kKnobRest) << "the knob rests at its lowest";
+        } else if (auto* grinder = dynamic_cast<CanavarManager*>(mechanic)) {
+            mechanics.insert("grinder");
+            EXPECT_TRUE(grinder->cam && grinder->kapak && grinder->tutorial && grinder->kisimim);
+            ASSERT_TRUE(grinder->pathCreator && grinder->pathCreator->hasPath());
+            EXPECT_GE(grinder->pathCreator->path().length(), grinder->pathDistanceEndPoint) << "the cut fits its path";
+            EXPECT_EQ(stage.item.toolType, Controller::ToolType::Canavar);
+        } else if (auto* pry = dynamic_cast<KanirtmaManager*>(mechanic)) {
+            mechanics.insert("prybar");
+            EXPECT_TRUE(pry->cam && pry->kapak && pry->tutorial && pry->kisimim);
+            axes.insert(static_cast<int32_t>(pry->_rotateDirection));
+            EXPECT_EQ(stage.item.toolType, Controller::ToolType::Kanirtma);
+        } else {
+            ADD_FAILURE() << "a stage of no mechanic";
+        }
+        // The stage tool carries what its mechanic drives.
+        for (const auto& tool : controller->checkTools) {
+            if (tool.toolType != stage.item.toolType) continue;
+            if (dynamic_cast<CanavarManager*>(mechanic)) EXPECT_TRUE(tool.tool->GetComponent<CanavarTool>());
+            if (dynamic_cast<KanirtmaManager*>(mechanic)) EXPECT_TRUE(tool.tool->GetComponent<KanirtmaTool>());
+        }
+    }
+    EXPECT_EQ(mechanics, (std::set<std::string>{"seat", "gear", "grinder", "prybar"}));
+    EXPECT_EQ(items.size(), 9u) << "every kind of find";
+    EXPECT_EQ(harm.size(), 2u) << "harmful and harmless finds";
+    EXPECT_TRUE(axes.count(0) && axes.count(1)) << "pry bars rocking about x and y";
+
+    auto* ui = BorderUI::instance();
+    ASSERT_TRUE(ui);
+    ASSERT_FALSE(ui->mans.empty());
+    EXPECT_EQ(ui->knifes.size(), ui->mans.size());
+    EXPECT_EQ(ui->rigs.size(), ui->mans.size());
+    for (const auto& man : ui->mans) EXPECT_TRUE(man && man->runtimeAnimatorController());
+    EXPECT_TRUE(ui->cam && ui->endGamePanel && ui->analyzePanel && ui->foundItemText && ui->foundItemAmountText && ui->foundItemImg &&
+                ui->kelepce && ui->carManager && ui->checkController && ui->malManager && ui->suspectObj && ui->suspectBtns &&
+                ui->surrenderObj && ui->tazerVidObj && ui->pepperVidObj && ui->tazerChanger && ui->peperSprayChanger);
+    EXPECT_TRUE(ui->batonManager && ui->tazerManager && ui->pepperGasManager);
+    const FightToolBase* tools[] = {ui->batonManager.Get(), ui->tazerManager.Get(), ui->pepperGasManager.Get()};
+    for (const FightToolBase* tool : tools)
+        EXPECT_TRUE(tool->borderUI.Get() == ui && tool->hitManager && tool->camTra) << "the fight comes back to this level";
+}
+
 TEST(BorderContent, TheAnimatorControllersHoldTheStatesAndEventsTheCodeUses) {
     struct Expect {
         std::string file;
@@ -129,6 +223,10 @@ TEST(BorderContent, TheAnimatorControllersHoldTheStatesAndEventsTheCodeUses) {
         {"BorderWheels.json", {"Roll"}, {}},
         {"BorderOfficer.json", {"Idle", "Walk"}, {"is_walking"}},
         {"BorderDog.json", {"Idle", "WalkRight", "WalkLeft", "Bark"}, {"is_moving", "to_right", "to_left", "is_barking"}},
+        // The driver: his reactions here, and the states the fight kit plays on him.
+        {"BorderSuspect.json",
+         {"happy", "bicak", "sadwalk", "FightIdle", "BicakSalla", "jop0", "jop1", "jop2", "elektrik", "bibergazi", "sersem", "Yalvar"},
+         {"bicak_salla", "bicak_sallama", "yalvar"}},
     };
     for (const Expect& e : expected) {
         SCOPED_TRACE(e.file);
@@ -156,6 +254,9 @@ TEST(BorderContent, EveryTextIdIsInEnglish) {
     const BorderContent content = BorderContent::Load();
     std::set<int32_t> ids = {BorderCarManager::kTextStillHas, BorderCarManager::kTextNothing, 3004, 3005};
     for (int32_t id = 6308; id <= 6316; ++id) ids.insert(id);
+    for (int32_t id = 6600; id <= 6608; ++id) ids.insert(id);
+    for (int32_t id : {124, 261, 3006, 3308, 3309, 3312, 3313, 5144}) ids.insert(id);
+    for (int32_t id = 698; id <= 707; ++id) ids.insert(id);
     ids.insert(content.positiveLocalID.begin(), content.positiveLocalID.end());
     ids.insert(content.negativeLocalID.begin(), content.negativeLocalID.end());
     for (int32_t id : ids) EXPECT_NE(Localizator::Localize(id, "<missing>"), "<missing>") << id;

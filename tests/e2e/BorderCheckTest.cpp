@@ -1,6 +1,8 @@
 // The border check played through the real host from scripts: the first border level with every
 // car let go into the success panel at the lowest success, and a level searched, the innocent first
-// car with the mirror and the suspect second car with the dog, which finds its hiding place.
+// car with the mirror and the suspect second car with the dog, which finds its hiding place (a seat);
+// a seat cut open, its bullets collected and the driver cuffed; and the first level's driver pulling
+// a knife, beaten with the baton.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -72,8 +74,66 @@ TEST(BorderCheckE2E, TheMirrorFindsNothingOnAnInnocentCarAndTheDogFindsTheSuspec
     EXPECT_TRUE(Has(Screen(run.out, 7), "| tools: mirror once, flashlight once, detector 250 gold, dog 250 gold, let-go |"))
         << "every tool is available again for the next car";
     EXPECT_TRUE(Has(Screen(run.out, 8), "| walk dog with the dog at -8.8 | found: the glow, the dog barks | success 0.75")) << Screen(run.out, 8);
-    EXPECT_TRUE(Has(Screen(run.out, 9), "car 2/4 Sedan at the barrier | stage | success 0.75")) << Screen(run.out, 9);
+    EXPECT_TRUE(Has(Screen(run.out, 9), "car 2/4 Sedan at the barrier | stage seat Cikarma cut 0.00/0.32 | pieces 3 shown, counter 0 | success 0.75")) << Screen(run.out, 9);
     EXPECT_EQ(StoredText(data, "GoldCount"), "50") << "the dog paid once";
+    fs::remove_all(dir);
+}
+
+TEST(BorderCheckE2E, ASeatCutOpenAtTheSecondCounterYieldsBulletsAndTheCuffedDriverEndsAtTheSearchsPercentage) {
+    const fs::path dir = FreshDir("zelta-e2e-border-seat");
+    const fs::path data = Save(dir, {{"BorderCheckNumber", 1}});
+    const auto run = PlayScript(data, ScenarioScript("border-seat-arrest.txt"), 1, kScenarioNow);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ASSERT_EQ(ScreenCount(run.out), 13) << run.out;
+    EXPECT_TRUE(Has(Screen(run.out, 1), "car 2/4 Minivan at the barrier | tools: mirror used, flashlight once")) << Screen(run.out, 1);
+    EXPECT_TRUE(Has(Screen(run.out, 1), "| success 0.75")) << "the mirror cannot find the seat";
+    EXPECT_TRUE(Has(Screen(run.out, 2), "| stage seat Cikarma cut 0.00/0.32 | pieces 4 shown, counter 0 | success 0.75"))
+        << Screen(run.out, 2);
+    EXPECT_FALSE(Has(Screen(run.out, 2), "Swipe down to cut it open")) << "the hint waits for the camera";
+    EXPECT_TRUE(Has(Screen(run.out, 3), "Swipe down to cut it open"));
+    // 200 pixels down cut 0.2; 400 more reach the end of the seam.
+    EXPECT_TRUE(Has(Screen(run.out, 4), "| stage seat Cikarma cut 0.20/0.32 |")) << Screen(run.out, 4);
+    EXPECT_TRUE(Has(Screen(run.out, 5), "| stage seat Acma openness 90 |")) << Screen(run.out, 5);
+    EXPECT_TRUE(Has(Screen(run.out, 5), "Drag outward to pull it open"));
+    EXPECT_TRUE(Has(Screen(run.out, 6), "| stage seat Acma openness 42 |")) << Screen(run.out, 6);
+    EXPECT_TRUE(Has(Screen(run.out, 7), "| stage seat Toplama | pieces 4 shown, counter 0, tap to collect |")) << Screen(run.out, 7);
+    EXPECT_TRUE(Has(Screen(run.out, 7), "Tap to collect!"));
+    EXPECT_TRUE(Has(Screen(run.out, 8), "| pieces 0 shown, counter 0 |")) << "one tap took every piece";
+    EXPECT_TRUE(Has(Screen(run.out, 9), "counter 4 | analysis: FOUND: BULLETS x4 |")) << Screen(run.out, 9);
+    EXPECT_TRUE(Has(Screen(run.out, 10), "| decision: let-go arrest |")) << Screen(run.out, 10);
+    // This counter's driver does not resist: cuffed, the counter on at once, the panel 2 s later.
+    EXPECT_TRUE(Has(Screen(run.out, 11), "level: border check 2 |")) << Screen(run.out, 11);
+    EXPECT_TRUE(Has(Screen(run.out, 11), "| cuffed |"));
+    EXPECT_FALSE(Has(Screen(run.out, 11), "the driver pulls a knife"));
+    EXPECT_FALSE(Has(Screen(run.out, 12), "panel SuccessPanel"));
+    EXPECT_TRUE(Has(Screen(run.out, 13), "panel SuccessPanel")) << Screen(run.out, 13);
+    EXPECT_EQ(Section(Screen(run.out, 13), "GoldSection"), "112") << "three quarters of the full reward";
+    EXPECT_EQ(StoredText(data, "BorderCheckNumber"), "2");
+    EXPECT_EQ(StoredText(data, "CurrentLevel"), "15");
+    fs::remove_all(dir);
+}
+
+TEST(BorderCheckE2E, TheFirstLevelsDriverPullsAKnifeAndTheBatonWinsTheFight) {
+    const fs::path dir = FreshDir("zelta-e2e-border-knife");
+    const fs::path data = Save(dir, {});
+    const auto run = PlayScript(data, ScenarioScript("border-knife-baton.txt"), 1, kScenarioNow);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ASSERT_EQ(ScreenCount(run.out), 6) << run.out;
+    EXPECT_TRUE(Has(Screen(run.out, 1), "| stage seat Toplama | pieces 0 shown, counter 3 | analysis: FOUND: DRUGS x3 | success 1.00"))
+        << Screen(run.out, 1);
+    EXPECT_TRUE(Has(Screen(run.out, 2), "level: border check 0 |")) << "a resisting driver does not end the level";
+    EXPECT_TRUE(Has(Screen(run.out, 2), "| the driver pulls a knife |")) << Screen(run.out, 2);
+    EXPECT_TRUE(Has(Screen(run.out, 2), "He pulls a knife!"));
+    EXPECT_TRUE(Has(Screen(run.out, 3), "| fight: baton free, taser video, pepper video |")) << Screen(run.out, 3);
+    EXPECT_TRUE(Has(Screen(run.out, 3), "BorderUI/FightButtons/BatonButton: reachable"));
+    // The tenth baton impact at 4.75 s of holding subdues him.
+    EXPECT_TRUE(Has(Screen(run.out, 4), "level: border check 1 |")) << Screen(run.out, 4);
+    EXPECT_TRUE(Has(Screen(run.out, 4), "| he gives up |"));
+    EXPECT_TRUE(Has(Screen(run.out, 4), "He gives up!"));
+    EXPECT_FALSE(Has(Screen(run.out, 5), "panel SuccessPanel")) << "the panel waits 4 s";
+    EXPECT_TRUE(Has(Screen(run.out, 6), "panel SuccessPanel")) << Screen(run.out, 6);
+    EXPECT_EQ(Section(Screen(run.out, 6), "GoldSection"), "150");
+    EXPECT_EQ(StoredText(data, "BorderCheckNumber"), "1");
     fs::remove_all(dir);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Camera.h"
+#include "minigames/checkpoint/BorderUI.h"
 #include "minigames/checkpoint/border/BorderCarManager.h"
 #include "minigames/checkpoint/border/BorderStage.h"
 #include "minigames/checkpoint/border/MalEvent.h"
@@ -66,9 +67,14 @@ void BorderCheckController::OnLevelInit() {
     }
     for (auto& car : borderCars)
         if (auto* o = car.obj.Get()) o->SetActive(false);
-    _gameSuccessPercentage = 1.0f;
+    SetGameSuccessPercentage(1.0f);
     _stageStarted = false;
     if (auto* manager = carManager.Get()) manager->Init(checkStage(), checkStages, *this);
+}
+
+void BorderCheckController::SetGameSuccessPercentage(float value) {
+    _gameSuccessPercentage = value <= 0.0f ? kLowestSuccess : value;
+    if (auto* ui = BorderUI::instance()) ui->successPercentage = _gameSuccessPercentage;
 }
 
 const BorderCheckController::BorderCar* BorderCheckController::GetCar(AracTipi aracTipi) const {
@@ -99,6 +105,7 @@ void BorderCheckController::StartStage() {
     if (checkStages.empty()) return;
     const CheckStage& stage = checkStage();
     _stageStarted = true;
+    _startedStage = static_cast<size_t>(&stage - checkStages.data());
     auto* mechanic = stage.stage.Get();
     if (!mechanic) {
         engine::Debug::LogError("[BorderCheck] the selected stage has no mechanic", this);

@@ -129,7 +129,8 @@ public:
     void SetIsGameReady(bool value) { _isGameReady = value; }
     float GameSuccessPercentage() const { return _gameSuccessPercentage; }
     // Values of 0 or less become the lowest success.
-    void SetGameSuccessPercentage(float value) { _gameSuccessPercentage = value <= 0.0f ? kLowestSuccess : value; }
+    // The border UI's copy follows.
+    void SetGameSuccessPercentage(float value);
 
     const BorderCar* GetCar(AracTipi aracTipi) const;
     void SetCarReady(const CheckStage& stage);
@@ -142,7 +143,12 @@ public:
     bool StageStarted() const { return _stageStarted; }
 
 private:
+    std::string StageStatus(const CheckStage& stage) const;
+    std::string DecisionStatus() const;
+
     bool _isGameReady = false;
     bool _stageStarted = false;
+    // The stage handed over, kept for the console once a decision has advanced the counter.
+    size_t _startedStage = 0;
     float _gameSuccessPercentage = 1.0f;
 };

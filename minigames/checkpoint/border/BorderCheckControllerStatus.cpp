@@ -8,8 +8,17 @@
 #include "engine/ui/RectTransform.h"
 #include "flow/currency/MoneyRVChanger.h"
 #include "flow/game/GameManager.h"
+#include "engine/objects/Transform.h"
+#include "engine/ui/UIText.h"
+#include "minigames/checkpoint/BorderUI.h"
 #include "minigames/checkpoint/border/BorderCarManager.h"
 #include "minigames/checkpoint/border/BorderCheckController.h"
+#include "minigames/checkpoint/border/CanavarManager.h"
+#include "minigames/checkpoint/border/KanirtmaManager.h"
+#include "minigames/checkpoint/border/KoltukKesme.h"
+#include "minigames/checkpoint/border/MalEvent.h"
+#include "minigames/checkpoint/border/MalManager.h"
+#include "minigames/checkpoint/border/VitesAcma.h"
 #include "minigames/shared/fightkit/PricedToolPurchase.h"
 #include "persistence/DataModel.h"
 #include "progression/RoadmapManager.h"
@@ -37,6 +46,92 @@ std::string PricedTool(DailyReward::RewardType type, const char* videoButton, co
     return "video";
 }
 }  // namespace
+
+namespace {
+const char* SectionName(BorderStage::StageSection section) {
+    switch (section) {
+        case BorderStage::StageSection::None: return "None";
+        case BorderStage::StageSection::Dondurme: return "Dondurme";
+        case BorderStage::StageSection::Cikarma: return "Cikarma";
+        case BorderStage::StageSection::Toplama: return "Toplama";
+        case BorderStage::StageSection::Acma: return "Acma";
+    }
+    return "?";
+}
+
+float Angle(const engine::Ref<engine::GameObject>& object, int axis) {
+    if (!object) return 0.0f;
+    const engine::Vector3 e = object->transform().localEulerAngles();
+    return axis == 0 ? e.x : axis == 1 ? e.y : e.z;
+}
+
+std::string Text(const engine::Ref<engine::UIText>& text) { return text ? text->text() : std::string(); }
+}  // namespace
+
+// The hiding place's mechanic: its section and progress, then the pieces and the counter.
+std::string BorderCheckController::StageStatus(const CheckStage& stage) const {
+    BorderStage* mechanic = stage.stage.Get();
+    if (!mechanic) return {};
+    std::string line = fmt::format(" {}", SectionName(mechanic->Section()));
+    if (auto* seat = dynamic_cast<KoltukKesme*>(mechanic)) {
+        line = " seat" + line;
+        if (seat->Section() == BorderStage::StageSection::Cikarma) line += fmt::format(" cut {:.2f}/0.32", seat->distanceTravelled);
+        if (seat->Section() == BorderStage::StageSection::Acma) line += fmt::format(" openness {:.0f}", seat->Openness());
+    } else if (auto* gear = dynamic_cast<VitesAcma*>(mechanic)) {
+        line = " gear console" + line;
+        if (gear->Section() == BorderStage::StageSection::Dondurme && gear->vitesTopuzu)
+            line += fmt::format(" knob {:.2f}", gear->vitesTopuzu->transform().localPosition().y);
+        if (gear->Section() == BorderStage::StageSection::Cikarma) line += fmt::format(" boot {:.1f}", gear->kapakArtisAmount2);
+    } else if (auto* grinder = dynamic_cast<CanavarManager*>(mechanic)) {
+        line = " grinder" + line;
+        if (const CanavarTool* tool = grinder->Tool(); tool && grinder->Section() == BorderStage::StageSection::Cikarma)
+            line += fmt::format(" cut {:.2f}/{:.2f}{}", tool->distanceTravelled, grinder->pathDistanceEndPoint, tool->IsDown() ? " held" : "");
+    } else if (auto* pry = dynamic_cast<KanirtmaManager*>(mechanic)) {
+        const char* axes[] = {"x", "y", "z"};
+        line = fmt::format(" pry bar {}{}", axes[static_cast<int>(pry->_rotateDirection) % 3], line);
+        if (pry->Section() == BorderStage::StageSection::Cikarma)
+            line += fmt::format(" lid {:.1f}", Angle(pry->kapak, pry->_rotateDirection == KanirtmaTool::RotateDirection::x ? 0 : 1));
+    }
+    if (mechanic->Section() == BorderStage::StageSection::Cikarma || mechanic->Section() == BorderStage::StageSection::Dondurme ||
+        mechanic->Section() == BorderStage::StageSection::Acma)
+        line += mechanic->IsMechanicReady() || dynamic_cast<KoltukKesme*>(mechanic) || dynamic_cast<VitesAcma*>(mechanic) ? "" : " (not ready)";
+    int32_t shown = 0;
+    for (const auto& piece : mechanic->Mallar()) shown += piece && piece->gameObject().activeInHierarchy();
+    if (const MalManager* mal = MalManager::instance(); mal && mal->malCountParent && mal->malCountParent->activeInHierarchy()) {
+        line += fmt::format(" | pieces {} shown, counter {}", shown, Text(mal->malNumberText));
+        if (mal->StartCollecting() && mal->CanDown()) line += ", tap to collect";
+    }
+    return line;
+}
+
+// The analysis panel, the decision and the fight.
+std::string BorderCheckController::DecisionStatus() const {
+    const BorderUI* ui = BorderUI::instance();
+    if (!ui) return {};
+    std::string line;
+    if (Shown(ui->analyzePanel)) {
+        std::string name = Text(ui->foundItemText);
+        // The markup is the panel's look, not its words.
+        for (std::size_t open; (open = name.find('<')) != std::string::npos;) {
+            const std::size_t close = name.find('>', open);
+            name.replace(open, close == std::string::npos ? name.size() - open : close - open + 1, close == std::string::npos ? "" : " ");
+        }
+        std::string squeezed;
+        for (char c : name)
+            if (!(c == ' ' && (squeezed.empty() || squeezed.back() == ' '))) squeezed += c;
+        while (!squeezed.empty() && squeezed.back() == ' ') squeezed.pop_back();
+        line += fmt::format(" | analysis: {} {}", squeezed, Text(ui->foundItemAmountText));
+    }
+    if (Shown(ui->endGamePanel)) line += ui->Decided() ? " | decided, after the ad" : " | decision: let-go arrest";
+    if (Shown(ui->suspectObj)) line += " | the driver pulls a knife";
+    if (Shown(ui->suspectBtns))
+        line += fmt::format(" | fight: baton free, taser {}, pepper {}",
+                            PricedTool(DailyReward::RewardType::Tazer, GameManager::VID_TAZER, ui->tazerChanger),
+                            PricedTool(DailyReward::RewardType::PepperGas, GameManager::VID_PEPPER, ui->peperSprayChanger));
+    if (Shown(ui->kelepce)) line += " | cuffed";
+    if (Shown(ui->surrenderObj)) line += " | he gives up";
+    return line;
+}
 
 std::string BorderCheckController::LevelStatusLine() const {
     std::ostringstream out;
@@ -87,7 +182,8 @@ std::string BorderCheckController::LevelStatusLine() const {
     }
     if (Shown(cars->nothingFoundObj))
         out << (Shown(cars->nothingFoundObjClean) ? " | nothing found: the car is clean" : " | nothing found: try another tool");
-    if (_stageStarted) out << " | stage";
+    if (_stageStarted && _startedStage < checkStages.size()) out << " | stage" << StageStatus(checkStages[_startedStage]);
+    out << DecisionStatus();
     if (Shown(cars->dailyQuotaObj)) out << " | quota reached";
     out << fmt::format(" | success {:.2f}", _gameSuccessPercentage);
     if (const RoadmapManager* dots = cars->roadmapManager.Get()) {

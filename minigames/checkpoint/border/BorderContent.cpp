@@ -10,6 +10,13 @@
 
 namespace Border {
 
+int32_t MechanicTool(const std::string& mechanic) {
+    if (mechanic == "seat") return 2;
+    if (mechanic == "gear" || mechanic == "prybar") return 0;
+    if (mechanic == "grinder") return 1;
+    return -1;
+}
+
 BorderContent BorderContent::Load() {
     return engine::LoadJsonResource<BorderContent>(kResource, "BorderCheck").value_or(BorderContent{});
 }
@@ -29,6 +36,7 @@ std::vector<std::string> BorderContent::Problems() const {
     };
     for (const auto& car : cars)
         if (car.aracTipi < 0 || car.aracTipi >= kCarTypes) problems.push_back(fmt::format("a car of the unknown type {}", car.aracTipi));
+    if (suspects < 1) problems.push_back("there is no suspect model");
     const float start = DogRotater::CyclePosition(DogRotater::kStartDistance);
     for (const auto& stage : stages) {
         const std::string& n = stage.name;
@@ -52,6 +60,16 @@ std::vector<std::string> BorderContent::Problems() const {
                             std::clamp<std::ptrdiff_t>(carQuota, 0, static_cast<std::ptrdiff_t>(stage.gelenAraclar.size()));
         if (std::find(stage.gelenAraclar.begin(), played, stage.aracTipi) == played)
             problems.push_back(fmt::format("{}: the suspect car is not among the cars of the quota", n));
+        const int32_t tool = MechanicTool(stage.mechanic);
+        if (tool < 0)
+            problems.push_back(fmt::format("{}: unknown mechanic \"{}\"", n, stage.mechanic));
+        else if (tool != stage.item.toolType)
+            problems.push_back(fmt::format("{}: the {} stage cannot be opened with the tool {}", n, stage.mechanic, stage.item.toolType));
+        // A stage without pieces never reaches the analysis panel.
+        if (stage.pieces < 1) problems.push_back(fmt::format("{}: no contraband pieces", n));
+        if (stage.pieces > iconPool) problems.push_back(fmt::format("{}: {} pieces and {} icons", n, stage.pieces, iconPool));
+        if (stage.mechanic == "prybar" && (stage.rotateDirection < 0 || stage.rotateDirection > 2))
+            problems.push_back(fmt::format("{}: unknown rocking axis {}", n, stage.rotateDirection));
         for (int32_t type : stage.gelenAraclar)
             if (!hasStage(type) || !hasCar(type)) problems.push_back(fmt::format("{}: the queue's car type {} has no stage or model", n, type));
     }

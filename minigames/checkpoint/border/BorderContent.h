@@ -49,6 +49,11 @@ struct CheckStageContent {
     FoundItemContent item;
     std::vector<int32_t> searchTools;
     std::vector<int32_t> gelenAraclar;
+    // The hiding place's opening: "seat", "gear", "grinder" or "prybar"; its contraband pieces; the
+    // pry bar's rocking axis (0 x, 1 y, 2 z).
+    std::string mechanic;
+    int32_t pieces = 0;
+    int32_t rotateDirection = 1;
     template <class F>
     static void JsonFields(F& field) {
         field("name", &CheckStageContent::name);
@@ -57,8 +62,14 @@ struct CheckStageContent {
         field("item", &CheckStageContent::item);
         field("searchTools", &CheckStageContent::searchTools);
         field("gelenAraclar", &CheckStageContent::gelenAraclar);
+        field("mechanic", &CheckStageContent::mechanic);
+        field("pieces", &CheckStageContent::pieces);
+        field("rotateDirection", &CheckStageContent::rotateDirection);
     }
 };
+
+// The stage tool a mechanic opens with (the pry bar, the grinder, the cutter); -1 for an unknown one.
+int32_t MechanicTool(const std::string& mechanic);
 
 struct BorderContent {
     static constexpr const char* kResource = "Border/Level";
@@ -70,6 +81,9 @@ struct BorderContent {
     std::vector<int32_t> negativeLocalID;
     std::vector<BorderCarContent> cars;
     std::vector<CheckStageContent> stages;
+    // The flying icons of the contraband counter, and the suspect models.
+    int32_t iconPool = 0;
+    int32_t suspects = 0;
     template <class F>
     static void JsonFields(F& field) {
         field("carQuota", &BorderContent::carQuota);
@@ -80,12 +94,16 @@ struct BorderContent {
         field("negativeLocalID", &BorderContent::negativeLocalID);
         field("cars", &BorderContent::cars);
         field("stages", &BorderContent::stages);
+        field("iconPool", &BorderContent::iconPool);
+        field("suspects", &BorderContent::suspects);
     }
 
     static BorderContent Load();
     // What breaks the level's expectations: no stage, a quota outside 1 .. a queue's length, a queue
     // car without a stage or a model, too few card texts, a stage no tool can search, a find window
-    // that the walk's first frame already lies in, a vector without three values.
+    // that the walk's first frame already lies in, a vector without three values, a stage without
+    // pieces or an unknown mechanic or one whose tool cannot open it, fewer icons than a stage's
+    // pieces, no suspect model.
     std::vector<std::string> Problems() const;
 };
 

@@ -30,6 +30,7 @@
 #include "minigames/checkpoint/border/BorderCheckController.h"
 #include "minigames/checkpoint/border/BorderContent.h"
 #include "minigames/checkpoint/border/BorderStage.h"
+#include "minigames/checkpoint/border/BorderStagesContent.h"
 #include "minigames/checkpoint/border/CarComingEvent.h"
 #include "minigames/checkpoint/border/DogRotater.h"
 #include "progression/RoadmapManager.h"
@@ -199,26 +200,7 @@ engine::Button& ToolButton(GameObject& panel, const std::string& name, float x, 
     return button;
 }
 
-// The price of a priced tool (its gold or the video icon), its badge, and its level lock.
-MoneyRVChanger& PricedParts(GameObject& button, LevelRVButtonGoldChangeValue row, Ref<GameObject>& badge, Ref<GameObject>& lock,
-                            Ref<engine::UIText>& lockText, std::shared_ptr<engine::Material>& material) {
-    GameObject& holder = Panel(button, "Badge", {200, 70}, {0, -130}, true);
-    auto& changer = holder.AddComponent<MoneyRVChanger>();
-    changer.rvChangeValue = row;
-    changer.rVObject = RefOf(AddImage(holder, "Video", "rewarded_video", {70, 70}, {0, 0}).gameObject());
-    GameObject& gold = Panel(holder, "Gold", {200, 70}, {0, 0}, true);
-    changer.goldHolder = RefOf(gold);
-    changer.goldText = RefOf(AddText(gold, "Amount", {200, 70}, {0, 0}));
-    badge = RefOf(holder);
-    GameObject& lockObject = Panel(button, "Lock", {220, 220}, {0, 0});
-    AddImage(lockObject, "Padlock", "padlock", {90, 90}, {0, 30});
-    lockText = RefOf(AddText(lockObject, "Level", {200, 60}, {0, -50}));
-    lock = RefOf(lockObject);
-    material = std::make_shared<engine::Material>("UI/Grayscale");
-    return changer;
-}
-
-void BuildUI(engine::Scene& scene, BorderCarManager& cars, const BorderContent& content) {
+BorderUI& BuildUI(engine::Scene& scene, BorderCarManager& cars, const BorderContent& content) {
     GameObject& canvas = UIBuilder::CreateCanvas("BorderUI", 20, &scene).gameObject();
     auto& ui = canvas.AddComponent<BorderUI>();
     Ref<BorderCarManager> m(&cars);
@@ -321,9 +303,28 @@ void BuildUI(engine::Scene& scene, BorderCarManager& cars, const BorderContent& 
     GameObject& unlem = Panel(canvas, "Unlem", {80, 120}, {0, 0});
     AddImage(unlem, "Mark", "exclamation", {80, 120}, {0, 0});
     if (auto* walk = cars.dogRotater.Get()) walk->unlem = RefOf(*unlem.GetComponent<engine::RectTransform>());
+    return ui;
 }
 
 }  // namespace
+
+MoneyRVChanger& PricedParts(GameObject& button, LevelRVButtonGoldChangeValue row, Ref<GameObject>& badge, Ref<GameObject>& lock,
+                            Ref<engine::UIText>& lockText, std::shared_ptr<engine::Material>& material) {
+    GameObject& holder = Panel(button, "Badge", {200, 70}, {0, -130}, true);
+    auto& changer = holder.AddComponent<MoneyRVChanger>();
+    changer.rvChangeValue = row;
+    changer.rVObject = RefOf(AddImage(holder, "Video", "rewarded_video", {70, 70}, {0, 0}).gameObject());
+    GameObject& gold = Panel(holder, "Gold", {200, 70}, {0, 0}, true);
+    changer.goldHolder = RefOf(gold);
+    changer.goldText = RefOf(AddText(gold, "Amount", {200, 70}, {0, 0}));
+    badge = RefOf(holder);
+    GameObject& lockObject = Panel(button, "Lock", {220, 220}, {0, 0});
+    AddImage(lockObject, "Padlock", "padlock", {90, 90}, {0, 30});
+    lockText = RefOf(AddText(lockObject, "Level", {200, 60}, {0, -50}));
+    lock = RefOf(lockObject);
+    material = std::make_shared<engine::Material>("UI/Grayscale");
+    return changer;
+}
 
 void Build(engine::Scene& scene) {
     const BorderContent content = BorderContent::Load();
@@ -368,10 +369,14 @@ void Build(engine::Scene& scene) {
         if (car.aracTipi >= 0 && car.aracTipi < 7)
             wheelsByType[static_cast<size_t>(car.aracTipi)] = BuildCar(carModels, controller, car, content.carStartPosZ);
 
-    GameObject& stageTools = Child(root, "StageTools");
-    const std::pair<Controller::ToolType, const char*> kTools[] = {
-        {Controller::ToolType::Kanirtma, "PryBar"}, {Controller::ToolType::Canavar, "Grinder"}, {Controller::ToolType::Falcata, "Cutter"}};
-    for (const auto& [type, name] : kTools) controller.checkTools.push_back({name, type, RefOf(Child(stageTools, name))});
+    BuildStageTools(root, controller, camera);
+    GameObject& tutorials = Child(root, "Tutorials");
+    controller.tutorials.push_back(RefOf(Child(tutorials, "SearchHint")));
+
+    BuildWalk(root, controller, cars, camera);
+    BorderUI& ui = BuildUI(scene, cars, content);
+    GameObject& canvas = ui.gameObject();
+    MalManager& mal = BuildCollection(root, canvas, camera, content.iconPool);
 
     GameObject& stages = Child(root, "Stages");
     for (const auto& entry : content.stages) {
@@ -380,7 +385,7 @@ void Build(engine::Scene& scene) {
         stage.aracTipi = static_cast<Controller::AracTipi>(entry.aracTipi);
         stage.hidePoint = static_cast<Controller::HidePoint>(entry.hidePoint);
         GameObject& place = Child(stages, fmt::format("{}_{}", Controller::AracTipiName(stage.aracTipi), HidePointName(entry.hidePoint)));
-        stage.stage = RefOf(place.AddComponent<BorderStage>());
+        stage.stage = RefOf(BuildMechanic(place, entry, controller, camera, canvas));
         stage.item.itemType = static_cast<Controller::FoundItemType>(entry.item.itemType);
         stage.item.toolType = static_cast<Controller::ToolType>(entry.item.toolType);
         stage.item.sprite = entry.item.sprite;
@@ -395,12 +400,7 @@ void Build(engine::Scene& scene) {
         for (int32_t type : entry.gelenAraclar) stage.gelenAraclar.push_back(static_cast<Controller::AracTipi>(type));
         controller.checkStages.push_back(std::move(stage));
     }
-
-    GameObject& tutorials = Child(root, "Tutorials");
-    controller.tutorials.push_back(RefOf(Child(tutorials, "SearchHint")));
-
-    BuildWalk(root, controller, cars, camera);
-    BuildUI(scene, cars, content);
+    BuildDecision(root, ui, controller, mal, camera, content.suspects);
 }
 
 void Register() { engine::SceneRegistry::Register(kSceneName, Build); }

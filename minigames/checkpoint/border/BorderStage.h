@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/math/Vector2.h"
+
 #include "engine/math/Vector3.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
@@ -36,6 +38,20 @@ public:
     virtual void SetAyrilanlar() {}
     virtual bool IsMechanicReady() const { return _baseMechanicReady; }
     virtual void SetIsMechanicReady(bool value) { _baseMechanicReady = value; }
+
+protected:
+    using Parts = std::vector<engine::Ref<engine::GameObject>>;
+    using Pieces = std::vector<engine::Ref<MalEvent>>;
+    // The detached parts: the first call records their authored local poses, every later one puts
+    // them back there.
+    static void RecordOrRestore(const Parts& parts, std::vector<engine::Vector3>& positions,
+                                std::vector<engine::Vector3>& eulerAngles, bool& initialized);
+    static void SetColliders(const Pieces& pieces, bool state);
+    static void ShowPieces(const Pieces& pieces, bool state);
+    static void ShowAll(const Parts& parts, bool state);
+    static void Show(const engine::Ref<engine::GameObject>& object, bool state);
+    // The pointer in screen pixels.
+    static engine::Vector2 Pointer();
 
 private:
     StageSection _baseSection = StageSection::None;

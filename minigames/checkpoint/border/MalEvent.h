@@ -1,6 +1,19 @@
 #pragma once
-// One contraband piece inside a hiding place. For now only its object, which the car's set-up
-// hides; the collection comes with the stage mechanics.
+// One contraband piece inside a hiding place: shown by its stage, touchable once the hiding place
+// is open, collected by MalManager's tap.
 #include "engine/objects/Behaviour.h"
+#include "engine/objects/Ref.h"
 
-class MalEvent : public engine::Behaviour {};
+namespace engine {
+class BoxCollider;
+}
+
+class MalEvent : public engine::Behaviour {
+public:
+    // Editor-set.
+    engine::Ref<engine::BoxCollider> boxCollider;
+
+    void EnableCollider() { SetCollider(true); }
+    void DisableCollider() { SetCollider(false); }
+    void SetCollider(bool state);
+};
