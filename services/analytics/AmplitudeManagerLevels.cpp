@@ -1,5 +1,7 @@
 // The level and mini-game families. Callers pass 0-based level numbers; the product-analytics
 // events count from 1, the vendor mirror of the level events keeps the number as passed.
+#include <algorithm>
+#include <limits>
 #include <tuple>
 
 #include "persistence/BombUIDataModel.h"
@@ -51,6 +53,15 @@ void AmplitudeManager::SendLevelEvent(bool isStart, int32_t levelNumber, const s
                     Parameter("result", isStart ? std::string("X") : result), Parameter("level_time", levelTime)});
 }
 
+namespace {
+// Play-time totals stop at the largest value instead of wrapping (a level time can itself be clamped
+// to the largest value when the stored start is far back).
+int32_t AddClamped(int32_t total, int32_t seconds) {
+    const int64_t sum = int64_t{total} + int64_t{seconds};
+    return static_cast<int32_t>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max()));
+}
+}  // namespace
+
 void AmplitudeManager::SendOperationLevelEvent(bool isStart, int32_t levelIndex, const std::string& levelName,
                                                const std::string& levelId, bool isSwat, const std::string& result,
                                                int32_t levelTime) {
@@ -58,11 +69,11 @@ void AmplitudeManager::SendOperationLevelEvent(bool isStart, int32_t levelIndex,
     SendLevelEvent(isStart, levelIndex, levelName, levelId, userRank, result, isSwat ? "stadium" : "bus", levelTime);
     if (isSwat) {
         auto& total = DataModel::StadiumTotalPlayTime();
-        total.SetValue(total.Value() + levelTime);
+        total.SetValue(AddClamped(total.Value(), levelTime));
         SetUserProperty("stadium_playtime", total.Value() / 60);
     } else {
         auto& total = DataModel::BusTotalPlayTime();
-        total.SetValue(total.Value() + levelTime);
+        total.SetValue(AddClamped(total.Value(), levelTime));
         SetUserProperty("bus_playtime", total.Value() / 60);
         if (!isStart && result == "Win") SetUserProperty("current_bus_level", levelIndex + 1);
     }

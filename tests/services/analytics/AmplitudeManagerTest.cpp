@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <fstream>
 #include <string>
 #include <vector>
@@ -97,6 +99,22 @@ TEST_F(AmplitudeManagerTest, TheRankNameComesFromTheRankManagerWhenThereIsOne) {
     AmplitudeManager::SendOperationLevelEvent(true, 0, "Bus", "5", false, "", 0);
     ASSERT_EQ(EventsSince(before).size(), 1u);
     EXPECT_EQ(EventsSince(before)[0].properties.Find("user_rank")->Text(), "Officer II");
+}
+
+TEST_F(AmplitudeManagerTest, OperationPlayTimeTotalsStopAtTheLargestValue) {
+    AmplitudeManager::InitSDK("k", "");
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    for (const bool swat : {true, false}) {
+        SCOPED_TRACE(swat);
+        auto& total = swat ? ZeltaSDK::DataModel::StadiumTotalPlayTime() : ZeltaSDK::DataModel::BusTotalPlayTime();
+        total.SetValue(kMax - 10);
+        // A level time clamped to the largest value (its stored start far back) must not wrap the total.
+        AmplitudeManager::SendOperationLevelEvent(false, 0, "Bus", "5", swat, "Win", kMax);
+        EXPECT_EQ(total.Value(), kMax);
+        total.SetValue(100);
+        AmplitudeManager::SendOperationLevelEvent(false, 0, "Bus", "5", swat, "Win", 20);
+        EXPECT_EQ(total.Value(), 120);
+    }
 }
 
 TEST_F(AmplitudeManagerTest, EverythingBeforeInitialisationIsDroppedWithoutATrace) {
