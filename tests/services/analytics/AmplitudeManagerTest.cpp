@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <limits>
-
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
