@@ -10,6 +10,7 @@
 #include "minigames/checkpoint/border/BorderScene.h"
 #include "minigames/checkpoint/catchimmigrant/CatchImmigrantScene.h"
 #include "minigames/checkpoint/passport/PassportScene.h"
+#include "minigames/checkpoint/xraybody/XrayBodyScene.h"
 #include "minigames/traffic/carcops/CarCopsScene.h"
 #include "minigames/traffic/carplate/CarPlateScene.h"
 #include "minigames/traffic/pullover/PullOverScene.h"
@@ -31,6 +32,7 @@ void RegisterHostScenes() {
     Border::BorderScene::Register();
     CatchImmigrantScene::Register();
     EPassportLevel::PassportScene::Register();
+    XrayBody::XrayBodyScene::Register();
     TankScene::Register();
     demo::RegisterTimelineDemo();
     demo::RegisterPanelsDemo();
