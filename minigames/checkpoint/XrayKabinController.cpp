@@ -7,6 +7,7 @@
 #include "flow/game/GameManager.h"
 #include "minigames/checkpoint/XrayKabinMenManager.h"
 #include "minigames/checkpoint/XrayKabinRayEvent.h"
+#include "minigames/checkpoint/XrayKabinUI.h"
 #include "persistence/DataModel.h"
 
 using ZeltaSDK::DataModel;
@@ -54,6 +55,8 @@ const XrayKabinController::Item* XrayKabinController::GetItem(FindItem itemType)
 
 void XrayKabinController::OnLevelInit() {
     SetGameSuccessPercentage(1.0f);
+    // A level played again without being shown anew starts from a clean panel.
+    if (kabinUI) kabinUI->ResetPanel();
     Zelta::Events::ZeltaBus::Publish(GameManager::kSetAirport, true);
     for (const Item& item : itemSet)
         if (auto* o = item.obj3D.Get()) o->SetActive(false);

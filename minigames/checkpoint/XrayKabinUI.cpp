@@ -46,7 +46,9 @@ void PlaySound(ZeltaSDK::WhichSound sound) {
 }
 }  // namespace
 
-void XrayKabinUI::OnEnable() {
+void XrayKabinUI::OnEnable() { ResetPanel(); }
+
+void XrayKabinUI::ResetPanel() {
     engine::Application::SetTargetFrameRate(60);
     if (_endPanelCor) StopCoroutine(_endPanelCor);
     _endPanelCor = {};
@@ -59,6 +61,7 @@ void XrayKabinUI::OnEnable() {
     Show(endGamePanel, false);
     for (const auto& k : kelepces) Show(k, false);
     Show(surrenderObject, false);
+    for (const auto& b : suspectButtons) Show(b, false);
     for (const auto& s : AllArrestStuffs) Show(s, false);
     Show(tazerVideoObject, !IsFree(DailyReward::RewardType::Tazer));
     Show(pepperVideoObject, !IsFree(DailyReward::RewardType::PepperGas));

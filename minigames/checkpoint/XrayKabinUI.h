@@ -59,6 +59,8 @@ public:
     engine::Ref<engine::Animator> _selectedMan;
 
     void OnEnable() override;
+    // What showing the level does; a cabin started again on the same level runs it too.
+    void ResetPanel();
 
     void OnSearchButtonClick();
     void OnReleaseButtonClick();

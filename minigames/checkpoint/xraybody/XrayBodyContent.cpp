@@ -23,8 +23,8 @@ const std::vector<CatalogueEntry>& Catalogue() {
 
 const std::vector<ManEntry>& Men() {
     static const std::vector<ManEntry> men = {
-        {"Oliver"}, {"Lucas"}, {"Mateo"}, {"Viktor", true, WantedPersonEnum::Level_Xray_HapMan},
-        {"Hugo"},   {"Emil"},  {"Gorbleton", true, WantedPersonEnum::Xray_Gorbleton},
+        {"Oliver"}, {"Lucas"}, {"Mateo"}, {"Hugo"}, {"Viktor", true, WantedPersonEnum::Level_Xray_HapMan},
+        {"Emil"},   {"Gorbleton", true, WantedPersonEnum::Xray_Gorbleton},
     };
     return men;
 }
@@ -45,7 +45,7 @@ std::vector<XrayKabinController::Stage> Stages() {
         {"Lunch break", {{K::Hamburger, K::Kupa}, {K::Tabanca}, {}}},
         {"Holiday rush", {{K::Muz, K::Ruj}, {K::Kilic, K::Balta}, {K::Yuzuk}}},
         {"Toy fair", {{K::Testere}, {K::Pizza, K::Domates, K::Tren, K::Bomba}, {K::ElBombasi, K::Emzik}}},
-        {"Night flight", {{K::HesapMakinesi}, {K::Keles, K::Bicak}, {}}},
+        {"Night flight", {{K::HesapMakinesi}, {}, {K::Keles, K::Bicak}}},
     };
     std::vector<XrayKabinController::Stage> stages;
     for (const auto& [name, men] : plan) {

@@ -226,6 +226,8 @@ void BuildFightKit(engine::Scene& scene, Built& b) {
     pepper.sprayEffect = RefOf(spray);
     pepperTool.SetActive(false);
 
+    // A new cabin starts with every tool put away.
+    ui.AllArrestStuffs.insert(ui.AllArrestStuffs.end(), {RefOf(batonTool), RefOf(tazerTool), RefOf(pepperTool)});
     ui.batonManager = RefOf(baton);
     ui.tazerManager = RefOf(tazer);
     ui.pepperGasManager = RefOf(pepper);
