@@ -3,6 +3,7 @@
 // taser, and the guard on a decision waiting for its interstitial.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -169,12 +170,16 @@ TEST_F(XrayBodyLevelTest, EachDecisionScoresByWhatTheManCarries) {
             continue;
         }
         EXPECT_EQ(ui->kelepces[who]->activeSelf(), c.arrest);
+        // Turned the short way: a released man ends at +30 degrees, an arrested one at -30.
+        world.StepSeconds(XrayKabinMenManager::kTurnTime + 0.05f);
+        const engine::Quaternion turned = XrayKabinMenManager::RootOf(men->menAnimators[who].Get())->localRotation();
+        EXPECT_GT(std::abs(engine::Quaternion::Dot(turned, engine::Quaternion::Euler(0, c.arrest ? -30.0f : 30.0f, 0))), 0.999f);
         if (c.man < 2) {
             EXPECT_EQ(men->MenSira, c.man + 1) << "the next man steps up in the same frame";
         } else {
             EXPECT_TRUE(ui->Ended());
         }
-        world.StepSeconds(XrayKabinMenManager::kGoTime + 0.05f);
+        world.StepSeconds(XrayKabinMenManager::kGoTime - XrayKabinMenManager::kTurnTime);
         EXPECT_FALSE(XrayKabinMenManager::RootOf(men->menAnimators[who].Get())->gameObject().activeSelf()) << "gone";
     }
 }
@@ -384,6 +389,14 @@ TEST_F(XrayBodyLevelTest, PressesWhileAReleaseWaitsOnItsInterstitialAreIgnored) 
     EXPECT_EQ(men->MenSira, 1) << "one decision, one man";
     EXPECT_FLOAT_EQ(controller->GameSuccessPercentage(), 1.0f);
     EXPECT_FALSE(ui->kelepces[0]->activeSelf()) << "the ignored arrest cuffed nobody";
+
+    // The man with the pistol in this resisting cabin draws his knife at once: no interstitial.
+    ASSERT_TRUE(WaitForDecision());
+    ads->calls.clear();
+    ui->OnArrestButtonClick();
+    EXPECT_TRUE(Resisting());
+    EXPECT_FALSE(ads->InterstitialOnScreen());
+    EXPECT_EQ(ads->Count("ShowIntersititial"), 0);
 }
 
 }  // namespace
