@@ -16,6 +16,7 @@
 #include "minigames/stadium/tribune/TribuneScene.h"
 #include "minigames/checkpoint/catchimmigrant/CatchImmigrantScene.h"
 #include "minigames/checkpoint/passport/PassportScene.h"
+#include "minigames/checkpoint/xraybody/XrayBodyScene.h"
 #include "minigames/traffic/carcops/CarCopsScene.h"
 #include "minigames/traffic/carplate/CarPlateScene.h"
 #include "minigames/traffic/pullover/PullOverScene.h"
@@ -37,6 +38,7 @@ void RegisterHostScenes() {
     Border::BorderScene::Register();
     CatchImmigrantScene::Register();
     EPassportLevel::PassportScene::Register();
+    XrayBody::XrayBodyScene::Register();
     TankScene::Register();
     BusEscapeScene::Register();
     StadiumJamScene::Register();

@@ -71,7 +71,7 @@ void XrayKabinHandSearch::FillCompleted(engine::Collider& zone) {
         return;
     }
     const engine::Vector3 at = dragMovementData.dragObject ? dragMovementData.dragObject->position() : engine::Vector3::zero;
-    _isActive = menManager->OnRayTriggerEnter(found->_item, found->_itemPos, at);
+    _isActive = menManager->OnRayTriggerEnter(found->Item, found->ItemPos, at);
 }
 
 void XrayKabinHandSearch::Resetter() { ResetSearchState(); }

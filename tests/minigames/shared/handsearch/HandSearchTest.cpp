@@ -135,13 +135,18 @@ TEST_F(HandSearchTest, LeavingAZoneResetsTheBarAndComingBackStartsItFromZero) {
 TEST_F(HandSearchTest, TheCabinSearchGoesOnUntilTheCabinReportsTheLastItem) {
     auto& hands = Hands<HandSearch::XrayKabinHandSearch>();
     auto& cabin = world.CreateObject("Cabin").AddComponent<XrayKabinMenManager>();
-    cabin.totalItemCount = 2;
-    cabin.handSearch = engine::Ref<HandSearch::XrayKabinHandSearch>(&hands);
+    cabin.TotalFoundItemCount = 2;
+    cabin.ellerSearch = engine::Ref<HandSearch::XrayKabinHandSearch>(&hands);
     hands.menManager = engine::Ref<XrayKabinMenManager>(&cabin);
+    // Each zone's item shows its own model when found.
+    auto& firstModel = world.CreateObject("FirstModel");
+    auto& secondModel = world.CreateObject("SecondModel");
+    firstModel.SetActive(false);
+    secondModel.SetActive(false);
     auto& first = Zone(XrayKabinCollider::kTag, {0.222f + 1, 1.38f, -0.028f});
-    first.AddComponent<XrayKabinCollider>()._item.itemId = 1;
+    first.AddComponent<XrayKabinCollider>().Item.obj3D = engine::Ref<engine::GameObject>(&firstModel);
     auto& second = Zone(XrayKabinCollider::kTag, {0.222f - 1, 1.38f, -0.028f});
-    second.AddComponent<XrayKabinCollider>()._item.itemId = 2;
+    second.AddComponent<XrayKabinCollider>().Item.obj3D = engine::Ref<engine::GameObject>(&secondModel);
 
     hands.Init({0, 5, -5});
     world.StepSeconds(0.3);
@@ -152,12 +157,14 @@ TEST_F(HandSearchTest, TheCabinSearchGoesOnUntilTheCabinReportsTheLastItem) {
     FingerTo(1);
     ASSERT_TRUE(world.StepUntil([&] { return !first.activeSelf(); }, 200));
     EXPECT_TRUE(hands._isActive);
-    EXPECT_EQ(cabin.foundItemCount, 1);
+    EXPECT_EQ(cabin._foundItemCount, 1);
+    EXPECT_TRUE(firstModel.activeSelf());
+    EXPECT_FALSE(secondModel.activeSelf());
     FingerTo(-1);
     ASSERT_TRUE(world.StepUntil([&] { return !second.activeSelf(); }, 300));
     EXPECT_FALSE(hands._isActive);
-    ASSERT_EQ(cabin.foundItems.size(), 2u);
-    EXPECT_EQ(cabin.foundItems[1].itemId, 2);
+    EXPECT_EQ(cabin._foundItemCount, 2);
+    EXPECT_TRUE(secondModel.activeSelf());
 }
 
 }  // namespace
