@@ -10,6 +10,7 @@
 #include "minigames/checkpoint/border/BorderScene.h"
 #include "minigames/checkpoint/catchimmigrant/CatchImmigrantScene.h"
 #include "minigames/checkpoint/passport/PassportScene.h"
+#include "minigames/stadium/fence/FenceScene.h"
 #include "minigames/traffic/carcops/CarCopsScene.h"
 #include "minigames/traffic/carplate/CarPlateScene.h"
 #include "minigames/traffic/pullover/PullOverScene.h"
@@ -32,6 +33,7 @@ void RegisterHostScenes() {
     CatchImmigrantScene::Register();
     EPassportLevel::PassportScene::Register();
     TankScene::Register();
+    FenceLevel::FenceScene::Register();
     demo::RegisterTimelineDemo();
     demo::RegisterPanelsDemo();
 }
