@@ -90,7 +90,7 @@ TEST(FencePushE2E, PushingOnEmptyStaminaForASecondFalls) {
     ASSERT_TRUE(Has(panel, "panel FailPanel")) << panel;
     // One of the border headlines (the seed picks this one).
     EXPECT_TRUE(Has(panel, "text \"BORDER CHECK FAILS AGAIN!\"")) << panel;
-    // 359 frames of pushing: 29.9 units, 60m on the HUD, stored in whole units.
+    // Just under 6 s of pushing: 29.8 units, 60m on the HUD, stored in whole units.
     EXPECT_EQ(StoredText(data, "FenceTravelledDistance"), "29");
     EXPECT_EQ(StoredText(data, "FenceThresholdIndex"), "0");
     fs::remove_all(dir);

@@ -125,10 +125,14 @@ void FenceCharacterController::DecideTeams() {
     for (int32_t& team : randTeams) team = engine::Random::Range(0, 9);
 }
 
+FenceCharacterController::PoolRange FenceCharacterController::RangeForRoll(int32_t roll) const {
+    if (roll < fanProbablity) return roll < defaultProbabilty ? PoolRange{0, 14} : PoolRange{20, 25};
+    return {25, 30};
+}
+
 int32_t FenceCharacterController::SelectRandomChar() const {
-    const int32_t r = engine::Random::Range(0, 10);
-    if (r < fanProbablity) return r < defaultProbabilty ? engine::Random::Range(0, 14) : engine::Random::Range(20, 25);
-    return engine::Random::Range(25, 30);
+    const PoolRange range = RangeForRoll(engine::Random::Range(0, 10));
+    return engine::Random::Range(range.first, range.last);
 }
 
 void FenceCharacterController::SpawnPeople(engine::Vector3 position) {

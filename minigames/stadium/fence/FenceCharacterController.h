@@ -80,6 +80,11 @@ public:
     void OpenSelectedPolice();
     void DecideTeams();
     int32_t SelectRandomChar() const;
+    // The pool range [first, last) a roll in [0, 10) draws from.
+    struct PoolRange {
+        int32_t first, last;
+    };
+    PoolRange RangeForRoll(int32_t roll) const;
     void SpawnPeople(engine::Vector3 position);
     void SetCharacterTeam(int32_t index);
 

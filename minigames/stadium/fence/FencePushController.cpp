@@ -220,7 +220,8 @@ void FencePushController::SpawnPeople() {
 void FencePushController::DeathByStamina() {
     if (currentStamina > 0.0f) return;
     failTimer += engine::Time::deltaTime();
-    if (failTimer < kDeathSeconds) return;
+    // A second of frames sums to a hair under 1 in floats; it still is the second.
+    if (failTimer < kDeathSeconds - 1e-4f) return;
     FenceGameManager* game = Game();
     if (!game || !game->IsThatState(FenceGameState::Play)) return;
     game->GameFailed(false);
