@@ -111,8 +111,10 @@ void BuildWalker(GameObject& crowd, int32_t id, FenceCharacterController& people
     GameObject& body = Child(crowd, fmt::format("Walker_{}", id));
     Box(body, {0.6f, 1.8f, 0.6f}, {0, 0.9f, 0}, true);
     KinematicBody(body);
-    AddAnimator(body, "FenceWalker.json");
+    auto& gaitAnimator = AddAnimator(body, "FenceWalker.json");
     auto& walker = body.AddComponent<FencePeopleBehaviours>();
+    // Wired here as well: a walker built hidden is created only when it first shows.
+    walker.animator = RefOf(gaitAnimator);
     auto& dresser = body.AddComponent<CharacterSelector>();
     dresser.type = FenceContent::WalkerType(id);
     GameObject& look = Child(body, "Look");
