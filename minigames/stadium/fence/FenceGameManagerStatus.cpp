@@ -50,7 +50,7 @@ std::string FenceGameManager::LevelStatusLine() const {
         for (size_t i = 0; i < ui->rewardParents.size(); ++i) {
             const auto* slot = ui->rewardParents[i].Get();
             if (!slot || !slot->gameObject().activeInHierarchy()) continue;
-            const auto reward = FenceLevelManager::RewardAt(static_cast<int32_t>(i));
+            const auto reward = FenceLevelManager::RewardAt(static_cast<int32_t>(i), false);
             const char* kind = !reward ? "none" : reward->rewardType == FenceRewardType::Dia ? "diamonds" : reward->rewardType == FenceRewardType::Gold ? "gold" : "badges";
             slots += fmt::format("{}{} {} {}", slots.empty() ? "" : ", ", i < ui->meterInfo.size() && ui->meterInfo[i] ? ui->meterInfo[i]->text() : "?",
                                  reward ? reward->amount : 0, kind);

@@ -35,16 +35,16 @@ FenceLevelManager::Row FenceLevelManager::RowOf(int32_t level) {
 
 FenceLevelManager::Row FenceLevelManager::GetCurrentLevel() { return RowOf(FencePushData::FenceCurrentLevelIndex().Value()); }
 
-std::optional<FenceRewardData> FenceLevelManager::RewardAt(int32_t slot) {
+std::optional<FenceRewardData> FenceLevelManager::RewardAt(int32_t slot, bool warn) {
     const auto& list = DataModel::FenceRewardsList();
     const int32_t level = FencePushData::FenceCurrentLevelIndex().Value();
     if (list.empty()) {
-        ZeltaLogger::LogWarning("Fence: the reward list is empty; milestone " + std::to_string(slot) + " pays nothing.");
+        if (warn) ZeltaLogger::LogWarning("Fence: the reward list is empty; milestone " + std::to_string(slot) + " pays nothing.");
         return std::nullopt;
     }
     const auto& row = list[static_cast<size_t>(Wrap(level, static_cast<int32_t>(list.size())))].fenceRewards;
     if (!row || slot < 0 || static_cast<size_t>(slot) >= row->size()) {
-        ZeltaLogger::LogWarning("Fence: fence level " + std::to_string(level) + " has no reward for milestone " +
+        if (warn) ZeltaLogger::LogWarning("Fence: fence level " + std::to_string(level) + " has no reward for milestone " +
                                 std::to_string(slot) + "; it pays nothing.");
         return std::nullopt;
     }

@@ -24,7 +24,7 @@ public:
     static Row RowOf(int32_t level);
     // Reward `slot` of the stored fence level's row (modulo the list's rows); none, with a warning,
     // when the list has no rows or the row has no such element.
-    static std::optional<FenceRewardData> RewardAt(int32_t slot);
+    static std::optional<FenceRewardData> RewardAt(int32_t slot, bool warn = true);
 };
 
 }  // namespace FenceLevel

@@ -171,6 +171,30 @@ TEST_F(FenceLevelTest, ATimeUpKeepsTheDistanceAndThePaidMilestonesForTheNextPlay
     EXPECT_TRUE(SlotShown(2));
 }
 
+TEST_F(FenceLevelTest, ANewPlayerPushingAndRestingPassesTheFirstMilestoneInOnePlayAndEndsLevelZeroInTheThird) {
+    // Pushes of 4 s and rests of 2.5 s, as a player who watches the release tutorial would.
+    std::vector<int32_t> milestonesAfter;
+    for (int play = 0; play < 3 && FencePushData::FenceCurrentLevelIndex().Value() == 0; ++play) {
+        SCOPED_TRACE("play " + std::to_string(play));
+        Enter();
+        Start();
+        while (manager->IsThatState(FenceGameState::Play)) {
+            HoldFrames(240);
+            Lift();
+            world.Step(150);
+        }
+        if (manager->IsThatState(FenceGameState::WaitingForExtension)) manager->extraTimePopup->OnNoClicked();
+        milestonesAfter.push_back(FencePushData::FenceThresholdIndex().Value());
+        world.StepSeconds(2.5);
+        ASSERT_TRUE(success->gameObject().activeInHierarchy());
+        success->gameObject().SetActive(false);
+    }
+    ASSERT_FALSE(milestonesAfter.empty());
+    EXPECT_GE(milestonesAfter.front(), 1) << "the first milestone (50) in the first play";
+    EXPECT_EQ(FencePushData::FenceCurrentLevelIndex().Value(), 1) << "level 0 ended within three plays";
+    EXPECT_EQ(milestonesAfter.size(), 3u) << "not before the third";
+}
+
 // ---- stamina ----------------------------------------------------------------------------------
 
 TEST_F(FenceLevelTest, ASecondOfPushingOnEmptyStaminaFallsButALiftBetweenStartsTheSecondAgain) {
