@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "support/Console.h"
 #include "support/Process.h"
@@ -16,6 +17,15 @@ using namespace zelta::testsupport;
 namespace {
 
 namespace fs = std::filesystem;
+
+// The values of the user property "max_fence_milestone", in the order sent, over all runs on the folder.
+std::vector<int> MilestoneProperty(const fs::path& data) {
+    std::vector<int> out;
+    for (const auto& line : AnalyticsLines(data))
+        if (line.value("type", "") == "user_property" && line.value("name", "") == "max_fence_milestone")
+            out.push_back(line["value"].get<int>());
+    return out;
+}
 
 // Level 22 of the shipped order is the fence push; the next one is level 29.
 fs::path FenceSave(const fs::path& dir) {
@@ -62,6 +72,7 @@ TEST(FencePushE2E, APlayOfPushesAndRestsRunsOutOfTimeAndKeepsTheDistance) {
     EXPECT_EQ(StoredText(data, "GoldCount"), "20");
     EXPECT_EQ(StoredText(data, "DiamondCount"), "4");
     EXPECT_EQ(StoredText(data, "CurrentBadgeAmount"), "0");
+    EXPECT_EQ(MilestoneProperty(data), (std::vector<int>{1, 2})) << "at each milestone";
 
     // The next fence level of the order goes on from 100 units, the two paid slots gone; the
     // panel's unclaimed 150 gold came with the start, enough for either upgrade now.
