@@ -17,6 +17,7 @@
 #include "minigames/checkpoint/catchimmigrant/CatchImmigrantScene.h"
 #include "minigames/checkpoint/passport/PassportScene.h"
 #include "minigames/checkpoint/xraybody/XrayBodyScene.h"
+#include "minigames/stadium/fence/FenceScene.h"
 #include "minigames/traffic/carcops/CarCopsScene.h"
 #include "minigames/traffic/carplate/CarPlateScene.h"
 #include "minigames/traffic/pullover/PullOverScene.h"
@@ -46,6 +47,7 @@ void RegisterHostScenes() {
     FieldRunnerScene::Register();
     TribuneScene::Register();
     MotoScene::Register();
+    FenceLevel::FenceScene::Register();
     demo::RegisterTimelineDemo();
     demo::RegisterPanelsDemo();
 }

@@ -18,6 +18,7 @@
 #include "persistence/IslandDataModel.h"
 #include "progression/LeadManager.h"
 #include "progression/QuestSystem.h"
+#include "minigames/stadium/fence/FencePushData.h"
 #include "progression/RankManager.h"
 #include "progression/RoadmapPresenter.h"
 #include "progression/WantedPosterSystem.h"
@@ -128,7 +129,7 @@ void GameManager::SendStartUserProperties() {
         AmplitudeManager::SetUserProperty("current_island_number", (*names)[island]);
     else
         ZeltaLogger::LogWarning("GameManager: island " + std::to_string(island) + " has no name; current_island_number not sent.");
-    // "max_fence_milestone" comes with the fence level's data.
+    AmplitudeManager::SetUserProperty("max_fence_milestone", FencePushData::FenceThresholdIndex().Value());
 }
 
 void GameManager::OnDestroy() {
