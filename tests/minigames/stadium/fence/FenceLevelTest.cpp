@@ -96,7 +96,8 @@ protected:
         world.Step(3);
     }
 
-    FenceGameManager* manager = nullptr;
+    // Held by reference: a play that ends unloads the level, and the manager with it.
+    engine::Ref<FenceGameManager> manager;
     FencePushController* push = nullptr;
     FenceUIManager* ui = nullptr;
     FenceCharacterController* people = nullptr;
@@ -178,12 +179,12 @@ TEST_F(FenceLevelTest, ANewPlayerPushingAndRestingPassesTheFirstMilestoneInOnePl
         SCOPED_TRACE("play " + std::to_string(play));
         Enter();
         Start();
-        while (manager->IsThatState(FenceGameState::Play)) {
+        while (manager && manager->IsThatState(FenceGameState::Play)) {
             HoldFrames(240);
             Lift();
             world.Step(150);
         }
-        if (manager->IsThatState(FenceGameState::WaitingForExtension)) manager->extraTimePopup->OnNoClicked();
+        if (manager && manager->IsThatState(FenceGameState::WaitingForExtension)) manager->extraTimePopup->OnNoClicked();
         milestonesAfter.push_back(FencePushData::FenceThresholdIndex().Value());
         world.StepSeconds(2.5);
         ASSERT_TRUE(success->gameObject().activeInHierarchy());
