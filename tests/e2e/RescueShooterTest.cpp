@@ -59,7 +59,7 @@ TEST(RescueShooterE2E, TheOfferDeclinedAfterThreeSecondsTheWalkToPointOneAndTheC
     // At point 1: first person, the own gun in hand with a full magazine.
     const std::string atPoint = Screen(out, 4);
     EXPECT_TRUE(Has(atPoint, "| ammo 12 | kills 0/9 | health 100% | at point 1 of 3 | point bots down 0/3, waiting 1 | bots up 2: ")) << atPoint;
-    EXPECT_TRUE(Has(atPoint, "| in hand Pistol_1\n")) << atPoint;
+    EXPECT_TRUE(Has(atPoint, "| in hand Pistol_1 | arms ready | magazine 12/12 |")) << atPoint;
     EXPECT_FALSE(Has(atPoint, "third person holding")) << atPoint;
 
     const std::string back = Screen(out, 5);
@@ -85,7 +85,7 @@ TEST(RescueShooterE2E, AWatchedVideoPutsTheMinigunInTheOfficersHands) {
     EXPECT_TRUE(Has(Screen(out, 1), "| waiting for the video")) << Screen(out, 1);
     EXPECT_TRUE(Has(Screen(out, 2), "| third person holding Minigun\n")) << Screen(out, 2);
     EXPECT_TRUE(Has(Screen(out, 3), "| ammo 100 |")) << Screen(out, 3);
-    EXPECT_TRUE(Has(Screen(out, 3), "| in hand Minigun\n")) << Screen(out, 3);
+    EXPECT_TRUE(Has(Screen(out, 3), "| in hand Minigun | arms ready | magazine 100/100 |")) << Screen(out, 3);
     fs::remove_all(run.data.parent_path());
 }
 

@@ -71,7 +71,8 @@ TEST_F(RescueSceneContentTest, EveryWeaponALevelCanStartWithIsHeldByTheArsenalAn
     const auto* level = engine::FindObjectOfType<RescueLevelManager>();
     ASSERT_TRUE(level);
     std::set<int32_t> arsenal, body;
-    for (const auto& h : level->arsenalController->weaponHolders) arsenal.insert(h->weaponData.weaponID);
+    for (const auto* h : level->arsenalController->GetComponentsInChildren<RescueWeaponHolder>(true))
+        arsenal.insert(h->weaponData.weaponID);
     for (const auto& t : level->skinController->weaponTransforms)
         body.insert(t->gameObject().GetComponent<RescueWeaponHolder>()->weaponData.weaponID);
     std::set<int32_t> wanted = {RescueScene::kMinigunID};
