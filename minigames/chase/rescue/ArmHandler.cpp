@@ -30,13 +30,18 @@ int ArmHandler::Anim_PARAM_Cover() {
     return id;
 }
 
-void ArmHandler::Awake() {
-    if (engine::Animator* animator = armAnimator.Get()) {
-        engine::Ref<ArmHandler> self(this);
-        animator->AddEventHandler(*this, "OnReloadCompleted", [self] {
-            if (self) self->OnReloadCompleted();
-        });
-    }
+void ArmHandler::Awake() { ListenToAnimator(); }
+
+// The reload clip's end calls OnReloadCompleted; bound once per animator, whenever it is given.
+void ArmHandler::ListenToAnimator() {
+    engine::Animator* animator = armAnimator.Get();
+    if (!animator || animator == listenedAnimator_.Get()) return;
+    if (engine::Animator* old = listenedAnimator_.Get()) old->RemoveEventHandlers(*this);
+    listenedAnimator_ = engine::Ref<engine::Animator>(animator);
+    engine::Ref<ArmHandler> self(this);
+    animator->AddEventHandler(*this, "OnReloadCompleted", [self] {
+        if (self) self->OnReloadCompleted();
+    });
 }
 
 void ArmHandler::OnEnable() {
@@ -57,6 +62,7 @@ void ArmHandler::EquipWeapon(RescueWeaponHolder* weapon) {
     if (!weapon) return;  // the arsenal had none to give; the arms stay empty
     activeWeapon = engine::Ref<RescueWeaponHolder>(weapon);
     weapon->Init();
+    ListenToAnimator();
     if (engine::Animator* animator = armAnimator.Get()) {
         if (weapon->runtimeAnimatorController) animator->SetRuntimeAnimatorController(weapon->runtimeAnimatorController);
         animator->SetFloat(Anim_PARAM_Reload(), weapon->GetReloadSpeed());
@@ -81,6 +87,7 @@ void ArmHandler::EquipMiniGun(RescueWeaponHolder* weapon) {
     Place(weapon->transform(), weapon->GetStartPosition(), engine::Quaternion::identity);
     activeWeapon = engine::Ref<RescueWeaponHolder>(weapon);
     weapon->Init();
+    ListenToAnimator();
     if (engine::Animator* animator = armAnimator.Get()) {
         if (weapon->runtimeAnimatorController) animator->SetRuntimeAnimatorController(weapon->runtimeAnimatorController);
         animator->SetFloat(Anim_PARAM_Reload(), weapon->GetReloadSpeed());

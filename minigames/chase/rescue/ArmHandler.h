@@ -81,6 +81,8 @@ private:
     engine::Tween coverTween;
     engine::Coroutine coverCoroutine;
     engine::Coroutine reFireCoroutine;
+    engine::Ref<engine::Animator> listenedAnimator_;
+    void ListenToAnimator();
     bool AnimatorLive() const;
     bool InState(const char* name) const;
     void PlaceWeapon();

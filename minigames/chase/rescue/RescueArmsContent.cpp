@@ -74,10 +74,11 @@ std::shared_ptr<engine::AnimatorController> ArmsController() {
     c->AddLayer("Base Layer").defaultState = "Idle";
     const auto cover = When("Cover");
     const auto stand = When("Cover", AnimatorConditionMode::IfNot);
+    // A single shot plays "Fire" from a rest pose only: a reload started by the last shot is not cut short.
     auto& idle = c->AddState("Idle", "Idle");
-    idle.transitions = {To("Cover", {cover})};
+    idle.transitions = {To("Fire", {When("Fire")}), To("Cover", {cover})};
     auto& inCover = c->AddState("Cover", "Cover");
-    inCover.transitions = {To("Idle", {stand})};
+    inCover.transitions = {To("Fire", {When("Fire")}), To("Idle", {stand})};
     // Back to the pose the cover flag names, once the clip has played.
     for (const char* name : {"Equip", "Fire"}) {
         auto& s = c->AddState(name, name);
@@ -88,7 +89,7 @@ std::shared_ptr<engine::AnimatorController> ArmsController() {
     reload.speedParameter = "reloadSpeed";
     reload.transitions = {To("Cover", {cover}, true), To("Idle", {stand}, true)};
     auto& layer = c->layers.front();
-    layer.anyStateTransitions = {To("Reload", {When("Reload")}), To("Fire", {When("Fire")})};
+    layer.anyStateTransitions = {To("Reload", {When("Reload")})};
     for (auto& t : layer.anyStateTransitions) t.canTransitionToSelf = false;
     return c;
 }

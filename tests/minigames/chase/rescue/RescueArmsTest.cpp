@@ -64,5 +64,125 @@ TEST_F(RescueArmsTest, InCoverTheFirstRequestOnlyRisesAndShotsFollowAfterTheRise
     EXPECT_EQ(Gun().GetAmmo(), ammo - 1);
 }
 
+// Shots of a touch held for `seconds` from standing and ready: the times of the shots.
+std::vector<double> HoldFor(engine::testing::World& world, ArmHandler& arms, double seconds) {
+    std::vector<double> shots;
+    double now = 0.0;
+    arms.OnWeaponFire.AddListener([&](RescueWeaponHolder*) { shots.push_back(now); });
+    for (; now < seconds; now += 1.0 / 60.0) {
+        arms.WeaponFire();
+        world.Step(1);
+    }
+    arms.OnWeaponFire.RemoveAllListeners();
+    return shots;
+}
+
+TEST_F(RescueArmsTest, HeldShotsComeAtTheSlowerOfTheReFireIntervalAndASingleShotsReturnToRest) {
+    struct Row {
+        const char* what;
+        int32_t id;
+        float reFire;  // 0: the weapon's own
+        double least, most;
+    };
+    const std::vector<Row> rows = {
+        {"single shot, interval longer than its fire clip", 1, 0.0f, 0.4, 0.44},
+        {"single shot, interval shorter than its 0.3 s fire clip", 1, 0.1f, 0.3, 0.36},
+        {"rapid fire, every interval", 2, 0.0f, 0.15, 0.19},
+    };
+    for (const Row& row : rows) {
+        ArmHandler& arms = AtPointOne(row.id);
+        if (row.reFire > 0.0f) Gun().weaponData.reFireDuration = row.reFire;
+        const auto shots = HoldFor(world, arms, 1.5);
+        ASSERT_GE(shots.size(), 3u) << row.what;
+        EXPECT_EQ(shots.front(), 0.0) << row.what << ": ready, the first request shoots";
+        for (size_t k = 1; k < shots.size(); ++k) {
+            EXPECT_GE(shots[k] - shots[k - 1], row.least - 1e-6) << row.what;
+            EXPECT_LE(shots[k] - shots[k - 1], row.most) << row.what;
+        }
+    }
+}
+
+TEST_F(RescueArmsTest, TheLastShotStartsAReloadThatFillsAtOnceAndLetsShotsOnlyAfterItsEndSignal) {
+    ArmHandler& arms = AtPointOne(1);
+    RescueWeaponHolder& gun = Gun();
+    float barSeconds = 0.0f;
+    int starts = 0;
+    std::vector<int32_t> counts;
+    arms.OnWeaponReload_Withspeed.AddListener([&](float s) { barSeconds = s; });
+    arms.OnWeaponReloadStart.AddListener([&] { ++starts; });
+    arms.OnAmmoCountChanged.AddListener([&](int32_t ammo, float) { counts.push_back(ammo); });
+
+    arms.WeaponReload();
+    EXPECT_EQ(starts, 0) << "refused with a full magazine";
+    gun.ammo = 1;
+    arms.WeaponFire();
+    ASSERT_EQ(starts, 1) << "the last shot starts the reload";
+    EXPECT_TRUE(arms.IsReloading);
+    EXPECT_EQ(gun.GetAmmo(), gun.weaponData.maxAmmo) << "full from the start";
+    EXPECT_EQ(counts, std::vector<int32_t>{0});
+    // The pistol's clip of 1.4 s at speed 1.4.
+    EXPECT_NEAR(barSeconds, 1.4f / 1.4f, 1e-5f);
+    world.Step(1);
+    gun.ammo = 3;
+    arms.WeaponReload();
+    EXPECT_EQ(starts, 1) << "refused while in the reload state";
+    gun.ammo = gun.weaponData.maxAmmo;
+    double t = 1.0 / 60.0;
+    for (; arms.IsReloading && t < 3.0; t += 1.0 / 60.0) {
+        arms.WeaponFire();
+        EXPECT_EQ(gun.GetAmmo(), gun.weaponData.maxAmmo) << "no shot before the end signal";
+        world.Step(1);
+    }
+    EXPECT_NEAR(t, barSeconds, 2.0 / 60.0) << "the end signal comes with the clip's end";
+    EXPECT_EQ(counts.back(), gun.weaponData.maxAmmo) << "the counter at the end";
+}
+
+TEST_F(RescueArmsTest, NoShotWhileCarriedAndAMissingWeaponLeavesTheArmsEmpty) {
+    ArmHandler& arms = AtPointOne(2);
+    const int32_t ammo = Gun().GetAmmo();
+    arms.OnStartMovingPoint();
+    arms.WeaponFire();
+    EXPECT_EQ(Gun().GetAmmo(), ammo);
+    EXPECT_STREQ(arms.ArmsState(), "moving");
+    arms.OnCompletedMovingPoint();
+    arms.MovingFromPointToPoint();
+    arms.WeaponFire();
+    EXPECT_EQ(Gun().GetAmmo(), ammo - 1);
+
+    arms.EquipWeapon(level->arsenalController->GetWeaponHolder(99));
+    EXPECT_FALSE(arms.activeWeapon);
+    EXPECT_TRUE(arms.ShouldHoldWeaponFire());
+    arms.WeaponFire();
+    arms.WeaponReload();
+    EXPECT_FALSE(arms.IsReloading);
+}
+
+TEST_F(RescueArmsTest, TheArsenalGivesTheSameSkinnedHolderNewBasicOnesAndNothingForAMiss) {
+    AtPointOne(1);
+    ArsenalController& arsenal = *level->arsenalController;
+    EXPECT_EQ(arsenal.GetWeaponHolder(7), arsenal.GetWeaponHolder(7));
+    RescueWeaponHolder* a = arsenal.GetWeaponHolder(1);
+    RescueWeaponHolder* b = arsenal.GetWeaponHolder(1);
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a, b);
+    a->BreakWeapon();
+    EXPECT_FALSE(a->gameObject().activeSelf());
+    EXPECT_EQ(a->transform().parent(), &arsenal.transform());
+    EXPECT_EQ(arsenal.basicArsenal[1].back().Get(), a) << "back at the end of its queue";
+    struct Miss {
+        int32_t id;
+        const char* log;
+    };
+    // The semigun queue holds the officer's one only.
+    EXPECT_TRUE(arsenal.GetWeaponHolder(3));
+    for (const Miss& m : std::vector<Miss>{{3, "every weapon of kind 3 is out"},
+                                           {5, "no basic weapon kind 5"},
+                                           {0, "no basic weapon kind 0"},
+                                           {99, "no holder for skinned weapon 99"}}) {
+        EXPECT_EQ(arsenal.GetWeaponHolder(m.id), nullptr) << m.id;
+        EXPECT_TRUE(world.logs().Contains(m.log)) << m.log;
+    }
+}
+
 }  // namespace
 }  // namespace rescue_arms_test
