@@ -289,6 +289,24 @@ void BuildPools(GameObject& root, Built& b, GameObject& canvas) {
     b.level->textPool = RefOf(texts);
 }
 
+// The characters of the game, each with a third-person skin here.
+constexpr int32_t kCharacterCount = 12;
+
+std::shared_ptr<engine::AnimatorController> SkinController() {
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->name = "RescueSkin";
+    c->AddParameter("ChangeWeapon", engine::AnimatorControllerParameterType::Trigger);
+    c->AddParameter("Weapon", engine::AnimatorControllerParameterType::Int);
+    c->AddClip(engine::AnimationClip("Idle", 1.0f, true));
+    c->AddClip(engine::AnimationClip("Walk", 1.0f, true));
+    c->AddClip(engine::AnimationClip("Turn", 0.4f));
+    c->AddLayer("Base Layer").defaultState = "Idle";
+    c->AddState("Idle", "Idle");
+    c->AddState("Walk", "Walk");
+    c->AddState("Turn", "Turn");
+    return c;
+}
+
 // The place of a weapon in the hand and in its reload pose, per kind.
 WeaponData Placed(WeaponData w) {
     w.startPosition = {0.0f, 0.0f, 0.1f};
@@ -361,6 +379,16 @@ void BuildOfficer(GameObject& root, Built& b, GameObject& canvas) {
     GameObject& body = Child(root, "SkinnedPlayer");
     auto& skin = body.AddComponent<RescueSkinController>();
     GameObject& hand = Child(body, "Hand", {0.3f, 1.2f, 0.3f});
+    // One skin per character, each with its hand; the start weapon moves into the shown one's.
+    const std::shared_ptr<engine::AnimatorController> skinController = SkinController();
+    for (int32_t i = 0; i < kCharacterCount; ++i) {
+        GameObject& character = Child(body, fmt::format("Skin_{}", i));
+        auto& animator = character.AddComponent<engine::Animator>();
+        animator.SetRuntimeAnimatorController(skinController);
+        skin.animators.push_back(RefOf(animator));
+        skin.weaponPivotTrasnforms.push_back(RefOf(Child(character, "RightHand", {0.3f, 1.2f, 0.3f}).transform()));
+        character.SetActive(false);
+    }
     std::vector<engine::Ref<RescueWeaponHolder>> models;
     WeaponModels(hand, weapons, false, models);
     for (const auto& m : models) skin.weaponTransforms.push_back(RefOf(m->transform()));
@@ -649,6 +677,16 @@ void BindArms(Built& b) {
     });
     b.arms->OnWeaponReload_Withspeed.AddPersistentListener([ui](float seconds) {
         if (ui) ui->ReloadFillBarAnimation(seconds);
+    });
+    engine::Ref<RescueSkinController> skin(b.level->skinController);
+    b.level->OnLevelStart.AddPersistentListener([skin] {
+        if (skin) skin->SetActiveSkin();
+    });
+    b.path->OnPointMoveStart.AddPersistentListener([skin] {
+        if (skin) skin->WalkSkin();
+    });
+    b.path->OnPointMoveCompleted.AddPersistentListener([skin] {
+        if (skin) skin->StopSkin();
     });
     b.ray->OnHitEnemy.AddPersistentListener([ui](bool onEnemy) {
         if (ui) ui->OnAimCrossHairColorChange(onEnemy);

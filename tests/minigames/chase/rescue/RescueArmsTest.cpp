@@ -17,6 +17,8 @@
 #include "minigames/chase/rescue/RescueLevelManager.h"
 #include "minigames/chase/rescue/RescuePlayer.h"
 #include "minigames/chase/rescue/RescueScene.h"
+#include "minigames/chase/rescue/RescueSkinController.h"
+#include "persistence/DataModel.h"
 #include "minigames/chase/rescue/RescueWeaponHolder.h"
 
 namespace rescue_arms_test {
@@ -181,6 +183,31 @@ TEST_F(RescueArmsTest, TheArsenalGivesTheSameSkinnedHolderNewBasicOnesAndNothing
                                            {99, "no holder for skinned weapon 99"}}) {
         EXPECT_EQ(arsenal.GetWeaponHolder(m.id), nullptr) << m.id;
         EXPECT_TRUE(world.logs().Contains(m.log)) << m.log;
+    }
+}
+
+TEST_F(RescueArmsTest, TheSelectedCharactersSkinShowsTheStartWeaponInItsHandAndTurnsBeforeTheWalk) {
+    struct Row {
+        int32_t character;
+        size_t shown;
+        bool logged;
+    };
+    for (const Row& row : std::vector<Row>{{0, 0, false}, {5, 5, false}, {99, 0, true}}) {
+        ZeltaSDK::DataModel::SelectedCharacter().SetValue(row.character);
+        world.LoadScene(RescueScene::kSceneName, RescueScene::Build);
+        level = engine::FindObjectOfType<RescueLevelManager>();
+        RescueSkinController& skin = *level->skinController;
+        int turned = 0;
+        skin.OnTurningComplete.AddListener([&] { ++turned; });
+        level->LevelStart();
+        for (size_t i = 0; i < skin.animators.size(); ++i)
+            EXPECT_EQ(skin.animators[i]->gameObject().activeSelf(), i == row.shown) << row.character << " skin " << i;
+        EXPECT_EQ(skin.selectedWeaponTransform->parent(), skin.weaponPivotTrasnforms[row.shown].Get()) << row.character;
+        EXPECT_EQ(world.logs().Contains("no skin for character 99"), row.logged);
+        world.StepSeconds(0.7);
+        EXPECT_EQ(turned, 0) << row.character;
+        world.StepSeconds(0.2);
+        EXPECT_EQ(turned, 1) << row.character;
     }
 }
 
