@@ -3,7 +3,10 @@
 // points, the arsenal's holders and the bullets' hits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -16,6 +19,7 @@
 #include "minigames/chase/rescue/PathController.h"
 #include "minigames/chase/rescue/RescueLevelManager.h"
 #include "minigames/chase/rescue/RescuePlayer.h"
+#include "minigames/chase/rescue/RescueCameraController.h"
 #include "minigames/chase/rescue/RescueScene.h"
 #include "minigames/chase/rescue/RescueSkinController.h"
 #include "persistence/DataModel.h"
@@ -209,6 +213,33 @@ TEST_F(RescueArmsTest, TheSelectedCharactersSkinShowsTheStartWeaponInItsHandAndT
         world.StepSeconds(0.2);
         EXPECT_EQ(turned, 1) << row.character;
     }
+}
+
+TEST_F(RescueArmsTest, TheIntroCameraMovesThenHandsOverToFirstPersonAfterTheWalksDuration) {
+    world.LoadScene(RescueScene::kSceneName, RescueScene::Build);
+    level = engine::FindObjectOfType<RescueLevelManager>();
+    RescueCameraController& cameras = *level->cameras;
+    level->LevelStart();
+    EXPECT_STREQ(cameras.Phase(), "intro move");
+    const float walk = cameras.transitionDuration;  // point 1's move
+    EXPECT_FLOAT_EQ(walk, 4.0f);
+    // The first time each phase shows, frame by frame.
+    std::map<std::string, double> first;
+    for (double now = 0.0; now < 8.0; now += 1.0 / 60.0) {
+        first.emplace(cameras.Phase(), now);
+        if (std::string_view(cameras.Phase()) != "first person")
+            EXPECT_TRUE(cameras.mainCamera->gameObject().activeSelf()) << now;
+        world.Step(1);
+    }
+    // The walk to point 1 starts after the start point's wait, within the intro move's second.
+    EXPECT_EQ(first.count("intro pose"), 0u);
+    ASSERT_EQ(first.size(), 3u);
+    EXPECT_EQ(first["intro move"], 0.0);
+    EXPECT_GT(first["hand-over"], 0.0);
+    EXPECT_LT(first["hand-over"], 1.0);
+    EXPECT_NEAR(first["first person"] - first["hand-over"], walk, 1.5 / 60.0) << "the hand-over lasts the walk";
+    EXPECT_FALSE(cameras.mainCamera->gameObject().activeSelf());
+    EXPECT_TRUE(cameras.weaponCamera->gameObject().activeInHierarchy());
 }
 
 }  // namespace
