@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "support/Console.h"
 #include "support/Process.h"
@@ -59,7 +60,7 @@ TEST(RescueShooterE2E, TheOfferDeclinedAfterThreeSecondsTheWalkToPointOneAndTheC
     // At point 1: first person, the own gun in hand with a full magazine.
     const std::string atPoint = Screen(out, 4);
     EXPECT_TRUE(Has(atPoint, "| ammo 12 | kills 0/9 | health 100% | at point 1 of 3 | point bots down 0/3, waiting 1 | bots up 2: ")) << atPoint;
-    EXPECT_TRUE(Has(atPoint, "| in hand Pistol_1\n")) << atPoint;
+    EXPECT_TRUE(Has(atPoint, "| in hand Pistol_1 | arms ready | magazine 12/12 |")) << atPoint;
     EXPECT_FALSE(Has(atPoint, "third person holding")) << atPoint;
 
     const std::string back = Screen(out, 5);
@@ -85,7 +86,7 @@ TEST(RescueShooterE2E, AWatchedVideoPutsTheMinigunInTheOfficersHands) {
     EXPECT_TRUE(Has(Screen(out, 1), "| waiting for the video")) << Screen(out, 1);
     EXPECT_TRUE(Has(Screen(out, 2), "| third person holding Minigun\n")) << Screen(out, 2);
     EXPECT_TRUE(Has(Screen(out, 3), "| ammo 100 |")) << Screen(out, 3);
-    EXPECT_TRUE(Has(Screen(out, 3), "| in hand Minigun\n")) << Screen(out, 3);
+    EXPECT_TRUE(Has(Screen(out, 3), "| in hand Minigun | arms ready | magazine 100/100 |")) << Screen(out, 3);
     fs::remove_all(run.data.parent_path());
 }
 
@@ -96,6 +97,39 @@ TEST(RescueShooterE2E, AVideoClosedEarlyStartsWithTheOwnGunAndSaysNothing) {
     ASSERT_EQ(ScreenCount(out), 1) << out;
     EXPECT_TRUE(Has(Screen(out, 1), "| third person holding Pistol_1\n")) << Screen(out, 1);
     EXPECT_FALSE(Has(out, "toast:")) << out;
+    fs::remove_all(run.data.parent_path());
+}
+
+TEST(RescueShooterE2E, AHoldOnABotFiresThePistolDownToTheReloadAndAPressOnTheHudDoesNothing) {
+    const RescueRun run = PlayRescue("zelta-e2e-rescue-shoot", "rescue-shoot.txt");
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.out << run.result.err;
+    const std::string& out = run.result.out;
+    ASSERT_EQ(ScreenCount(out), 11) << out;
+    struct Seen {
+        int screen;
+        std::vector<std::string> has;
+        std::vector<std::string> hasNot;
+    };
+    // The pistol: 12 rounds, 0.4 s between shots, reload clip 1.4 s at speed 1.4 (1 s); the bot 40 health, 10 a hit.
+    const std::vector<Seen> table = {
+        {1, {"| ammo 12 |", "| in hand Pistol_1 | arms ready | magazine 12/12 |", "| camera first person"}, {}},
+        {2, {"| arms cover | magazine 10/12 |"}, {}},  // the drag's touch fired twice, its release dropped
+        {3, {"| arms rising | magazine 10/12 |"}, {}},  // the first press in cover only rises
+        {4, {"| arms ready | magazine 9/12 |", "on enemy"}, {}},
+        {5, {"| ammo 8 |", "| arms ready | magazine 8/12 |", "on enemy"}, {}},
+        {6, {"| arms ready | magazine 8/12 |"}, {"on enemy"}},  // down again 0.1 s after the release
+        {7, {"| arms cover | magazine 8/12 |"}, {}},
+        // The last shot started the reload: the magazine full from its start, the counter at its end.
+        {8, {"| ammo 0 | kills 1/9 |", "| arms cover, reloading | magazine 12/12 |"}, {}},
+        {9, {"| arms cover, reloading |"}, {}},
+        {10, {"| ammo 12 |", "| arms cover | magazine 12/12 |"}, {}},  // the reload ended the touch
+        {11, {"| ammo 12 |", "| arms cover | magazine 12/12 |"}, {}},  // pressing on the HUD raised nothing
+    };
+    for (const Seen& row : table) {
+        const std::string screen = Screen(out, row.screen);
+        for (const std::string& text : row.has) EXPECT_TRUE(Has(screen, text)) << row.screen << ": " << text << "\n" << screen;
+        for (const std::string& text : row.hasNot) EXPECT_FALSE(Has(screen, text)) << row.screen << ": " << text << "\n" << screen;
+    }
     fs::remove_all(run.data.parent_path());
 }
 

@@ -4,7 +4,7 @@
 
 namespace Rescue {
 
-enum class BulletMuzzleType : int32_t { metal = 0, stone = 1, wood = 2, blood = 3, sand = 4 };
+enum class BulletMuzzleType : int32_t { wood = 0, stone = 1, metal = 2, blood = 3, sand = 4 };
 
 class IDamagable {
 public:

@@ -1,5 +1,7 @@
 #include "minigames/chase/rescue/RescueCameraController.h"
 
+#include <string_view>
+
 #include "core/timers/MHelper.h"
 #include "engine/math/Quaternion.h"
 #include "engine/objects/GameObject.h"
@@ -18,7 +20,11 @@ void RescueCameraController::OnLevelStart() {
     if (engine::Transform* intro = mainCamera.Get()) {
         intro->SetLocalRotation(engine::Quaternion::Euler(startRotation));
         intro->SetLocalPosition(startPosition);
-        engine::Tweens::LocalMove(*intro, toPosition, 1.0f).SetEase(engine::Ease::Linear);
+        phase_ = "intro move";
+        engine::Ref<RescueCameraController> self(this);
+        engine::Tweens::LocalMove(*intro, toPosition, 1.0f).SetEase(engine::Ease::Linear).OnComplete([self] {
+            if (self && std::string_view(self->phase_) == "intro move") self->phase_ = "intro pose";
+        });
     }
 }
 
@@ -26,6 +32,7 @@ void RescueCameraController::TransitionToFps() {
     engine::Transform* intro = mainCamera.Get();
     engine::Transform* fps = weaponCamera.Get();
     if (!intro || !fps) return;
+    phase_ = "hand-over";
     engine::Tweens::Move(*intro, fps->position(), transitionDuration - 0.1f).SetDelay(0.1f).SetEase(engine::Ease::OutCubic);
     engine::Tweens::Rotate(*intro, fps->eulerAngles(), transitionDuration * 0.5f)
         .SetDelay(transitionDuration * 0.5f)
@@ -35,6 +42,7 @@ void RescueCameraController::TransitionToFps() {
         if (!self) return;
         if (engine::Transform* i = self->mainCamera.Get()) i->gameObject().SetActive(false);
         if (engine::Transform* f = self->weaponCamera.Get()) f->gameObject().SetActive(true);
+        self->phase_ = "first person";
     }));
 }
 

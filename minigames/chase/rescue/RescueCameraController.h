@@ -24,6 +24,11 @@ public:
 
     void OnLevelStart();
     void TransitionToFps();
+    // For the console's line: "intro move", "intro pose", "hand-over", "first person" (or "none").
+    const char* Phase() const { return phase_; }
+
+private:
+    const char* phase_ = "none";
 };
 
 }  // namespace Rescue

@@ -36,6 +36,12 @@ void RescueEnemyBot::PlayerWeaponFired() {
     if (!isDead) state = BotState::Combat;
 }
 
+void RescueEnemyBot::GetDamage(int32_t damage) {
+    if (isDead) return;
+    health -= damage;
+    if (health <= 0) Death();
+}
+
 void RescueEnemyBot::Death() {
     if (isDead) return;
     isDead = true;

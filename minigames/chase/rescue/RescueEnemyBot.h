@@ -39,6 +39,8 @@ public:
     // Back out of play: a bot that is still alive is hidden and counts as dead; a dead one is left as it is.
     void ForceClose();
     void PlayerWeaponFired();
+    // A hit: the health falls and the bot dies at zero. A bot already down takes nothing more.
+    void GetDamage(int32_t damage);
     void Death();
     int32_t BotId() const { return profile ? profile->BotId : -1; }
 

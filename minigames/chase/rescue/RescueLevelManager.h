@@ -23,7 +23,10 @@ class SwatGunPopup;
 
 namespace Rescue {
 
+class ArmHandler;
 class ArsenalController;
+class PlayerRotator;
+class RescueCameraController;
 class PathController;
 class PlayerVitality;
 class RescueBotPool;
@@ -59,6 +62,9 @@ public:
     engine::Ref<PathController> pathController;
     engine::Ref<RescuePlayer> player;
     engine::Ref<PlayerVitality> vitality;
+    engine::Ref<ArmHandler> arms;
+    engine::Ref<PlayerRotator> rotator;
+    engine::Ref<RescueCameraController> cameras;
 
     engine::GameObject* levelObj() const override { return &gameObject(); }
     void OnLevelInit() override { ResetGame(); }

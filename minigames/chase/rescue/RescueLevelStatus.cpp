@@ -7,7 +7,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIText.h"
+#include "minigames/chase/rescue/ArmHandler.h"
 #include "minigames/chase/rescue/PathController.h"
+#include "minigames/chase/rescue/PlayerRotator.h"
+#include "minigames/chase/rescue/RayManager.h"
+#include "minigames/chase/rescue/RescueCameraController.h"
 #include "minigames/chase/rescue/PathPointHolder.h"
 #include "minigames/chase/rescue/PlayerVitality.h"
 #include "minigames/chase/rescue/RescueBotPool.h"
@@ -64,6 +68,27 @@ std::string Point(const PathController& path, const RescueBotPool* pool) {
     return line;
 }
 
+// The arms, the reload bar, the crosshair and the camera phase, once first person has begun.
+std::string Arms(const RescueLevelManager& level) {
+    std::string line;
+    const ArmHandler* arms = level.arms.Get();
+    const RescueWeaponHolder* weapon = arms ? arms->activeWeapon.Get() : nullptr;
+    if (weapon) {
+        line += fmt::format(" | arms {}{} | magazine {}/{}", arms->ArmsState(), arms->IsReloading ? ", reloading" : "",
+                            weapon->GetAmmo(), weapon->weaponData.maxAmmo);
+        if (const RescueUIManager* ui = level.rescueUI.Get(); ui && ui->reloadImage)
+            line += fmt::format(" | reload bar {:.2f}", ui->reloadImage->fillAmount());
+        const RescuePlayer* player = level.player.Get();
+        const RayManager* ray = player ? player->rayManager.Get() : nullptr;
+        if (const PlayerRotator* rotator = level.rotator.Get())
+            line += fmt::format(" | crosshair ({:.0f}, {:.0f}){}", rotator->screenPos.x, rotator->screenPos.y,
+                                ray && ray->OnEnemy() ? " on enemy" : "");
+    }
+    if (const RescueCameraController* cameras = level.cameras.Get(); cameras && weapon)
+        line += std::string(" | camera ") + cameras->Phase();
+    return line;
+}
+
 }  // namespace
 
 std::string RescueLevelStatus::Line(const RescueLevelManager& level, bool started, int8_t ended) {
@@ -83,6 +108,7 @@ std::string RescueLevelStatus::Line(const RescueLevelManager& level, bool starte
         line += " | third person holding " + NameOf(skin->selectedWeaponTransform.Get());
     if (const RescuePlayer* player = level.player.Get(); player && player->CurrentWeapon())
         line += " | in hand " + NameOf(&player->CurrentWeapon()->transform());
+    line += Arms(level);
     if (ended != 0) line += ended > 0 ? " | ended: won" : " | ended: lost";
     return line;
 }

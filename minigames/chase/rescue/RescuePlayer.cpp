@@ -23,7 +23,8 @@ void RescuePlayer::Death() {
 }
 
 void RescuePlayer::EquipWeapon(RescueWeaponHolder* weapon) {
-    if (RescueWeaponHolder* inHand = currentWeapon.Get()) inHand->BreakWeapon();
+    // A skinned weapon is handed out again as the same object: it stays in the hands.
+    if (RescueWeaponHolder* inHand = currentWeapon.Get(); inHand && inHand != weapon) inHand->BreakWeapon();
     currentWeapon = engine::Ref<RescueWeaponHolder>(weapon);
     OnWeaponEquipt.Invoke(weapon);
 }

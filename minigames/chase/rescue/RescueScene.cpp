@@ -22,7 +22,15 @@
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIText.h"
 #include "flow/scenes/InventoryContent.h"
+#include "engine/anim/Animator.h"
+#include "minigames/chase/rescue/ArmHandler.h"
 #include "minigames/chase/rescue/ArsenalController.h"
+#include "minigames/chase/rescue/HumanoidCollider.h"
+#include "minigames/chase/rescue/PlayerRotator.h"
+#include "minigames/chase/rescue/RayManager.h"
+#include "minigames/chase/rescue/RescueArmsContent.h"
+#include "minigames/chase/rescue/RescueInputManager.h"
+#include "minigames/chase/rescue/RescueUpdate.h"
 #include "minigames/chase/rescue/BotArmorHolder.h"
 #include "minigames/chase/rescue/BulletPool.h"
 #include "minigames/chase/rescue/BulletProjectile.h"
@@ -157,6 +165,13 @@ struct Built {
     RescueCameraController* cameras = nullptr;
     VfxPool* vfx = nullptr;
     WorldTextPool* texts = nullptr;
+    BulletPool* bullets = nullptr;
+    ArsenalController* arsenal = nullptr;
+    ArmHandler* arms = nullptr;
+    PlayerRotator* rotator = nullptr;
+    RayManager* ray = nullptr;
+    RescueUpdate* update = nullptr;
+    RescueInputManager* input = nullptr;
 };
 
 void BuildPath(GameObject& root, Built& b) {
@@ -205,6 +220,7 @@ void BuildBots(GameObject& root, Built& b) {
             box.SetSize({0.8f, 1.8f, 0.8f});
             box.SetCenter({0, 0.9f, 0});
             auto& bot = go.AddComponent<RescueEnemyBot>();
+            go.AddComponent<HumanoidCollider>().bot = RefOf(bot);
             engine::Ref<PathController> path(b.path);
             engine::Ref<RescueUIManager> ui(b.ui);
             bot.OnDeath.AddPersistentListener([path] {
@@ -232,6 +248,7 @@ void BuildPools(GameObject& root, Built& b, GameObject& canvas) {
     b.vfx = &vfx;
 
     auto& bullets = Child(root, "BulletPool").AddComponent<BulletPool>();
+    b.bullets = &bullets;
     bullets.bulletPrefab = [](engine::Transform& parent) -> BulletProjectile& {
         return parent.gameObject().CreateChild("Bullet").AddComponent<BulletProjectile>();
     };
@@ -272,34 +289,195 @@ void BuildPools(GameObject& root, Built& b, GameObject& canvas) {
     b.level->textPool = RefOf(texts);
 }
 
-void BuildOfficer(GameObject& root, Built& b) {
+// The characters of the game, each with a third-person skin here.
+constexpr int32_t kCharacterCount = 12;
+
+std::shared_ptr<engine::AnimatorController> SkinController() {
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->name = "RescueSkin";
+    c->AddParameter("ChangeWeapon", engine::AnimatorControllerParameterType::Trigger);
+    c->AddParameter("Weapon", engine::AnimatorControllerParameterType::Int);
+    c->AddClip(engine::AnimationClip("Idle", 1.0f, true));
+    c->AddClip(engine::AnimationClip("Walk", 1.0f, true));
+    c->AddClip(engine::AnimationClip("Turn", 0.4f));
+    c->AddLayer("Base Layer").defaultState = "Idle";
+    c->AddState("Idle", "Idle");
+    c->AddState("Walk", "Walk");
+    c->AddState("Turn", "Turn");
+    return c;
+}
+
+// The place of a weapon in the hand and in its reload pose, per kind.
+WeaponData Placed(WeaponData w) {
+    w.startPosition = {0.0f, 0.0f, 0.1f};
+    w.startRotation = {0, 0, 0};
+    w.startScale = {1, 1, 1};
+    w.shootSound = w.weaponID == kMinigunID ? ZeltaSDK::WhichSound::MP
+                   : w.type == WeaponType::Pistol ? ZeltaSDK::WhichSound::Pistol
+                   : w.type == WeaponType::Shotgun ? ZeltaSDK::WhichSound::Shotgun
+                                                   : ZeltaSDK::WhichSound::MP;
+    w.hasReloadRotation = w.type != WeaponType::Pistol;
+    w.r_startPosition = {0.05f, -0.1f, 0.05f};
+    w.r_startRotation = {20, -30, 0};
+    w.isReloadLeftHand = w.type == WeaponType::Pistol;
+    return w;
+}
+
+RescueWeaponHolder& ArmsWeapon(GameObject& parent, const WeaponData& w, const std::shared_ptr<engine::AnimatorController>& arms,
+                               const std::string& name) {
+    GameObject& model = Child(parent, name);
+    auto& holder = model.AddComponent<RescueWeaponHolder>();
+    holder.weaponData = Placed(w);
+    holder.bulletPivot = RefOf(Child(model, "BulletPivot", {0, 0.05f, 0.4f}).transform());
+    holder.runtimeAnimatorController = RescueArms::WeaponOverride(arms, holder.weaponData);
+    holder.fireParticle = RefOf(Child(model, "Flash", {0, 0.05f, 0.45f}).AddComponent<engine::ParticleSystem>());
+    model.SetActive(false);
+    return holder;
+}
+
+void BuildArsenal(GameObject& root, Built& b, const std::vector<WeaponData>& weapons,
+                  const std::shared_ptr<engine::AnimatorController>& arms) {
+    GameObject& arsenalObject = Child(root, "Arsenal");
+    arsenalObject.SetActive(false);
+    auto& arsenal = arsenalObject.AddComponent<ArsenalController>();
+    GameObject& pistols = Child(arsenalObject, "Pistols");
+    GameObject& smgs = Child(arsenalObject, "Semiguns");
+    GameObject& rifles = Child(arsenalObject, "Rifles");
+    GameObject& shotguns = Child(arsenalObject, "Shotguns");
+    GameObject& skinned = Child(arsenalObject, "Skinned");
+    arsenal.pistolParent = RefOf(pistols.transform());
+    arsenal.smgParent = RefOf(smgs.transform());
+    arsenal.rifleParent = RefOf(rifles.transform());
+    arsenal.shotgunParent = RefOf(shotguns.transform());
+    arsenal.skinedWeaponParent = RefOf(skinned.transform());
+    // A basic kind: the officer's and one for each bot of that kind up at once.
+    const std::vector<int32_t> perKind = BotsPerKind();
+    for (const WeaponData& w : weapons) {
+        if (w.weaponID >= 6) {
+            ArmsWeapon(skinned, w, arms, WeaponName(w));
+            continue;
+        }
+        GameObject* parent = w.type == WeaponType::Pistol ? &pistols
+                             : w.type == WeaponType::Semigun ? &smgs
+                             : w.type == WeaponType::Rifle  ? &rifles
+                                                            : &shotguns;
+        int32_t copies = 1;
+        if (w.weaponID == BotGun(kPistolBot).weaponID) copies += perKind[kPistolBot];
+        if (w.weaponID == BotGun(kRifleBot).weaponID) copies += perKind[kRifleBot];
+        for (int32_t i = 0; i < copies; ++i) ArmsWeapon(*parent, w, arms, WeaponName(w));
+    }
+    arsenalObject.SetActive(true);
+    b.level->arsenalController = RefOf(arsenal);
+    b.arsenal = &arsenal;
+}
+
+void BuildOfficer(GameObject& root, Built& b, GameObject& canvas) {
     const std::vector<WeaponData> weapons = Weapons();
+    const std::shared_ptr<engine::AnimatorController> armsController = RescueArms::ArmsController();
 
     // Third person: the body seen on the walk to point 1, holding the start weapon.
     GameObject& body = Child(root, "SkinnedPlayer");
     auto& skin = body.AddComponent<RescueSkinController>();
     GameObject& hand = Child(body, "Hand", {0.3f, 1.2f, 0.3f});
+    // One skin per character, each with its hand; the start weapon moves into the shown one's.
+    const std::shared_ptr<engine::AnimatorController> skinController = SkinController();
+    for (int32_t i = 0; i < kCharacterCount; ++i) {
+        GameObject& character = Child(body, fmt::format("Skin_{}", i));
+        auto& animator = character.AddComponent<engine::Animator>();
+        animator.SetRuntimeAnimatorController(skinController);
+        skin.animators.push_back(RefOf(animator));
+        skin.weaponPivotTrasnforms.push_back(RefOf(Child(character, "RightHand", {0.3f, 1.2f, 0.3f}).transform()));
+        character.SetActive(false);
+    }
     std::vector<engine::Ref<RescueWeaponHolder>> models;
     WeaponModels(hand, weapons, false, models);
     for (const auto& m : models) skin.weaponTransforms.push_back(RefOf(m->transform()));
     b.level->skinController = RefOf(skin);
     b.path->playerSkinedTransform = RefOf(body.transform());
 
-    // First person: the rig that rides the path from point 1 on.
+    // First person: the rig rides the path from point 1 on. Its carrier drops into cover; under it the
+    // aim turns with the drags, the view camera rides the aim and the arms follow the aim point.
     GameObject& rig = Child(root, "WeaponRig");
-    GameObject& fpsCamObject = Child(rig, "FpsCamera");
-    fpsCamObject.AddComponent<engine::Camera>().SetFieldOfView(60.0f);
+    GameObject& cover = Child(rig, "Cover");
+    GameObject& aim = Child(cover, "Aim");
+    GameObject& fpsCamObject = Child(aim, "FpsCamera");
+    auto& fpsCamera = fpsCamObject.AddComponent<engine::Camera>();
+    fpsCamera.SetFieldOfView(60.0f);
+    GameObject& aimPoint = Child(aim, "AimPoint", {0, 0, 12});
+    GameObject& dropCamera = Child(cover, "DropCamera");
+    GameObject& follower = Child(cover, "Follower");
+    GameObject& lean = Child(follower, "Lean");
+    GameObject& armsObject = Child(lean, "Arms");
+    auto& armAnimator = armsObject.AddComponent<engine::Animator>();
+    armAnimator.SetRuntimeAnimatorController(armsController);
+    GameObject& rightHand = Child(armsObject, "RightHand");
+    GameObject& leftHand = Child(armsObject, "LeftHand");
+
     auto& player = rig.AddComponent<RescuePlayer>();
     player.fpsCam = RefOf(fpsCamObject.transform());
-    player.rayManager = RefOf(rig.AddComponent<RayManager>());
+    auto& ray = rig.AddComponent<RayManager>();
+    ray.aimTransform = RefOf(aimPoint.transform());
+    player.rayManager = RefOf(ray);
     auto& vitality = rig.AddComponent<PlayerVitality>();
-    GameObject& arsenalObject = Child(fpsCamObject, "Arsenal", {0.2f, -0.25f, 0.5f});
-    auto& arsenal = arsenalObject.AddComponent<ArsenalController>();
-    WeaponModels(arsenalObject, weapons, true, arsenal.weaponHolders);
-    b.level->arsenalController = RefOf(arsenal);
+
+    auto& rotator = rig.AddComponent<PlayerRotator>();
+    rotator.cam = RefOf(fpsCamera);
+    rotator.cameraTransforms = {RefOf(fpsCamObject.transform()), RefOf(dropCamera.transform())};
+    rotator.lookatTarget = RefOf(aimPoint.transform());
+    rotator.lookatFollower = RefOf(follower.transform());
+    rotator.lookatLeanTransform = RefOf(lean.transform());
+    rotator.rotatingObject = RefOf(aim.transform());
+    // The arms hang below the eye: aimed this much higher, the muzzle's line meets the aim point.
+    rotator.lookatOffSet = {0.0f, 1.418f, 0.0f};
+    rotator.inputs = {-40.0f, 40.0f, -20.0f, 20.0f, 10.0f, 10.0f};
+    if (GameObject* crosshair = canvas.transform().Find("Hud/Crosshair") ? &canvas.transform().Find("Hud/Crosshair")->gameObject() : nullptr)
+        rotator.crosshairTransform = RefOf(crosshair->transform());
+
+    auto& arms = armsObject.AddComponent<ArmHandler>();
+    arms.armAnimator = RefOf(armAnimator);
+    arms.rHandPivot = RefOf(rightHand.transform());
+    arms.lHandPivot = RefOf(leftHand.transform());
+    arms.pathController = RefOf(*b.path);
+    arms.playerRotator = RefOf(rotator);
+    arms.coverTransform = RefOf(cover.transform());
+    // The path already carries the rig at standing height: the carrier drops from 0.
+    arms.standY = 0.0f;
+    arms.coverY = 1.45f - 2.8f;
+
+    if (b.bullets) b.bullets->aimTransform = RefOf(aimPoint.transform());
+    // The rail's moves, before the path's own arrival handling may start the next move.
+    engine::Ref<ArmHandler> armsRef(arms);
+    engine::Ref<PlayerRotator> rotatorRef(rotator);
+    b.path->OnPointMoveStart.AddPersistentListener([armsRef, rotatorRef] {
+        if (armsRef) armsRef->OnStartMovingPoint();
+        if (rotatorRef) rotatorRef->OnMovingPoint();
+    });
+    b.path->OnPointMoveCompleted.AddPersistentListener([armsRef] {
+        if (!armsRef) return;
+        armsRef->OnCompletedMovingPoint();
+        armsRef->MovingFromPointToPoint();
+        armsRef->TakeCoverAnimation();
+    });
+
+    // The arms fill the magazine before the officer shows it on the HUD.
+    engine::Ref<RayManager> rayRef(ray);
+    b.level->OnFP_EquipWeapon.AddPersistentListener([armsRef, rayRef](RescueWeaponHolder* holder) {
+        if (armsRef) armsRef->EquipWeapon(holder);
+        if (rayRef) rayRef->ResetSystem(holder);
+    });
+
+    BuildArsenal(root, b, weapons, armsController);
     b.path->playerWeaponTransform = RefOf(rig.transform());
     b.player = &player;
     b.vitality = &vitality;
+    b.arms = &arms;
+    b.rotator = &rotator;
+    b.ray = &ray;
+
+    auto& update = root.AddComponent<RescueUpdate>();
+    auto& input = root.AddComponent<RescueInputManager>();
+    b.update = &update;
+    b.input = &input;
 
     // The intro camera, handed over to the first-person camera at point 1.
     GameObject& introObject = Child(root, "IntroCamera");
@@ -443,6 +621,83 @@ void Bind(Built& b) {
     });
 }
 
+
+// The arms, the aim and the touch, as the editor would bind them.
+void BindArms(Built& b) {
+    engine::Ref<RescueLevelManager> level(b.level);
+    engine::Ref<RescueUIManager> ui(b.ui);
+    engine::Ref<RescuePlayer> player(b.player);
+    engine::Ref<ArmHandler> arms(b.arms);
+    engine::Ref<PlayerRotator> rotator(b.rotator);
+    engine::Ref<RayManager> ray(b.ray);
+    engine::Ref<RescueUpdate> update(b.update);
+    engine::Ref<RescueInputManager> input(b.input);
+    engine::Ref<BulletPool> bullets(b.bullets);
+
+    b.level->OnActivateSystems.AddPersistentListener([update, input] {
+        if (update) update->ActivateSystem();
+        if (input) input->ActivateSystem();
+    });
+    b.level->OnReset.AddPersistentListener([rotator, update, input] {
+        if (update) update->DeactivateSystem();
+        if (input) input->DeactivateSystem();
+        if (rotator) rotator->ResetRotater();
+    });
+    b.update->OnUpdate.AddPersistentListener([input] {
+        if (input) input->OnUpdate();
+    });
+    b.update->OnFixedUpdate.AddPersistentListener([rotator] {
+        if (rotator) rotator->OnFixedUpdate();
+    });
+    b.input->OnMouseDown.AddPersistentListener([rotator, arms] {
+        if (rotator) rotator->OnMouseInputDown();
+        if (arms) arms->WeaponFire();
+    });
+    b.input->OnMouseDrag.AddPersistentListener([rotator, ray, arms] {
+        if (rotator) rotator->OnMouseInputDrag();
+        if (ray) ray->OnMouseDragEvent();
+        if (arms) arms->WeaponFire();
+    });
+    b.input->OnMouseUp.AddPersistentListener([ray, arms] {
+        if (ray) ray->OnMouseUpEvent();
+        if (arms) arms->TakeCoverForced();
+    });
+    b.arms->OnWeaponFire.AddPersistentListener([bullets, player](RescueWeaponHolder* holder) {
+        if (bullets && holder) bullets->GetBulletFromPool(*holder);
+        if (player) player->Attack();
+    });
+    b.arms->OnFirstAmmoFired.AddPersistentListener([level] {
+        if (level) level->FirstAmmoFired();
+    });
+    b.arms->OnWeaponReloadStart.AddPersistentListener([input] {
+        if (input) input->OnWeaponReload();
+    });
+    b.arms->OnAmmoCountChanged.AddPersistentListener([ui](int32_t ammo, float percentage) {
+        if (ui) ui->UpdateAmmoText(ammo, percentage);
+    });
+    b.arms->OnWeaponReload_Withspeed.AddPersistentListener([ui](float seconds) {
+        if (ui) ui->ReloadFillBarAnimation(seconds);
+    });
+    engine::Ref<RescueSkinController> skin(b.level->skinController);
+    b.level->OnLevelStart.AddPersistentListener([skin] {
+        if (skin) skin->SetActiveSkin();
+    });
+    b.path->OnPointMoveStart.AddPersistentListener([skin] {
+        if (skin) skin->WalkSkin();
+    });
+    b.path->OnPointMoveCompleted.AddPersistentListener([skin] {
+        if (skin) skin->StopSkin();
+    });
+    b.ray->OnHitEnemy.AddPersistentListener([ui](bool onEnemy) {
+        if (ui) ui->OnAimCrossHairColorChange(onEnemy);
+    });
+    b.vitality->OnDeath.AddPersistentListener([arms, update, input] {
+        if (arms) arms->OnDeath();
+        if (update) update->DeactivateSystem();
+        if (input) input->DeactivateSystem();
+    });
+}
+
 }  // namespace
 
 WeaponData Minigun() {
@@ -497,12 +752,16 @@ void Build(engine::Scene& scene) {
     BuildPath(root, b);
     BuildBots(root, b);
     BuildPools(root, b, canvas);
-    BuildOfficer(root, b);
+    BuildOfficer(root, b, canvas);
     BuildOffer(canvas, b);
     b.level->pathController = RefOf(*b.path);
     b.level->player = RefOf(*b.player);
     b.level->vitality = RefOf(*b.vitality);
+    b.level->arms = RefOf(*b.arms);
+    b.level->rotator = RefOf(*b.rotator);
+    b.level->cameras = RefOf(*b.cameras);
     Bind(b);
+    BindArms(b);
 }
 
 void Register() { engine::SceneRegistry::Register(kSceneName, Build); }

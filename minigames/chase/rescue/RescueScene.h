@@ -15,7 +15,7 @@ namespace RescueScene {
 
 inline constexpr const char* kSceneName = "rescue_shooter";
 // The offered minigun: an id of its own beside the inventory's weapons.
-inline constexpr int32_t kMinigunID = 5;
+inline constexpr int32_t kMinigunID = 14;
 
 // Text ids of the scene.
 inline constexpr int32_t kOfferTitleId = 6550;

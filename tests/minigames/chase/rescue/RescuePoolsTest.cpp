@@ -10,6 +10,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/testing/ProcessState.h"
 #include "engine/testing/World.h"
@@ -51,6 +52,11 @@ protected:
         gun.weaponData.isBuckShot = buckshot;
         gun.weaponData.damage = 22;
         gun.bulletPivot = &go.CreateChild("Pivot").transform();
+        // A wall ahead keeps the shots in flight (a miss comes back at once).
+        engine::GameObject& wall = world.CreateObject("Wall");
+        wall.transform().SetPositionAndRotation(go.transform().position() + go.transform().forward() * 20.0f,
+                                                go.transform().rotation());
+        wall.AddComponent<engine::BoxCollider>().SetSize({40, 40, 1});
         return gun;
     }
     static std::vector<BulletProjectile*> Fired(const BulletPool& pool) {

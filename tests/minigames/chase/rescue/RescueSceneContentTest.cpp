@@ -7,6 +7,8 @@
 #include <map>
 #include <set>
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/RuntimeAnimatorController.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/scene/SceneRegistry.h"
@@ -71,7 +73,8 @@ TEST_F(RescueSceneContentTest, EveryWeaponALevelCanStartWithIsHeldByTheArsenalAn
     const auto* level = engine::FindObjectOfType<RescueLevelManager>();
     ASSERT_TRUE(level);
     std::set<int32_t> arsenal, body;
-    for (const auto& h : level->arsenalController->weaponHolders) arsenal.insert(h->weaponData.weaponID);
+    for (const auto* h : level->arsenalController->GetComponentsInChildren<RescueWeaponHolder>(true))
+        arsenal.insert(h->weaponData.weaponID);
     for (const auto& t : level->skinController->weaponTransforms)
         body.insert(t->gameObject().GetComponent<RescueWeaponHolder>()->weaponData.weaponID);
     std::set<int32_t> wanted = {RescueScene::kMinigunID};
@@ -80,6 +83,26 @@ TEST_F(RescueSceneContentTest, EveryWeaponALevelCanStartWithIsHeldByTheArsenalAn
     for (const auto& w : weapons) wanted.insert(w.weaponID);
     EXPECT_EQ(arsenal, wanted);
     EXPECT_EQ(body, wanted);
+}
+
+TEST_F(RescueSceneContentTest, EachArmsWeaponCarriesAReloadClipEndingInItsSignalAndEachBasicQueueCoversItsBots) {
+    world.LoadScene(RescueScene::kSceneName, RescueScene::Build);
+    const auto* level = engine::FindObjectOfType<RescueLevelManager>();
+    ASSERT_TRUE(level);
+    ArsenalController& arsenal = *level->arsenalController;
+    for (const auto* h : arsenal.GetComponentsInChildren<RescueWeaponHolder>(true)) {
+        ASSERT_TRUE(h->runtimeAnimatorController) << h->gameObject().name;
+        ASSERT_TRUE(h->bulletPivot) << h->gameObject().name;
+        const engine::AnimationClip* reload = h->runtimeAnimatorController->ResolveClip("Reload");
+        ASSERT_TRUE(reload) << h->gameObject().name;
+        ASSERT_EQ(reload->events.size(), 1u) << h->gameObject().name;
+        EXPECT_EQ(reload->events[0].functionName, "OnReloadCompleted");
+        EXPECT_FLOAT_EQ(reload->events[0].time, reload->length) << h->gameObject().name;
+    }
+    // The officer's plus one for each bot of the kind in the pool (the most up at once).
+    const std::vector<int32_t> bots = RescueScene::BotsPerKind();
+    const std::map<int32_t, size_t> wanted = {{1, 1 + bots[0]}, {2, 1 + bots[1]}, {3, 1}, {4, 1}};
+    for (const auto& [kind, count] : wanted) EXPECT_EQ(arsenal.basicArsenal[kind].size(), count) << "kind " << kind;
 }
 
 }  // namespace
