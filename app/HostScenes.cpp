@@ -8,6 +8,7 @@
 #include "minigames/checkpoint/airport/AirportScene.h"
 #include "minigames/chase/rescue/RescueScene.h"
 #include "minigames/chase/tank/TankScene.h"
+#include "minigames/chase/rush/RushScene.h"
 #include "minigames/chase/bus_escape/BusEscapeScene.h"
 #include "minigames/checkpoint/border/BorderScene.h"
 #include "minigames/stadium/field_runner/FieldRunnerScene.h"
@@ -37,6 +38,7 @@ void RegisterHostScenes() {
     CatchImmigrantScene::Register();
     EPassportLevel::PassportScene::Register();
     TankScene::Register();
+    RushScene::Register();
     BusEscapeScene::Register();
     StadiumJamScene::Register();
     RescueScene::Register();
