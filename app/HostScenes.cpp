@@ -9,6 +9,7 @@
 #include "minigames/chase/rescue/RescueScene.h"
 #include "minigames/chase/tank/TankScene.h"
 #include "minigames/chase/rush/RushScene.h"
+#include "minigames/chase/helicopter/HelicopterScene.h"
 #include "minigames/chase/bus_escape/BusEscapeScene.h"
 #include "minigames/checkpoint/border/BorderScene.h"
 #include "minigames/stadium/field_runner/FieldRunnerScene.h"
@@ -39,6 +40,7 @@ void RegisterHostScenes() {
     EPassportLevel::PassportScene::Register();
     TankScene::Register();
     RushScene::Register();
+    HelicopterScene::Register();
     BusEscapeScene::Register();
     StadiumJamScene::Register();
     RescueScene::Register();
