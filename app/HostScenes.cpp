@@ -9,6 +9,8 @@
 #include "minigames/chase/moto/MotoScene.h"
 #include "minigames/chase/rescue/RescueScene.h"
 #include "minigames/chase/tank/TankScene.h"
+#include "minigames/chase/rush/RushScene.h"
+#include "minigames/chase/helicopter/HelicopterScene.h"
 #include "minigames/chase/bus_escape/BusEscapeScene.h"
 #include "minigames/checkpoint/border/BorderScene.h"
 #include "minigames/stadium/field_runner/FieldRunnerScene.h"
@@ -41,6 +43,8 @@ void RegisterHostScenes() {
     EPassportLevel::PassportScene::Register();
     XrayBody::XrayBodyScene::Register();
     TankScene::Register();
+    RushScene::Register();
+    HelicopterScene::Register();
     BusEscapeScene::Register();
     StadiumJamScene::Register();
     RescueScene::Register();

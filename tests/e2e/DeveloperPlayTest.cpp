@@ -25,8 +25,7 @@ TEST(DeveloperPlayE2E, StartsALevelSceneThroughTheLevelFlowAndRefusesWhatIsNoBui
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
 
     for (const char* refusal : {"play: 'Nowhere' is not a level scene", "play: 'MainSceneNew' is not a level scene",
-                                "play: the scene 'Chase_CarRush' of a chase is not built", "usage: play SCENE",
-                                "play: a level is running; leave it first"})
+                                "usage: play SCENE", "play: a level is running; leave it first"})
         EXPECT_TRUE(Has(run.out, refusal)) << refusal << "\n" << run.out;
     EXPECT_TRUE(Has(run.out, "play: Level_CarCops as a normal level")) << run.out;
 

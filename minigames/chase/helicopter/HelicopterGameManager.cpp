@@ -1,0 +1,210 @@
+#include "minigames/chase/helicopter/HelicopterGameManager.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "core/localization/Localizator.h"
+#include "core/sound/SoundManager.h"
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TextMeshPro.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UIText.h"
+#include "flow/game/GameManager.h"
+#include "flow/levels/LevelManager.h"
+#include "flow/mainmenu/HomeLayoutManager.h"
+#include "minigames/chase/helicopter/HelicopterParts.h"
+#include "persistence/DataModel.h"
+#include "progression/QuestSystem.h"
+
+namespace HelicopterLevel {
+
+namespace {
+const engine::Vector3 kCamFollowPose{0.0f, 1.8f, 3.55f};
+ZeltaSDK::SoundManager* Sound() { return ZeltaSDK::SoundManager::instance(); }
+}  // namespace
+
+void HelicopterGameManager::OnLevelInit() {
+    ResetAll();
+    if (auto* quests = ZeltaSDK::QuestSystem::Instance()) quests->LogQuest(ZeltaSDK::QuestEnum::QuestID_1);
+    if (auto* tabs = HomeLayoutManager::instance()) tabs->Close();
+    if (auto* levels = LevelManager::instance()) levels->CloseAfterEnter();
+}
+
+void HelicopterGameManager::OnLevelClose() {
+    ResetAll();
+    if (HelicopterAnimation* rotor = heliAnim.Get()) rotor->KillRotateTween();
+    if (auto* sound = Sound()) sound->Stop(ZeltaSDK::WhichSound::Helicopter);
+}
+
+void HelicopterGameManager::ResetAll() {
+    if (!isInited) {
+        startFixedDelta = engine::Time::fixedDeltaTime();
+        resetables.Collect(gameObject());
+        isInited = true;
+    }
+    tutorialCorStarted = false;
+    latch_.Clear();
+    rocketsFired_ = 0;
+    Reseting();
+    resetables.ResetEach();
+}
+
+void HelicopterGameManager::HideCone() {
+    for (const auto& ref : catcherCone)
+        if (auto* go = ref.Get()) go->SetActive(false);
+    if (auto* bar = fillBar.Get()) bar->SetActive(false);
+}
+
+void HelicopterGameManager::Reseting() {
+    if (auto* overlay = tutorial.Get()) overlay->SetActive(false);
+    slowMoTimer = 0.0f;
+    state = HelicopterState::None;
+    ChaseLevel::SetTimeScale(1.0f, startFixedDelta);
+    isTweenStarted = isTweenStarted2 = isGonnaLose = false;
+    if (engine::Rigidbody* car = catchCarRb.Get()) {
+        car->SetUseGravity(false);
+        car->SetConstraints(engine::RigidbodyConstraints::FreezeAll);
+    }
+    if (auto* effect = explosionParticle.Get()) effect->SetActive(false);
+    if (engine::Transform* missile = rocket.Get()) missile->gameObject().SetActive(false);
+    HideCone();
+    const int selected = ZeltaSDK::DataModel::SelectedCar().Value();
+    for (size_t i = 0; i < copCars.size(); ++i)
+        if (engine::Transform* car = copCars[i].Get()) {
+            car->gameObject().SetActive(static_cast<int>(i) == selected);
+            if (car->childCount() > 0) car->GetChild(0)->gameObject().SetActive(true);
+        }
+    if (selected < 0 || selected >= static_cast<int>(copCars.size()))
+        engine::Debug::LogWarning("Helicopter chase: no police car model for the selected car", this);
+    for (const auto& ref : bodies)
+        if (engine::Rigidbody* body = ref.Get()) body->SetConstraints(engine::RigidbodyConstraints::FreezeAll);
+    if (engine::Transform* follow = camFollow.Get()) {
+        follow->SetParent(helicopterParent.Get(), false);
+        follow->SetLocalPosition(kCamFollowPose);
+    }
+    if (auto* text = tutorialText.Get()) text->SetText(Localizator::Localize(kTutorialTextId, ""));
+    if (auto* label = suspect.Get()) label->SetText(Localizator::Localize(kSuspectTextId, ""));
+}
+
+void HelicopterGameManager::FixedUpdate() {
+    if (!tutorialCorStarted && engine::Input::GetMouseButtonDown(0))
+        ChaseLevel::StartCloseTutorial(*this, tutorialCorStarted, tutorial);
+    if (state != HelicopterState::Win) return;
+    if (slowMoTimer < kSlowMoLimit) {
+        engine::Time::SetTimeScale(1.0f - slowMoTimer);
+        slowMoTimer += engine::Time::fixedDeltaTime();
+        engine::Time::SetFixedDeltaTime(startFixedDelta * engine::Time::timeScale());
+        if (!isTweenStarted2) {
+            isTweenStarted2 = true;
+            engine::Transform* follow = camFollow.Get();
+            const engine::Transform* to = camFollowTarget.Get();
+            if (follow && to) {
+                follow->SetParent(rocketTarget.Get(), true);
+                engine::Tweens::Move(*follow, to->position(), 1.0f).SetEase(engine::Ease::InCubic);
+            }
+        }
+    }
+    if (slowMoTimer >= kRocketAt && !isTweenStarted) FireRocket();
+}
+
+void HelicopterGameManager::FireRocket() {
+    isTweenStarted = true;
+    ++rocketsFired_;
+    for (const auto& ref : catcherCone)
+        if (auto* go = ref.Get()) go->SetActive(false);
+    if (auto* sound = Sound()) sound->Play(ZeltaSDK::WhichSound::Rocket);
+    engine::Transform* missile = rocket.Get();
+    const engine::Transform* aim = target.Get();
+    if (!missile || !aim) return;
+    missile->gameObject().SetActive(true);
+    missile->SetParent(rocketTarget.Get(), true);
+    engine::Ref<HelicopterGameManager> self(this);
+    engine::Tweens::Move(*missile, aim->position(), duration).OnComplete([self] {
+        if (!self) return;
+        if (auto* sound = Sound()) sound->Play(ZeltaSDK::WhichSound::Explosion);
+        if (engine::Rigidbody* car = self->catchCarRb.Get()) {
+            car->SetUseGravity(true);
+            car->SetConstraints(engine::RigidbodyConstraints::None);
+            car->AddExplosionForce(self->expForce, car->transform().position() - engine::Vector3::forward, 3.0f);
+        }
+        if (auto* effect = self->explosionParticle.Get()) effect->SetActive(true);
+        if (engine::Transform* m = self->rocket.Get()) {
+            m->SetParent(self->rocketHelicopter.Get(), true);
+            m->gameObject().SetActive(false);
+        }
+        ChaseLevel::SetTimeScale(1.0f, self->startFixedDelta);
+    });
+}
+
+void HelicopterGameManager::GameFinished() {
+    if (state != HelicopterState::None || isGonnaLose) return;
+    if (!latch_.Accept("a win", this)) return;
+    if (auto* sound = Sound()) sound->Stop(ZeltaSDK::WhichSound::MP);
+    if (GameManager* game = GameManager::instance()) game->ShowRadioFeedback(RadioFeedback::Positive);
+    state = HelicopterState::Win;
+    HideCone();
+    ShowPanel(true);
+}
+
+void HelicopterGameManager::GameFailed() {
+    if (state != HelicopterState::None) return;
+    if (!latch_.Accept("a fail", this)) return;
+    if (auto* sound = Sound()) sound->Stop(ZeltaSDK::WhichSound::MP);
+    if (GameManager* game = GameManager::instance()) game->ShowRadioFeedback(RadioFeedback::Negative);
+    state = HelicopterState::Fail;
+    for (const auto& ref : bodies)
+        if (engine::Rigidbody* body = ref.Get()) body->SetConstraints(engine::RigidbodyConstraints::None);
+    HideCone();
+    if (auto* sound = Sound()) sound->Play(ZeltaSDK::WhichSound::Explosion);
+    if (auto* blast = explosion.Get()) {
+        blast->SetActive(true);
+        if (auto* effect = blast->GetComponent<engine::ParticleSystem>()) effect->Play();
+    }
+    engine::Debug::Log("Helicopter chase: the car reached the finish", this);
+    ShowPanel(false);
+}
+
+void HelicopterGameManager::ShowPanel(bool isWin) {
+    lastWasWin_ = isWin;
+    engine::Ref<HelicopterGameManager> self(this);
+    StartCoroutine(ChaseLevel::ShowPanel(engine::Ref<engine::Behaviour>(this),
+                                         ChaseLevel::PanelRuleFor(ChaseLevel::Chase::Helicopter), isWin, 1.0f,
+                                         startFixedDelta, [self] {
+                                             if (!self) return;
+                                             self->state = HelicopterState::None;
+                                             if (engine::Transform* follow = self->camFollow.Get()) {
+                                                 follow->SetParent(self->helicopterParent.Get(), false);
+                                                 follow->SetLocalPosition(kCamFollowPose);
+                                             }
+                                         }));
+}
+
+std::string HelicopterGameManager::LevelStatusLine() const {
+    static constexpr const char* kStates[] = {"none", "win", "fail"};
+    std::string line = fmt::format("helicopter chase | state {}", kStates[static_cast<int>(state)]);
+    if (const auto* overlay = tutorial.Get(); overlay && overlay->activeSelf()) line += " | tutorial: drag to move";
+    if (const CarPathFollower* car = enemy.Get()) {
+        const float end = pathEndValue > 0.0f ? pathEndValue : 1.0f;
+        line += fmt::format(" | fleeing car {:.1f}/{:.0f} ({:.0f}%)", car->distanceTravelled, pathEndValue,
+                            std::clamp(car->distanceTravelled / end, 0.0f, 1.0f) * 100.0f);
+    }
+    if (const HelicopterPathFollower* heli = helicopter.Get()) {
+        line += fmt::format(" | helicopter {:.1f} at {:.0f}", heli->distanceTravelled, heli->speed);
+        if (!heli->canMove) line += " taking off";
+    }
+    if (const HelicopterCarDamage* damage = enemyDamage.Get())
+        line += fmt::format(" | health {:.1f}/{:.0f}", damage->currentHealth, damage->maxHealth);
+    if (const HelicopterCatcher* cone = catcher.Get()) line += fmt::format(" | catch {:.0f}/100", cone->fillValue);
+    if (isGonnaLose) line += " | past the last marker";
+    if (latch_.ended()) line += lastWasWin_ ? " | ended: won" : " | ended: lost";
+    return line;
+}
+
+}  // namespace HelicopterLevel

@@ -1,0 +1,73 @@
+// The car rush through the real host, entered as a player enters it: a pull-over whose driver
+// flees at the arrest, the chase choice's car rush button. Two swerves into traffic, then the
+// catch: the claim pays the chase's rewards lowered by both contacts.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "support/Console.h"
+#include "support/Process.h"
+#include "support/SaveFile.h"
+#include "support/Scenario.h"
+
+using namespace zelta::testsupport;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The shipped remote configuration with the pull-over (type 1) first in the level order.
+fs::path PullOverFirstConfig(const fs::path& dir) {
+    std::string text = ReadFile(SourceDir() / "content" / "remote-config.json");
+    const std::string from = "\"roadmap_level_arrange\": \"0,";
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << "the shipped level order has changed its form";
+    if (at != std::string::npos) text.replace(at, from.size(), "\"roadmap_level_arrange\": \"1,");
+    const fs::path file = dir / "remote-config.json";
+    std::ofstream(file) << text;
+    return file;
+}
+
+TEST(CarRushE2E, TwoTrafficContactsThenTheCatchPayAThirdOfTheRewards) {
+    const fs::path dir = FreshDir("zelta-e2e-car-rush");
+    // Level 0 (a pull-over by the configuration above) on pull-over day 2, the night shift, whose
+    // only driver over 70 is the drunk runner; seed 11 stops him.
+    const fs::path data = ReturningSave(dir, {{"CurrentLevel", 0}, {"PullOverLevel", 2}, {"ChaseLevelIndex", 2}});
+    const ProcessResult run = PlayScript(data, ScenarioScript("car-rush-two-contacts.txt"), 11, kScenarioNow,
+                                         PullOverFirstConfig(dir));
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::string& out = run.out;
+    ASSERT_EQ(ScreenCount(out), 6) << out;
+    EXPECT_TRUE(Has(Screen(out, 1), "button \"CHASE BY CAR\" Canvas/EndGameSelection/Panel/ChaseButton0: reachable"))
+        << Screen(out, 1);
+    const std::string wait = Screen(out, 2);
+    EXPECT_TRUE(Has(wait, "scenes: MainSceneNew (active), Chase_CarRush\n")) << "the pull-over is gone: " << wait;
+    EXPECT_TRUE(Has(wait, "level: car rush | state wait | tap to play | speed 0.0/30")) << wait;
+    EXPECT_TRUE(Has(wait, "text \"TAP TO PLAY\"")) << wait;
+    const std::string swerved = Screen(out, 3);
+    EXPECT_TRUE(Has(swerved, "level: car rush | state play | tutorial: hold to speed up, drag to steer")) << swerved;
+    EXPECT_TRUE(Has(swerved, "| crashes 2")) << swerved;
+    EXPECT_TRUE(Has(swerved, "text \"HOLD TO SPEED UP\"")) << swerved;
+    EXPECT_TRUE(Has(Screen(out, 4), "| crashes 2 | ended: won 0.34")) << Screen(out, 4);
+    EXPECT_TRUE(Has(out, "log: Game Succcess")) << out;
+
+    const std::string panel = Screen(out, 5);
+    ASSERT_TRUE(Has(panel, "panel SuccessPanel")) << panel;
+    EXPECT_EQ(Section(panel, "GoldSection"), "51");
+    EXPECT_EQ(Section(panel, "RozetSection"), "17");
+    EXPECT_FALSE(Has(panel, "Chase_CarRush")) << "unloaded behind the panel: " << panel;
+    EXPECT_TRUE(Has(Screen(out, 6), "Canvas/HomeLayout/MainPage/PlayButton")) << Screen(out, 6);
+
+    // The returning save starts from zero balances: 150, 20, 1 and 50 at 0.34.
+    EXPECT_EQ(StoredInt(data, "GoldCount"), 51);
+    EXPECT_EQ(StoredInt(data, "XP"), 6);
+    EXPECT_EQ(StoredInt(data, "DiamondCount"), 0);
+    EXPECT_EQ(StoredInt(data, "CurrentBadgeAmount"), 17);
+    EXPECT_EQ(StoredInt(data, "CurrentLevel"), 1);
+    EXPECT_EQ(StoredInt(data, "ChaseLevelIndex"), -1);
+    fs::remove_all(dir);
+}
+
+}  // namespace
