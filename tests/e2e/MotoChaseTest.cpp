@@ -34,9 +34,9 @@ TEST(MotoChaseE2E, AHoldUntilTheMeterFillsWinsAndTheClaimLeadsBackToTheMainPage)
 
     const std::string riding = Screen(out, 2);
     EXPECT_TRUE(Has(riding, "level: motorcycle chase | state play | tutorial: drag to steer")) << riding;
-    EXPECT_TRUE(Has(riding, "text \"Swipe to steer!\"")) << riding;
+    EXPECT_TRUE(Has(riding, "text \"SWIPE TO MOVE\"")) << riding;
     EXPECT_TRUE(Has(riding, "in the zone")) << "the hold has caught up: " << riding;
-    EXPECT_TRUE(Has(riding, "text \"CATCHING\"")) << riding;
+    EXPECT_TRUE(Has(riding, "text \"CATCHING...\"")) << riding;
 
     const std::string won = Screen(out, 3);
     EXPECT_TRUE(Has(won, "| state win |")) << won;

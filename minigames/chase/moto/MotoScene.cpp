@@ -301,7 +301,7 @@ void BuildUI(engine::Scene& scene, MotoLevelManager& manager, MotoChaser& zone, 
     manager.progress = RefOf(bar);
 
     GameObject& meter = engine::UIBuilder::CreateElement(canvas, "CatchMeter", {700, 200}, {0, 560});
-    ShowTextId(AddText(meter, "Title", {700, 70}, {0, 60}), kCatchingTextId, "CATCHING");
+    ShowTextId(AddText(meter, "Title", {700, 70}, {0, 60}), kCatchingTextId, "CATCHING...");
     engine::Image& fill = AddImage(meter, "Fill", "moto_catch_fill", {600, 40}, {0, -10});
     fill.type = engine::Image::Type::Filled;
     zone.catchUI = RefOf(meter);
@@ -317,7 +317,7 @@ void BuildUI(engine::Scene& scene, MotoLevelManager& manager, MotoChaser& zone, 
 
     GameObject& tutorial = engine::UIBuilder::CreateElement(canvas, "Tutorial", {900, 400}, {0, -500});
     AddImage(tutorial, "Hand", "tutorial_hand_drag", {160, 160}, {0, 80});
-    ShowTextId(AddText(tutorial, "Text", {900, 120}, {0, -100}), kSwipeTextId, "Swipe to steer!");
+    ShowTextId(AddText(tutorial, "Text", {900, 120}, {0, -100}), kSwipeTextId, "SWIPE TO MOVE");
     tutorial.SetActive(false);
     manager.tutorial = RefOf(tutorial);
 }
