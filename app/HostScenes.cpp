@@ -17,6 +17,7 @@
 #include "minigames/checkpoint/catchimmigrant/CatchImmigrantScene.h"
 #include "minigames/checkpoint/passport/PassportScene.h"
 #include "minigames/checkpoint/xraybody/XrayBodyScene.h"
+#include "minigames/checkpoint/xraybaggage/XrayBaggageScene.h"
 #include "minigames/stadium/fence/FenceScene.h"
 #include "minigames/traffic/carcops/CarCopsScene.h"
 #include "minigames/traffic/carplate/CarPlateScene.h"
@@ -40,6 +41,7 @@ void RegisterHostScenes() {
     CatchImmigrantScene::Register();
     EPassportLevel::PassportScene::Register();
     XrayBody::XrayBodyScene::Register();
+    XrayBaggage::XrayBaggageScene::Register();
     TankScene::Register();
     BusEscapeScene::Register();
     StadiumJamScene::Register();
