@@ -18,6 +18,8 @@
 #include "flow/levels/LevelManager.h"
 #include "minigames/checkpoint/xraybaggage/XrayBaggage.h"
 #include "minigames/checkpoint/xraybaggage/XrayBaggageScene.h"
+#include "flow/narrator/CaptainController.h"
+#include "progression/QuestSystem.h"
 #include "services/ads/AdManager.h"
 
 namespace xray_baggage_test {
@@ -102,8 +104,7 @@ TEST_F(XrayBaggageLevelTest, DecisionsScoreAThirdEachAndTheLevelCounterWrapsAfte
         EXPECT_EQ(DataModel::XrayBaggageLevelNumber().Value(), c.nextLevelNumber);
         world.StepSeconds(3.0);
         EXPECT_TRUE(Shown(kSuccess)) << "no right decision is still a success";
-        OpenSuccess(0);  // close through the flow's own panel
-        success->gameObject().SetActive(false);
+        success->gameObject().SetActive(false);  // the next case opens it afresh
     }
 }
 
@@ -178,6 +179,38 @@ TEST_F(XrayBaggageLevelTest, PressesWhileADecisionWaitsOnItsInterstitialAreIgnor
     world.Step();
     EXPECT_EQ(game->correctDecisions, 1) << "one passenger, one decision";
     EXPECT_EQ(DataModel::BaggageAnimationCounter().Value(), 1);
+}
+
+// The quest table counts a guilty passenger three times: twice on the screen, once at the decision.
+TEST_F(XrayBaggageLevelTest, AGuiltyPassengerLogsTheBaggageQuestThreeTimesAnInnocentOneNever) {
+    auto* quests = ZeltaSDK::QuestSystem::Instance();
+    ASSERT_TRUE(quests);
+    ZeltaSDK::Quest quest;
+    quest.questEnum = ZeltaSDK::QuestEnum::QuestID_24;
+    quest.totalAmount = 20;
+    quests->currentDailyQuests = {quest};
+    DataModel::QuestDatas().SetValue(std::make_shared<std::vector<int32_t>>(3, 0));
+    Enter(0, {Level({false, true, false})});
+    Decide(true);
+    EXPECT_EQ(DataModel::QuestDatas().Item(0), 0);
+    Decide(false);
+    EXPECT_EQ(DataModel::QuestDatas().Item(0), 3);
+}
+
+TEST_F(XrayBaggageLevelTest, TheNarratorHoldsOnlyTheFirstPassenger) {
+    CaptainController* captain = CaptainController::instance();
+    ASSERT_TRUE(captain);
+    Enter(0, {Level({false, false, false})});
+    captain->captainInUse = true;
+    game->OnLevelInit();
+    world.StepSeconds(8.0);
+    EXPECT_FALSE(ui->ArrestPanelShown()) << "the first bag waits for the narrator";
+    captain->captainInUse = false;
+    Decide(true);
+    captain->captainInUse = true;
+    ASSERT_TRUE(WaitForDecision()) << "the second passenger does not wait";
+    EXPECT_EQ(level_->currentStep, 1);
+    captain->captainInUse = false;
 }
 
 }  // namespace
