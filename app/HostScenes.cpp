@@ -19,6 +19,7 @@
 #include "minigames/checkpoint/catchimmigrant/CatchImmigrantScene.h"
 #include "minigames/checkpoint/passport/PassportScene.h"
 #include "minigames/checkpoint/xraybody/XrayBodyScene.h"
+#include "minigames/checkpoint/xraybaggage/XrayBaggageScene.h"
 #include "minigames/stadium/fence/FenceScene.h"
 #include "minigames/traffic/carcops/CarCopsScene.h"
 #include "minigames/traffic/carplate/CarPlateScene.h"
@@ -42,6 +43,7 @@ void RegisterHostScenes() {
     CatchImmigrantScene::Register();
     EPassportLevel::PassportScene::Register();
     XrayBody::XrayBodyScene::Register();
+    XrayBaggage::XrayBaggageScene::Register();
     TankScene::Register();
     RushScene::Register();
     HelicopterScene::Register();
