@@ -1,5 +1,7 @@
 #include "minigames/stadium/bomb_defuse/RopeCollisionCalculator.h"
 
+#include <iterator>
+
 #include "engine/time/Time.h"
 #include "minigames/stadium/bomb_defuse/RopeGameManager.h"
 #include "minigames/stadium/bomb_defuse/RopeInputHandler.h"
@@ -36,6 +38,12 @@ void RopeCollisionCalculator::LinksTouched(const engine::GameObject& a, const en
 void RopeCollisionCalculator::LinksParted(const engine::GameObject& a, const engine::GameObject& b) {
     // The end of a pair not known (already ended from the other side) changes nothing.
     touching_.erase(Key(a, b));
+    collidingRopeCount = static_cast<int>(touching_.size()) * 2;
+}
+
+void RopeCollisionCalculator::LinkGone(const engine::GameObject& link) {
+    for (auto it = touching_.begin(); it != touching_.end();)
+        it = (it->first == &link || it->second == &link) ? touching_.erase(it) : std::next(it);
     collidingRopeCount = static_cast<int>(touching_.size()) * 2;
 }
 

@@ -37,6 +37,8 @@ public:
     // A link of one rope began or ended touching a link of another; either side may report it.
     void LinksTouched(const engine::GameObject& a, const engine::GameObject& b);
     void LinksParted(const engine::GameObject& a, const engine::GameObject& b);
+    // A link left the play (hidden or removed): every contact it had ends.
+    void LinkGone(const engine::GameObject& link);
     void AnySelected() { anySelected = true; }
     void AnyReleased() { anySelected = false; }
 

@@ -29,4 +29,12 @@ void RopeCollisionCheck::OnCollisionExit(const engine::Collision& collision) {
     if (auto* calc = RopeCollisionCalculator::Instance()) calc->LinksParted(gameObject(), *other);
 }
 
+void RopeCollisionCheck::OnDisable() {
+    if (auto* calc = RopeCollisionCalculator::Instance()) calc->LinkGone(gameObject());
+}
+
+void RopeCollisionCheck::OnDestroy() {
+    if (auto* calc = RopeCollisionCalculator::Instance()) calc->LinkGone(gameObject());
+}
+
 }  // namespace BombDefuseLevel

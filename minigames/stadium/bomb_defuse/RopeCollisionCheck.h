@@ -9,6 +9,9 @@ class RopeCollisionCheck : public engine::Behaviour, public engine::ICollisionHa
 public:
     void OnCollisionEnter(const engine::Collision& collision) override;
     void OnCollisionExit(const engine::Collision& collision) override;
+    // A hidden or removed link hears no exits: its contacts end here.
+    void OnDisable() override;
+    void OnDestroy() override;
 };
 
 }  // namespace BombDefuseLevel
