@@ -1,6 +1,7 @@
 #pragma once
 // Decides that the ropes are untangled: no two links of different ropes touching for
 // `collideEndedTime` seconds of play, counted from the first press, while no plug is on its way.
+#include "core/tolvi/IResetable.h"
 #include <set>
 #include <utility>
 
@@ -15,7 +16,7 @@ namespace BombDefuseLevel {
 
 class RopeGameManager;
 
-class RopeCollisionCalculator : public engine::Behaviour {
+class RopeCollisionCalculator : public engine::Behaviour, public TolviHelper::IResetable {
 public:
     static RopeCollisionCalculator* Instance();
 
@@ -33,7 +34,7 @@ public:
     void OnDestroy() override;
     void Update() override;
 
-    void Reseting();
+    void Reseting() override;
     // A link of one rope began or ended touching a link of another; either side may report it.
     void LinksTouched(const engine::GameObject& a, const engine::GameObject& b);
     void LinksParted(const engine::GameObject& a, const engine::GameObject& b);

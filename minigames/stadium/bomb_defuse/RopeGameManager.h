@@ -1,6 +1,7 @@
 #pragma once
 // Runs one bomb attempt: the intro, the countdown over the rope and keypad stages, the defuse and
 // the explosion.
+#include "core/tolvi/IResetable.h"
 #include "core/runtime/Singleton.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/Ref.h"
@@ -12,7 +13,7 @@ namespace BombDefuseLevel {
 class BombDefuseManager;
 class BombUIManager;
 
-class RopeGameManager : public Singleton<RopeGameManager> {
+class RopeGameManager : public Singleton<RopeGameManager>, public TolviHelper::IResetable {
 public:
     engine::Vector3 camEndPos;
     engine::Vector3 camStartPos;
@@ -31,7 +32,7 @@ public:
     void GameFailed();
     bool IsThatState(RopeGameState state) const { return gameState == state; }
     void SetState(RopeGameState state) { gameState = state; }
-    void Reseting();
+    void Reseting() override;
     void FixedUpdate() override;
 
     // A countdown of 10 s or less stands for the default 40 s.

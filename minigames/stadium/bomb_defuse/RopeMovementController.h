@@ -1,6 +1,7 @@
 #pragma once
 // One plug: lifted by a tap, dragged sideways, sent to a socket, sinking into it; a taken socket
 // sends it back to where it was lifted.
+#include "core/tolvi/IResetable.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
@@ -9,7 +10,7 @@ namespace BombDefuseLevel {
 
 class RopeGameManager;
 
-class RopeMovementController : public engine::Behaviour {
+class RopeMovementController : public engine::Behaviour, public TolviHelper::IResetable {
 public:
     engine::Ref<RopeGameManager> gameManager;
     bool keepMoving = false;
@@ -31,7 +32,7 @@ public:
     void MoveTop();
     void DropDown(engine::Vector3 next);
     void SetTargetUpPosition(float x);
-    void Reseting();
+    void Reseting() override;
     void ResetInGame();
     void Update() override;
 
