@@ -11,6 +11,7 @@
 #include "minigames/chase/bus_escape/BusEscapeScene.h"
 #include "minigames/checkpoint/border/BorderScene.h"
 #include "minigames/stadium/field_runner/FieldRunnerScene.h"
+#include "minigames/stadium/bomb_defuse/BombDefuseScene.h"
 #include "minigames/stadium/stadium_jam/StadiumJamScene.h"
 #include "minigames/stadium/tribune/TribuneScene.h"
 #include "minigames/checkpoint/catchimmigrant/CatchImmigrantScene.h"
@@ -39,6 +40,7 @@ void RegisterHostScenes() {
     TankScene::Register();
     BusEscapeScene::Register();
     StadiumJamScene::Register();
+    BombDefuseLevel::RegisterScene();
     RescueScene::Register();
     FieldRunnerScene::Register();
     TribuneScene::Register();

@@ -1,11 +1,13 @@
 #pragma once
 // The bomb level's root: picks the record to play, has it built and the attempt prepared.
+#include <string>
 #include <vector>
 
 #include "core/runtime/Singleton.h"
 #include "core/tolvi/IResetable.h"
 #include "engine/objects/Ref.h"
 #include "flow/levels/ILevel.h"
+#include "flow/levels/ILevelStatus.h"
 #include "minigames/stadium/bomb_defuse/RopeData.h"
 
 namespace engine {
@@ -18,7 +20,7 @@ namespace BombDefuseLevel {
 class RopeGameManager;
 class RopeLevelEditor;
 
-class RopeLevelManager : public Singleton<RopeLevelManager>, public ILevel {
+class RopeLevelManager : public Singleton<RopeLevelManager>, public ILevel, public ILevelStatus {
 public:
     bool isTest = false;
     bool isLevelCreate = false;
@@ -41,6 +43,8 @@ public:
     // False when there is no record to play: nothing starts.
     bool LoadLevel();
     void CloseRopes();
+    // The state, the countdown, the keypad and each rope with where a finger finds its plug.
+    std::string LevelStatusLine() const override;
 
 private:
     void CollectResetables();
