@@ -31,12 +31,9 @@ void Rope::LayLinks() {
         const float t = n == 1 ? 0.0f : static_cast<float>(i) / static_cast<float>(n - 1);
         Vector3 p = Vector3::LerpUnclamped(a, b, t);
         p.y -= sag * 4.0f * t * (1.0f - t);
-        Transform* link = rope.GetChild(i);
-        link->SetPosition(p);
-        if (auto* body = link->gameObject().GetComponent<Rigidbody>()) {
-            body->SetVelocity(Vector3());
-            body->SetPosition(p);
-        }
+        // The links' bodies carry no velocity (no gravity, contacts are not resolved): placing the
+        // transform is the whole move.
+        rope.GetChild(i)->SetPosition(p);
     }
 }
 
