@@ -14,6 +14,7 @@
 #include "minigames/chase/bus_escape/BusEscapeScene.h"
 #include "minigames/checkpoint/border/BorderScene.h"
 #include "minigames/stadium/field_runner/FieldRunnerScene.h"
+#include "minigames/stadium/bomb_defuse/BombDefuseScene.h"
 #include "minigames/stadium/stadium_jam/StadiumJamScene.h"
 #include "minigames/stadium/tribune/TribuneScene.h"
 #include "minigames/checkpoint/catchimmigrant/CatchImmigrantScene.h"
@@ -49,6 +50,7 @@ void RegisterHostScenes() {
     HelicopterScene::Register();
     BusEscapeScene::Register();
     StadiumJamScene::Register();
+    BombDefuseLevel::RegisterScene();
     RescueScene::Register();
     FieldRunnerScene::Register();
     TribuneScene::Register();
