@@ -31,6 +31,7 @@
 #include "minigames/checkpoint/passport/PassportLevelManager.h"
 #include "minigames/checkpoint/passport/PassportManager.h"
 #include "minigames/checkpoint/passport/PassportUIManager.h"
+#include "minigames/shared/charselect/CrowdKit.h"
 
 namespace EPassportLevel::PassportScene {
 
@@ -48,51 +49,15 @@ using MainSceneNew::Widgets::RefOf;
 using MainSceneNew::Widgets::ShowTextId;
 using CharacterSelect::CharacterSelector;
 using CharacterSelect::MaterialPtr;
+using CharacterSelect::CrowdKit::MeshChild;
+using CharacterSelect::CrowdKit::PlainMaterial;
+using CharacterSelect::CrowdKit::SkinnedChild;
+using CharacterSelect::CrowdKit::TeamMaterials;
 
 // Where the passport rests at the desk (the level's routine flies it there) and the camera that reads it.
 const Vector3 kCameraAt{2.6f, 4.998f, -5.148f};
 const Vector3 kCameraEuler{29.075f, 0, 0};
 constexpr float kPageSize = 0.6f;
-
-MaterialPtr Mat(const std::string& name, engine::Color colour) {
-    auto m = std::make_shared<engine::Material>();
-    m->name = name;
-    m->SetColor(colour);
-    return m;
-}
-
-CharacterSelect::CharacterSelectorMaterials Materials() {
-    static const char* teams[9] = {"Argentina", "Brazil", "England", "France", "German", "Nether", "Portugal", "Spain", "Turkey"};
-    static const engine::Color kits[9] = {{0.5f, 0.8f, 1, 1}, {1, 0.9f, 0.1f, 1}, {1, 1, 1, 1},       {0.1f, 0.2f, 0.7f, 1},
-                                          {0.9f, 0.9f, 0.9f, 1}, {1, 0.5f, 0, 1}, {0.7f, 0, 0.1f, 1}, {0.8f, 0.1f, 0.1f, 1},
-                                          {0.9f, 0, 0, 1}};
-    CharacterSelect::CharacterSelectorMaterials mats;
-    for (int i = 0; i < 9; ++i) {
-        const std::string t = teams[i];
-        mats.teamBody.push_back({t, Mat(t + " shirt", kits[i]), Mat(t + " shoes", kits[i]), Mat(t + " shorts", kits[i]),
-                                 Mat(t + " socks", kits[i])});
-        mats.accessories.push_back({t, Mat(t + " jester hat", kits[i]), Mat(t + " scarf", kits[i]), Mat(t + " cap", kits[i])});
-    }
-    const char* tones[3] = {"Normal", "Brown", "Dark"};
-    const engine::Color skin[3] = {{1, 0.85f, 0.75f, 1}, {0.7f, 0.5f, 0.35f, 1}, {0.35f, 0.25f, 0.2f, 1}};
-    for (int i = 0; i < 3; ++i) {
-        const std::string t = tones[i];
-        mats.bodyColor.push_back({t, Mat(t + " head", skin[i]), Mat(t + " legs", skin[i]), Mat(t + " torso", skin[i])});
-    }
-    return mats;
-}
-
-engine::Ref<engine::MeshRenderer> Mesh(GameObject& parent, const char* name) {
-    return RefOf(Child(parent, name).AddComponent<engine::MeshRenderer>());
-}
-
-engine::Ref<engine::SkinnedMeshRenderer> Skinned(GameObject& parent, const char* name, size_t slots) {
-    auto& r = Child(parent, name).AddComponent<engine::SkinnedMeshRenderer>();
-    std::vector<MaterialPtr> mats;
-    for (size_t i = 0; i < slots; ++i) mats.push_back(Mat(fmt::format("{} {}", name, i), engine::Color{0.5f, 0.5f, 0.5f, 1}));
-    r.SetSharedMaterials(std::move(mats));
-    return RefOf(r);
-}
 
 // One passenger figure: a rigged body with a hand target, the renderers of all three looks and two
 // of each head object; the dresser shows the right ones.
@@ -110,13 +75,13 @@ void BuildFigure(GameObject& parent, int32_t id, CharacterManager& figures) {
                    : id <= PassportLevelManager::kLastFootballer ? CharacterSelect::CharacterType::Football
                                                                  : CharacterSelect::CharacterType::Fan;
     GameObject& look = Child(body, "Look");
-    dresser.bodyRef = {Skinned(look, "Head", 1), Skinned(look, "LowerBody", 2), Skinned(look, "UpperBody", 1)};
+    dresser.bodyRef = {SkinnedChild(look, "Head", 1), SkinnedChild(look, "LowerBody", 2), SkinnedChild(look, "UpperBody", 1)};
     if (dresser.type == CharacterSelect::CharacterType::Default)
-        dresser.defRef = {Mesh(look, "JesterHat"), Mesh(look, "Scarf"), Mesh(look, "Cap")};
+        dresser.defRef = {MeshChild(look, "JesterHat"), MeshChild(look, "Scarf"), MeshChild(look, "Cap")};
     if (dresser.type == CharacterSelect::CharacterType::Fan)
-        dresser.fanRef = {Mesh(look, "JesterHat"), Mesh(look, "Scarf"), Mesh(look, "Cap"), Skinned(look, "Shirt", 1)};
+        dresser.fanRef = {MeshChild(look, "JesterHat"), MeshChild(look, "Scarf"), MeshChild(look, "Cap"), SkinnedChild(look, "Shirt", 1)};
     if (dresser.type == CharacterSelect::CharacterType::Football)
-        dresser.footRef = {Skinned(look, "Shirt", 1), Skinned(look, "Shoes", 1), Skinned(look, "Shorts", 1), Skinned(look, "Socks", 2)};
+        dresser.footRef = {SkinnedChild(look, "Shirt", 1), SkinnedChild(look, "Shoes", 1), SkinnedChild(look, "Shorts", 1), SkinnedChild(look, "Socks", 2)};
     GameObject& head = Child(look, "HeadObjects", {0, 1.6f, 0});
     const char* kinds[4] = {"Beard", "Glasses", "Hair", "Hat"};
     std::vector<engine::Ref<GameObject>>* lists[4] = {&dresser.headObjects.beards, &dresser.headObjects.glasses,
@@ -219,7 +184,7 @@ void Build(engine::Scene& scene) {
     GameObject& root = scene.CreateGameObject(kSceneName);
     auto& level = root.AddComponent<PassportLevelManager>();
     level.levels = PassportContent::Load().levels;
-    level.lvlMats = Materials();
+    level.lvlMats = TeamMaterials();
 
     GameObject& camObject = Child(root, "LevelCamera", kCameraAt);
     camObject.tag = "MainCamera";

@@ -57,6 +57,5 @@ const std::vector<Officer>& Officers();
 // Gold per step of upgrade 0 (speed) or 1 (stamina).
 std::vector<int32_t> Prices(int32_t index);
 
-CharacterSelect::CharacterSelectorMaterials Materials();
 
 }  // namespace FenceLevel::FenceContent

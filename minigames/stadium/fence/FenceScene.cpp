@@ -23,6 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIText.h"
+#include "minigames/shared/charselect/CrowdKit.h"
 #include "minigames/stadium/fence/FenceCharacterController.h"
 #include "minigames/stadium/fence/FenceContent.h"
 #include "minigames/stadium/fence/FenceExtraTimePopup.h"
@@ -48,25 +49,10 @@ using MainSceneNew::Widgets::RefOf;
 using MainSceneNew::Widgets::ShowTextId;
 using CharacterSelect::CharacterSelector;
 using CharacterSelect::MaterialPtr;
-
-MaterialPtr Mat(const std::string& name, engine::Color colour) {
-    auto m = std::make_shared<engine::Material>();
-    m->name = name;
-    m->SetColor(colour);
-    return m;
-}
-
-engine::Ref<engine::MeshRenderer> Mesh(GameObject& parent, const std::string& name) {
-    return RefOf(Child(parent, name).AddComponent<engine::MeshRenderer>());
-}
-
-engine::Ref<engine::SkinnedMeshRenderer> Skinned(GameObject& parent, const std::string& name, size_t slots, engine::Color colour) {
-    auto& r = Child(parent, name).AddComponent<engine::SkinnedMeshRenderer>();
-    std::vector<MaterialPtr> mats;
-    for (size_t i = 0; i < slots; ++i) mats.push_back(Mat(fmt::format("{} {}", name, i), colour));
-    r.SetSharedMaterials(std::move(mats));
-    return RefOf(r);
-}
+using CharacterSelect::CrowdKit::MeshChild;
+using CharacterSelect::CrowdKit::PlainMaterial;
+using CharacterSelect::CrowdKit::SkinnedChild;
+using CharacterSelect::CrowdKit::TeamMaterials;
 
 engine::BoxCollider& Box(GameObject& go, Vector3 size, Vector3 center, bool trigger) {
     auto& box = go.AddComponent<engine::BoxCollider>();
@@ -94,12 +80,12 @@ void BuildOfficers(GameObject& root, FenceCharacterController& people) {
         people.fenceAniamtors.push_back(RefOf(AddAnimator(officer, "FenceOfficer.json")));
         people.heads.push_back(RefOf(Child(officer, "Head", {0, 1.75f, 0}).transform()));
         CharacterBodyParts body;
-        body.characterBodies.push_back(Skinned(officer, "Body", 1, look.uniform));
-        body.characterBodies.push_back(Skinned(officer, "Skin", 1, look.skin));
+        body.characterBodies.push_back(SkinnedChild(officer, "Body", 1, look.uniform));
+        body.characterBodies.push_back(SkinnedChild(officer, "Skin", 1, look.skin));
         people.characterBodies.push_back(std::move(body));
         if (i == FenceContent::kDravik) {
             auto& head = Child(officer, "DravikHead", {0, 1.75f, 0}).AddComponent<engine::MeshRenderer>();
-            head.SetSharedMaterial(Mat("Dravik head", look.skin));
+            head.SetSharedMaterial(PlainMaterial("Dravik head", look.skin));
             people.dravikHead = RefOf(head);
         }
         officer.SetActive(i == 0);
@@ -119,14 +105,14 @@ void BuildWalker(GameObject& crowd, int32_t id, FenceCharacterController& people
     dresser.type = FenceContent::WalkerType(id);
     GameObject& look = Child(body, "Look");
     const engine::Color grey{0.5f, 0.5f, 0.5f, 1};
-    dresser.bodyRef = {Skinned(look, "Head", 1, grey), Skinned(look, "LowerBody", 2, grey), Skinned(look, "UpperBody", 1, grey)};
+    dresser.bodyRef = {SkinnedChild(look, "Head", 1, grey), SkinnedChild(look, "LowerBody", 2, grey), SkinnedChild(look, "UpperBody", 1, grey)};
     if (dresser.type == CharacterSelect::CharacterType::Default)
-        dresser.defRef = {Mesh(look, "JesterHat"), Mesh(look, "Scarf"), Mesh(look, "Cap")};
+        dresser.defRef = {MeshChild(look, "JesterHat"), MeshChild(look, "Scarf"), MeshChild(look, "Cap")};
     if (dresser.type == CharacterSelect::CharacterType::Fan)
-        dresser.fanRef = {Mesh(look, "JesterHat"), Mesh(look, "Scarf"), Mesh(look, "Cap"), Skinned(look, "Shirt", 1, grey)};
+        dresser.fanRef = {MeshChild(look, "JesterHat"), MeshChild(look, "Scarf"), MeshChild(look, "Cap"), SkinnedChild(look, "Shirt", 1, grey)};
     if (dresser.type == CharacterSelect::CharacterType::Football)
-        dresser.footRef = {Skinned(look, "Shirt", 1, grey), Skinned(look, "Shoes", 1, grey), Skinned(look, "Shorts", 1, grey),
-                           Skinned(look, "Socks", 2, grey)};
+        dresser.footRef = {SkinnedChild(look, "Shirt", 1, grey), SkinnedChild(look, "Shoes", 1, grey), SkinnedChild(look, "Shorts", 1, grey),
+                           SkinnedChild(look, "Socks", 2, grey)};
     GameObject& head = Child(look, "HeadObjects", {0, 1.6f, 0});
     const char* kinds[4] = {"Beard", "Glasses", "Hair", "Hat"};
     std::vector<engine::Ref<GameObject>>* lists[4] = {&dresser.headObjects.beards, &dresser.headObjects.glasses,
@@ -155,7 +141,7 @@ void BuildWalkway(GameObject& root) {
         Box(obstacle, {0.8f, 1.0f, 0.8f}, Vector3::zero, true);
         KinematicBody(obstacle);
         auto& mesh = obstacle.AddComponent<engine::MeshRenderer>();
-        mesh.SetSharedMaterial(Mat("Barrier", {1, 0.5f, 0, 1}));
+        mesh.SetSharedMaterial(PlainMaterial("Barrier", {1, 0.5f, 0, 1}));
         mesh.SetEnabled(false);
     }
 }
@@ -165,7 +151,7 @@ void BuildFence(GameObject& root, FencePushController& push) {
     Box(fence, {16, 2, 1}, {0, 1, 0.5f}, true);
     KinematicBody(fence);
     fence.AddComponent<AutoOpener>();
-    Mesh(fence, "Panels");
+    MeshChild(fence, "Panels");
     push.fence = RefOf(fence.transform());
     push.baseFences = RefOf(Child(root, "BaseFences").transform());
     GameObject& trail = Child(root, "FenceTrail");
@@ -311,7 +297,7 @@ void Build(engine::Scene& scene) {
     auto& people = peopleObject.AddComponent<FenceCharacterController>();
     people.defaultProbabilty = FenceContent::kDefaultProbability;
     people.fanProbablity = FenceContent::kFanProbability;
-    people.lvlMats = FenceContent::Materials();
+    people.lvlMats = TeamMaterials();
     BuildOfficers(root, people);
     GameObject& crowd = Child(root, "Crowd");
     for (int32_t id = 0; id < kWalkers; ++id) BuildWalker(crowd, id, people);
