@@ -19,18 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The shipped remote configuration with the pull-over (type 1) first in the level order.
-fs::path PullOverFirstConfig(const fs::path& dir) {
-    std::string text = ReadFile(SourceDir() / "content" / "remote-config.json");
-    const std::string from = "\"roadmap_level_arrange\": \"0,";
-    const size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << "the shipped level order has changed its form";
-    if (at != std::string::npos) text.replace(at, from.size(), "\"roadmap_level_arrange\": \"1,");
-    const fs::path file = dir / "remote-config.json";
-    std::ofstream(file) << text;
-    return file;
-}
-
 TEST(HelicopterChaseE2E, LeftAloneTheCarReachesTheFinishAndTheFailPanelShowsAHelicopterHeadline) {
     const fs::path dir = FreshDir("zelta-e2e-helicopter-idle");
     const fs::path data = ReturningSave(dir, {{"CurrentLevel", 0}, {"PullOverLevel", 2}, {"ChaseLevelIndex", 2}});

@@ -91,7 +91,9 @@ TEST(Language, GermanThenArabicOnTheSettingsScreenRelocaliseTheMainPageAndSurviv
     const std::string germanPage = LastScreen(toGerman.out);
     for (int id : kPageTexts) {
         EXPECT_TRUE(Has(germanPage, "\"" + german.at(id) + "\"")) << id << germanPage;
-        if (german.at(id) != english.at(id)) EXPECT_FALSE(Has(germanPage, "\"" + english.at(id) + "\"")) << id;
+        if (german.at(id) != english.at(id)) {
+            EXPECT_FALSE(Has(germanPage, "\"" + english.at(id) + "\"")) << id;
+        }
     }
     std::string level = german.at(kPlayCaption);
     level.replace(level.find("XX"), 2, "4");

@@ -20,18 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The shipped remote configuration with a level order whose first place is the pull-over (type 1).
-fs::path PullOverFirstConfig(const fs::path& dir) {
-    std::string text = ReadFile(SourceDir() / "content" / "remote-config.json");
-    const std::string from = "\"roadmap_level_arrange\": \"0,";
-    const size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << "the shipped level order has changed its form";
-    if (at != std::string::npos) text.replace(at, from.size(), "\"roadmap_level_arrange\": \"1,");
-    const fs::path file = dir / "remote-config.json";
-    std::ofstream(file) << text;
-    return file;
-}
-
 // A save of a player who chose a character, at level `currentLevel` and pull-over day `pullOverLevel`.
 fs::path Save(const fs::path& dir, int currentLevel, int pullOverLevel) {
     return ReturningSave(dir, {{"CurrentLevel", currentLevel}, {"PullOverLevel", pullOverLevel}});

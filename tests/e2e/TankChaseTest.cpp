@@ -19,18 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The shipped remote configuration with the pull-over (type 1) first in the level order.
-fs::path PullOverFirstConfig(const fs::path& dir) {
-    std::string text = ReadFile(SourceDir() / "content" / "remote-config.json");
-    const std::string from = "\"roadmap_level_arrange\": \"0,";
-    const size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << "the shipped level order has changed its form";
-    if (at != std::string::npos) text.replace(at, from.size(), "\"roadmap_level_arrange\": \"1,");
-    const fs::path file = dir / "remote-config.json";
-    std::ofstream(file) << text;
-    return file;
-}
-
 // Level 0 (a pull-over by the configuration above) on pull-over day 2, the night shift, whose
 // only driver over 70 is the drunk runner; seed 11 stops him.
 struct Flight {

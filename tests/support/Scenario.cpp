@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include "support/SaveFile.h"
 
 namespace zelta::testsupport {
@@ -49,6 +52,17 @@ ProcessResult PlayScript(const fs::path& data, const fs::path& script, int seed,
         args.push_back(remoteConfig.string());
     }
     return RunHost(args);
+}
+
+std::filesystem::path PullOverFirstConfig(const std::filesystem::path& dir) {
+    std::string text = ReadFile(SourceDir() / "content" / "remote-config.json");
+    const std::string from = "\"roadmap_level_arrange\": \"0,";
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << "the shipped level order has changed its form";
+    if (at != std::string::npos) text.replace(at, from.size(), "\"roadmap_level_arrange\": \"1,");
+    const std::filesystem::path file = dir / "remote-config.json";
+    std::ofstream(file) << text;
+    return file;
 }
 
 }  // namespace zelta::testsupport

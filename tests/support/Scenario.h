@@ -31,6 +31,10 @@ void MakeSave(const std::filesystem::path& data);
 std::filesystem::path ReturningSave(const std::filesystem::path& dir,
                                     const std::vector<std::pair<std::string, int>>& values = {});
 
+// The shipped remote configuration with the pull-over (level type 1) first in the level order,
+// written to dir, for scenarios that start from a pull-over at level 0.
+std::filesystem::path PullOverFirstConfig(const std::filesystem::path& dir);
+
 // A script checked in under tests/e2e/scripts.
 std::filesystem::path ScenarioScript(const std::string& name);
 // Runs the host in fixed steps from the seed on the data folder, from the script file. An empty
