@@ -154,16 +154,16 @@ AdLadderRewardItem& BuildStep(GameObject& path, int index, AdLadderRewardBubble&
 void BuildBalances(GameObject& body) {
     GameObject& row = UIBuilder::CreateElement(body, "Balances", {900, 110}, {0, 640});
     auto& display = row.AddComponent<AdLadderResourceDisplay>();
-    struct SlotSpec {
+    struct BalanceSlot {
         const char* name;
         AdLadderRewardKind kind;
         float x;
     };
-    for (const SlotSpec& spec : {SlotSpec{"Gold", AdLadderRewardKind::Coin, -300.0f}, SlotSpec{"Diamonds", AdLadderRewardKind::Gem, 0.0f},
-                                 SlotSpec{"Badges", AdLadderRewardKind::Badge, 300.0f}}) {
-        GameObject& slot = UIBuilder::CreateElement(row, spec.name, {280, 100}, {spec.x, 0});
+    for (const BalanceSlot& balance : {BalanceSlot{"Gold", AdLadderRewardKind::Coin, -300.0f}, BalanceSlot{"Diamonds", AdLadderRewardKind::Gem, 0.0f},
+                                 BalanceSlot{"Badges", AdLadderRewardKind::Badge, 300.0f}}) {
+        GameObject& slot = UIBuilder::CreateElement(row, balance.name, {280, 100}, {balance.x, 0});
         AdLadderResourceDisplay::Slot entry;
-        entry.kind = spec.kind;
+        entry.kind = balance.kind;
         // The registry draws the kind's picture into it.
         entry.icons = {RefOf(AddImage(slot, "Icon", "", {80, 80}, {-90, 0}))};
         entry.labels = {RefOf(AddText(slot, "Amount", {180, 80}, {45, 0}))};

@@ -20,11 +20,10 @@ namespace fs = std::filesystem;
 
 TEST(CarRushE2E, TwoTrafficContactsThenTheCatchPayAThirdOfTheRewards) {
     const fs::path dir = FreshDir("zelta-e2e-car-rush");
-    // Level 0 (a pull-over by the configuration above) on pull-over day 2, the night shift, whose
-    // only driver over 70 is the drunk runner; seed 11 stops him.
-    const fs::path data = ReturningSave(dir, {{"CurrentLevel", 0}, {"PullOverLevel", 2}, {"ChaseLevelIndex", 2}});
-    const ProcessResult run = PlayScript(data, ScenarioScript("car-rush-two-contacts.txt"), 11, kScenarioNow,
-                                         PullOverFirstConfig(dir));
+    // A night-shift pull-over whose runner flees at the arrest; the script takes this chase's button.
+    const ChaseFlight flight = PlayPullOverFlight(dir, "car-rush-two-contacts.txt");
+    const fs::path& data = flight.data;
+    const ProcessResult& run = flight.result;
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     const std::string& out = run.out;
     ASSERT_EQ(ScreenCount(out), 6) << out;

@@ -21,9 +21,10 @@ namespace fs = std::filesystem;
 
 TEST(HelicopterChaseE2E, LeftAloneTheCarReachesTheFinishAndTheFailPanelShowsAHelicopterHeadline) {
     const fs::path dir = FreshDir("zelta-e2e-helicopter-idle");
-    const fs::path data = ReturningSave(dir, {{"CurrentLevel", 0}, {"PullOverLevel", 2}, {"ChaseLevelIndex", 2}});
-    const ProcessResult run = PlayScript(data, ScenarioScript("helicopter-chase-idle.txt"), 11, kScenarioNow,
-                                         PullOverFirstConfig(dir));
+    // A night-shift pull-over whose runner flees at the arrest; the script takes this chase's button.
+    const ChaseFlight flight = PlayPullOverFlight(dir, "helicopter-chase-idle.txt");
+    const fs::path& data = flight.data;
+    const ProcessResult& run = flight.result;
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     const std::string& out = run.out;
     ASSERT_EQ(ScreenCount(out), 6) << out;

@@ -19,20 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Level 0 (a pull-over by the configuration above) on pull-over day 2, the night shift, whose
-// only driver over 70 is the drunk runner; seed 11 stops him.
-struct Flight {
-    fs::path data;
-    ProcessResult result;
-};
-Flight PlayFlight(const fs::path& dir, const std::string& script) {
-    const fs::path data = ReturningSave(dir, {{"CurrentLevel", 0}, {"PullOverLevel", 2}, {"ChaseLevelIndex", 2}});
-    return {data, PlayScript(data, ScenarioScript(script), 11, kScenarioNow, PullOverFirstConfig(dir))};
-}
-
 TEST(TankChaseE2E, LeftAloneTheCarReachesTheFinishAndTheFailPanelShowsATankHeadline) {
     const fs::path dir = FreshDir("zelta-e2e-tank-idle");
-    const Flight run = PlayFlight(dir, "tank-chase-idle.txt");
+    const ChaseFlight run = PlayPullOverFlight(dir, "tank-chase-idle.txt");
     ASSERT_EQ(run.result.exitCode, 0) << run.result.out << run.result.err;
     const std::string& out = run.result.out;
     ASSERT_EQ(ScreenCount(out), 5) << out;
@@ -59,7 +48,7 @@ TEST(TankChaseE2E, LeftAloneTheCarReachesTheFinishAndTheFailPanelShowsATankHeadl
 
 TEST(TankChaseE2E, ThreeAimedShotsWinAndTheClaimPaysTheChasesRewards) {
     const fs::path dir = FreshDir("zelta-e2e-tank-win");
-    const Flight run = PlayFlight(dir, "tank-chase-three-hits.txt");
+    const ChaseFlight run = PlayPullOverFlight(dir, "tank-chase-three-hits.txt");
     ASSERT_EQ(run.result.exitCode, 0) << run.result.out << run.result.err;
     const std::string& out = run.result.out;
     ASSERT_EQ(ScreenCount(out), 5) << out;

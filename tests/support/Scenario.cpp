@@ -65,4 +65,10 @@ std::filesystem::path PullOverFirstConfig(const std::filesystem::path& dir) {
     return file;
 }
 
+ChaseFlight PlayPullOverFlight(const std::filesystem::path& dir, const std::string& scriptName) {
+    const std::filesystem::path data =
+        ReturningSave(dir, {{"CurrentLevel", 0}, {"PullOverLevel", 2}, {"ChaseLevelIndex", 2}});
+    return {data, PlayScript(data, ScenarioScript(scriptName), 11, kScenarioNow, PullOverFirstConfig(dir))};
+}
+
 }  // namespace zelta::testsupport

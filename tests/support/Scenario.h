@@ -35,6 +35,15 @@ std::filesystem::path ReturningSave(const std::filesystem::path& dir,
 // written to dir, for scenarios that start from a pull-over at level 0.
 std::filesystem::path PullOverFirstConfig(const std::filesystem::path& dir);
 
+// The chase scenarios' flight: level 0 (a pull-over by PullOverFirstConfig) on pull-over day 2, the
+// night shift, whose only driver over 70 is the drunk runner; seed 11 stops him. Plays the script
+// from that save in dir/data.
+struct ChaseFlight {
+    std::filesystem::path data;
+    ProcessResult result;
+};
+ChaseFlight PlayPullOverFlight(const std::filesystem::path& dir, const std::string& scriptName);
+
 // A script checked in under tests/e2e/scripts.
 std::filesystem::path ScenarioScript(const std::string& name);
 // Runs the host in fixed steps from the seed on the data folder, from the script file. An empty
