@@ -39,6 +39,8 @@
 #include "minigames/chase/rescue/PathPointHolder.h"
 #include "minigames/chase/rescue/PlayerVitality.h"
 #include "minigames/chase/rescue/RescueBotPool.h"
+#include "minigames/chase/rescue/RescueBotTemplate.h"
+#include "minigames/chase/rescue/BotCombat.h"
 #include "minigames/chase/rescue/RescueCameraController.h"
 #include "minigames/chase/rescue/RescueDamageEffectController.h"
 #include "minigames/chase/rescue/RescueEnemyBot.h"
@@ -111,6 +113,17 @@ WeaponData BotGun(int32_t kind) {
     gun.maxAmmo = kind == kRifleBot ? 30 : 12;
     gun.shootSound = kind == kRifleBot ? ZeltaSDK::WhichSound::ShooterBot_Rifle : ZeltaSDK::WhichSound::ShooterBot_Pistol;
     return gun;
+}
+
+// Pistol bots hit often and hard, rifle bots fire faster for less.
+RescueBotData BotNumbers(int32_t kind) {
+    RescueBotData data;
+    data.maxHealth = kind == kRifleBot ? 60 : 40;
+    data.reloadDuration = kind == kRifleBot ? 2.5f : 2.0f;
+    data.fireRate = kind == kRifleBot ? 0.5f : 1.0f;
+    data.attackDamage = kind == kRifleBot ? 6 : 10;
+    data.succesfulFireChange = kind == kRifleBot ? 0.4f : 0.5f;
+    return data;
 }
 
 std::string WeaponName(const WeaponData& w) {
@@ -210,26 +223,30 @@ void BuildBots(GameObject& root, Built& b) {
     auto& pool = poolObject.AddComponent<RescueBotPool>();
     const std::vector<int32_t> perKind = BotsPerKind();
     const char* names[] = {"PistolBot", "RifleBot"};
+    engine::Transform* officer = b.path->playerWeaponTransform.Get();
+    engine::Ref<PathController> path(b.path);
+    engine::Ref<RescueUIManager> ui(b.ui);
+    engine::Ref<PlayerVitality> vitality(b.vitality);
     for (size_t kind = 0; kind < perKind.size(); ++kind) {
         BotPoolData entry;
         entry.name = names[kind];
         for (int32_t i = 0; i < perKind[kind]; ++i) {
-            GameObject& go = Child(poolObject, fmt::format("{}_{}", names[kind], i));
-            go.tag = "Enemy";
-            auto& box = go.AddComponent<engine::BoxCollider>();
-            box.SetSize({0.8f, 1.8f, 0.8f});
-            box.SetCenter({0, 0.9f, 0});
-            auto& bot = go.AddComponent<RescueEnemyBot>();
-            go.AddComponent<HumanoidCollider>().bot = RefOf(bot);
-            engine::Ref<PathController> path(b.path);
-            engine::Ref<RescueUIManager> ui(b.ui);
-            bot.OnDeath.AddPersistentListener([path] {
+            const RescueBotTemplate::Bot made = RescueBotTemplate::Build(poolObject, fmt::format("{}_{}", names[kind], i),
+                                                                          static_cast<int32_t>(kind), officer, b.arsenal);
+            made.bot->OnDeath.AddPersistentListener([path] {
                 if (path) path->BotDeath();
             });
-            bot.OnDeath.AddPersistentListener([ui] {
+            made.bot->OnDeath.AddPersistentListener([ui] {
                 if (ui) ui->IncreaseKilledEnemyCount();
             });
-            entry.bots.push_back(RefOf(bot));
+            RescueBotTemplate::BindDeathFeedback(made);
+            engine::Ref<RescueLevelManager> level(b.level);
+            made.combat->OnDamagePlayer.AddPersistentListener([vitality, level](int32_t damage) {
+                if (!vitality || vitality->isDead) return;
+                if (level) level->CountOfficerHit();
+                vitality->GetDamage(damage);
+            });
+            entry.bots.push_back(RefOf(*made.bot));
         }
         pool.botPool.push_back(std::move(entry));
     }
@@ -722,7 +739,7 @@ LevelData Level() {
         profile->pathID = row.point;
         profile->willComeLater = row.later;
         profile->isIdleWaiting = row.kind == kRifleBot;
-        profile->BotData.maxHealth = row.kind == kRifleBot ? 60 : 40;
+        profile->BotData = BotNumbers(row.kind);
         profile->weaponData = BotGun(row.kind);
         profile->armorType = row.armor;
         profile->startState = row.later ? BotState::Combat : BotState::Patrol;
@@ -750,9 +767,9 @@ void Build(engine::Scene& scene) {
     GameObject& canvas = engine::UIBuilder::CreateCanvas("RescueUI", 20, &scene).gameObject();
     BuildHud(canvas, b);
     BuildPath(root, b);
-    BuildBots(root, b);
     BuildPools(root, b, canvas);
     BuildOfficer(root, b, canvas);
+    BuildBots(root, b);
     BuildOffer(canvas, b);
     b.level->pathController = RefOf(*b.path);
     b.level->player = RefOf(*b.player);
