@@ -8,15 +8,19 @@
 #include "engine/anim/RigBuilder.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
-#include "engine/physics/BoxCollider.h"
 #include "minigames/chase/rescue/ArsenalController.h"
 #include "minigames/chase/rescue/BotCombat.h"
 #include "minigames/chase/rescue/BotDeath.h"
 #include "minigames/chase/rescue/BotPatrol.h"
 #include "minigames/chase/rescue/BotProfile.h"
 #include "minigames/chase/rescue/BotSight.h"
+#include "minigames/chase/rescue/EnemyHealthBar.h"
+#include "minigames/chase/rescue/EnemyIndicator.h"
+#include "minigames/chase/rescue/EnemySkinArranger.h"
 #include "minigames/chase/rescue/EquipmentController.h"
 #include "minigames/chase/rescue/HumanoidCollider.h"
+#include "minigames/chase/rescue/RagdolController.h"
+#include "minigames/chase/rescue/VitalitySystem.h"
 #include "minigames/chase/rescue/RescueBotBehaviour.h"
 #include "minigames/chase/rescue/RescueEnemyBot.h"
 
@@ -55,17 +59,6 @@ engine::MultiAimConstraint& Aim(GameObject& rigs, const std::string& name, engin
     return c;
 }
 
-GameObject& Zone(GameObject& root, const std::string& name, engine::Vector3 at, engine::Vector3 size, bool head, RescueEnemyBot& bot) {
-    GameObject& zone = Child(root, name, at);
-    zone.tag = "Enemy";
-    zone.AddComponent<engine::BoxCollider>().SetSize(size);
-    auto& collider = zone.AddComponent<HumanoidCollider>();
-    collider.bot = RefOf(bot);
-    (void)head;
-    bot.colliders.push_back(RefOf(collider));
-    return zone;
-}
-
 }  // namespace
 
 std::shared_ptr<engine::AnimatorController> BotController() {
@@ -94,7 +87,8 @@ std::shared_ptr<engine::AnimatorController> BotController() {
     return c;
 }
 
-Bot Build(GameObject& parent, const std::string& name, int32_t botId, engine::Transform* officer, ArsenalController* arsenal) {
+Bot Build(GameObject& parent, const std::string& name, int32_t botId, engine::Transform* officer,
+          const RescueFeedbackContent::SceneLinks& links, const std::function<void(RescueEnemyBot&)>& bindDeath) {
     static const std::shared_ptr<engine::AnimatorController> controller = BotController();
     Bot out;
     GameObject& root = Child(parent, name);
@@ -108,40 +102,37 @@ Bot Build(GameObject& parent, const std::string& name, int32_t botId, engine::Tr
     out.model = &model;
     auto& animator = model.AddComponent<engine::Animator>();
     animator.SetRuntimeAnimatorController(controller);
-    GameObject& chest = Child(model, "Chest", {0, 1.3f, 0});
-    GameObject& headBone = Child(model, "Head", {0, 1.65f, 0});
-    GameObject& hand = Child(model, "RightHand", {0.3f, 1.25f, 0.35f});
+    GameObject& chest = Child(model, RescueFeedbackContent::kChestBone, {0, 1.25f, 0});
+    GameObject& headBone = Child(model, RescueFeedbackContent::kHeadBone, {0, 1.65f, 0});
+    GameObject& hand = Child(model, RescueFeedbackContent::kRightHandBone, {0.35f, 1.1f, 0.25f});
     auto& builder = model.AddComponent<engine::RigBuilder>();
     builder.SetEnabled(false);
     GameObject& rigs = Child(model, "Rigs");
 
-    // Equipment: the gun from the arsenal into the right hand.
-    auto& equipment = root.AddComponent<EquipmentController>();
-    equipment.arsenal = engine::Ref<ArsenalController>(arsenal);
-    equipment.rightHandTransform = RefOf(hand.transform());
-    out.equipment = &equipment;
+    // Hit zones (one head), health and its bar, equipment, skin, marker and ragdoll.
+    out.feedback = RescueFeedbackContent::AddBotFeedback(root, model);
+    RescueFeedbackContent::LinkBotFeedback(out.feedback, links);
+    out.equipment = out.feedback.equipment.Get();
+    for (const auto& zone : out.feedback.zones) bot.colliders.push_back(zone);
 
-    out.body = &Zone(root, "Body", {0, 0.85f, 0}, {0.7f, 1.3f, 0.5f}, false, bot);
-    out.head = &Zone(root, "Head", {0, 1.65f, 0}, {0.35f, 0.35f, 0.35f}, true, bot);
-
-    GameObject& marker = Child(root, "ShotMarker", {0, 2.3f, 0});
+    GameObject& marker = Child(root, "ShotMarker", {0, 2.6f, 0});
     marker.SetActive(false);
     bot.indicator = RefOf(marker);
 
     // The state machine and its states live on one object; the states register when created.
     GameObject& brain = Child(root, "Brain");
+    brain.SetActive(false);
     auto& machine = brain.AddComponent<RescueBotBehaviour>();
     machine.parentTransform = RefOf(root.transform());
     machine.animator = RefOf(animator);
     bot.botBehaviour = RefOf(machine);
     out.behaviour = &machine;
-    brain.SetActive(false);
     auto& patrol = brain.AddComponent<BotPatrol>();
     patrol.botBehaviour = RefOf(machine);
     patrol.patrolWalkingDuration = kPatrolLeg;
     auto& combat = brain.AddComponent<BotCombat>();
     combat.botBehaviour = RefOf(machine);
-    combat.equipmentController = RefOf(equipment);
+    combat.equipmentController = out.feedback.equipment;
     combat.playerTransform = engine::Ref<engine::Transform>(officer);
     combat.indicator = RefOf(marker);
     combat.runningSpeed = kRunningSpeed;
@@ -166,25 +157,16 @@ Bot Build(GameObject& parent, const std::string& name, int32_t botId, engine::Tr
     out.combat = &combat;
     out.sight = &sight;
 
-    engine::Ref<EquipmentController> equipmentRef(equipment);
     engine::Ref<RescueBotBehaviour> machineRef(machine);
-    bot.ResetSystem_BotProfile.AddPersistentListener([equipmentRef](BotProfile& p) {
-        if (equipmentRef) equipmentRef->WearEquipment(p);
-    });
-    bot.ResetSystem_BotProfile.AddPersistentListener([machineRef](BotProfile& p) {
-        if (machineRef) machineRef->OnRestartSystem(p);
-    });
     bot.OnDeath.AddPersistentListener([machineRef] {
         if (machineRef) machineRef->OnDeath();
     });
-    return out;
-}
-
-void BindDeathFeedback(const Bot& b) {
-    engine::Ref<EquipmentController> equipment(b.equipment);
-    b.bot->OnDeath.AddPersistentListener([equipment] {
-        if (equipment) equipment->BreakAllEquipments();
+    if (bindDeath) bindDeath(bot);
+    RescueFeedbackContent::BindToBot(out.feedback, bot);
+    bot.ResetSystem_BotProfile.AddPersistentListener([machineRef](BotProfile& p) {
+        if (machineRef) machineRef->OnRestartSystem(p);
     });
+    return out;
 }
 
 }  // namespace RescueBotTemplate

@@ -4,8 +4,11 @@
 // the state machine with one component per state, the sight that notices the officer, and the
 // marker shown when the bot's shot hits.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+
+#include "minigames/chase/rescue/RescueFeedbackContent.h"
 
 namespace engine {
 class AnimatorController;
@@ -37,19 +40,18 @@ struct Bot {
     Rescue::BotSight* sight = nullptr;
     Rescue::EquipmentController* equipment = nullptr;
     engine::GameObject* model = nullptr;
-    engine::GameObject* head = nullptr;
-    engine::GameObject* body = nullptr;
+    RescueFeedbackContent::BotFeedback feedback;
 };
 
 // The bot model's animator: walk, run, aim, crouched reload, shots and hits.
 std::shared_ptr<engine::AnimatorController> BotController();
 
-// A bot of pool entry `botId` under `parent`, aiming at `officer` and armed from `arsenal`. Its own
-// events are bound (spawn: equipment, then the state machine; death: the state machine); the
-// scene adds the rest.
+// A bot of pool entry `botId` under `parent`, aiming at `officer`, dressed from the scene's arsenal
+// and pools. Its events are bound in the order a spawn and a death need: at the spawn the
+// equipment and health, then the state machine (the fight takes the gun the equipment holds); at
+// the death the state machine, then `bindDeath`'s receivers (the scene's path and HUD), then the
+// feedback (armour and gun dropped, marker hidden, skin greyed).
 Bot Build(engine::GameObject& parent, const std::string& name, int32_t botId, engine::Transform* officer,
-          Rescue::ArsenalController* arsenal);
-// The death feedback: the gun back to the arsenal. Bound after the scene's own death receivers.
-void BindDeathFeedback(const Bot& bot);
+          const RescueFeedbackContent::SceneLinks& links, const std::function<void(Rescue::RescueEnemyBot&)>& bindDeath = {});
 
 }  // namespace RescueBotTemplate

@@ -42,10 +42,11 @@ void RescueEnemyBot::SetBot(const BotProfileRef& newProfile) {
 void RescueEnemyBot::ResetBot() {
     if (!gameObject().activeInHierarchy()) return;
     if (engine::GameObject* marker = indicator.Get()) marker->SetActive(false);
+    for (const auto& zone : colliders)
+        if (zone) zone->OpenCollider();
     isDead = false;
     ::Rescue::BotProfile* profile = botProfile.Get();
     if (!profile) return;
-    health = profile->BotData.maxHealth;
     if (engine::Animator* a = animator.Get()) {
         a->SetInteger("Weapon", static_cast<int>(profile->weaponData.type));
         a->SetTrigger("ChangeWeapon");
@@ -56,13 +57,6 @@ void RescueEnemyBot::ResetBot() {
 
 void RescueEnemyBot::PlayerWeaponFired() {
     if (RescueBotBehaviour* machine = botBehaviour.Get()) machine->ChangeState(::Rescue::BotState::Combat);
-}
-
-void RescueEnemyBot::GetDamage(int32_t damage) {
-    if (isDead) return;
-    health -= damage;
-    GetHit();
-    if (health <= 0) Death();
 }
 
 void RescueEnemyBot::GetHit() {
@@ -80,6 +74,8 @@ void RescueEnemyBot::Death() {
     if (isDead) return;
     if (engine::GameObject* marker = indicator.Get()) marker->SetActive(false);
     isDead = true;
+    for (const auto& zone : colliders)
+        if (zone) zone->CloseCollider();
     OnDeath.Invoke();
     if (returnPoolEvent) returnPoolEvent->Invoke(this);
     // A request waiting for this kind may have taken the bot straight back into play.

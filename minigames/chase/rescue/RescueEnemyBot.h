@@ -52,10 +52,6 @@ public:
     void ForceClose();
     void Attack() override {}
 
-    // Health until the hit zones report to the bot's health component.
-    int32_t health = 0;
-    void GetDamage(int32_t damage);
-
 private:
     std::shared_ptr<ReturnEvent> returnPoolEvent;
     engine::Ref<::Rescue::BotProfile> botProfile;

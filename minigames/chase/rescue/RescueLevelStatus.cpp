@@ -16,7 +16,10 @@
 #include "minigames/chase/rescue/RescueCameraController.h"
 #include "minigames/chase/rescue/PathPointHolder.h"
 #include "minigames/chase/rescue/PlayerVitality.h"
+#include "minigames/chase/rescue/BotArmorHolder.h"
 #include "minigames/chase/rescue/BotProfile.h"
+#include "minigames/chase/rescue/EquipmentController.h"
+#include "minigames/chase/rescue/VitalitySystem.h"
 #include "minigames/chase/rescue/RescueBotBehaviour.h"
 #include "minigames/chase/rescue/RescueBotPool.h"
 #include "minigames/chase/rescue/RescueLevelManager.h"
@@ -56,21 +59,20 @@ const char* StateName(BotState state) {
     return "?";
 }
 
-const char* ArmourName(ArmorType type) {
-    switch (type) {
-        case ArmorType::helmet: return "helmet";
-        case ArmorType::chestArmor: return "chest armour";
-        case ArmorType::none: break;
-    }
-    return "no armour";
+// The piece the bot wears and what it still absorbs.
+std::string Armour(const RescueEnemyBot& bot) {
+    const EquipmentController* equipment = bot.GetComponent<EquipmentController>();
+    const BotArmorHolder* piece = equipment ? equipment->armorHolder.Get() : nullptr;
+    if (!piece || !piece->IsActive()) return "no armour";
+    return fmt::format("{} {}", piece->armorData.armorType == ArmorType::helmet ? "helmet" : "chest armour", piece->ArmorLeft());
 }
 
 // A bot: its state, health, armour, place and the screen point of its chest through the officer's eye.
 std::string BotLine(const RescueEnemyBot& bot, engine::Camera* cam) {
-    const BotProfile* profile = bot.GetProfile();
     const RescueBotBehaviour* machine = bot.botBehaviour.Get();
+    const VitalitySystem* vitality = bot.GetComponent<VitalitySystem>();
     std::string line = fmt::format("{} {}, health {}, {}", bot.gameObject().name, machine ? StateName(machine->currentState) : "?",
-                                   bot.health, profile ? ArmourName(profile->armorType) : "no armour");
+                                   vitality ? vitality->GetHP() : 0, Armour(bot));
     const engine::Vector3 p = bot.transform().position();
     line += fmt::format(", at ({:.0f}, {:.0f}, {:.0f})", p.x, p.y, p.z);
     if (cam && cam->gameObject().activeInHierarchy()) {
@@ -142,7 +144,7 @@ std::string RescueLevelStatus::Line(const RescueLevelManager& level, bool starte
                             TextOf(ui->enemyTotalCountText), health ? health->fillAmount() * 100.0f : 0.0f);
     }
     if (const PlayerVitality* vitality = level.vitality.Get())
-        line += fmt::format(" | officer {}/{} | hits taken {}", vitality->currentHealth, vitality->maxHealth, level.HitsTaken());
+        line += fmt::format(" | officer {}/{} | hits taken {}", vitality->healthPoints, vitality->baseHealthPoints, level.HitsTaken());
     engine::Camera* eye = level.rotator ? level.rotator->cam.Get() : nullptr;
     if (const PathController* path = level.pathController.Get()) line += Point(*path, level.botPool.Get(), eye);
     if (const RescueSkinController* skin = level.skinController.Get(); skin && skin->gameObject().activeInHierarchy())

@@ -44,6 +44,7 @@
 #include "minigames/chase/rescue/RescueCameraController.h"
 #include "minigames/chase/rescue/RescueDamageEffectController.h"
 #include "minigames/chase/rescue/RescueEnemyBot.h"
+#include "minigames/chase/rescue/RescueFeedbackContent.h"
 #include "minigames/chase/rescue/RescueLevelManager.h"
 #include "minigames/chase/rescue/RescueObstacle.h"
 #include "minigames/chase/rescue/RescuePlayer.h"
@@ -179,6 +180,7 @@ struct Built {
     VfxPool* vfx = nullptr;
     WorldTextPool* texts = nullptr;
     BulletPool* bullets = nullptr;
+    EquipmentPool* armour = nullptr;
     ArsenalController* arsenal = nullptr;
     ArmHandler* arms = nullptr;
     PlayerRotator* rotator = nullptr;
@@ -227,24 +229,27 @@ void BuildBots(GameObject& root, Built& b) {
     engine::Ref<PathController> path(b.path);
     engine::Ref<RescueUIManager> ui(b.ui);
     engine::Ref<PlayerVitality> vitality(b.vitality);
+    RescueFeedbackContent::SceneLinks links;
+    links.camera = b.rotator->cam;
+    links.arsenal = RefOf(*b.arsenal);
+    links.armourPool = RefOf(*b.armour);
+    links.textPool = RefOf(*b.texts);
     for (size_t kind = 0; kind < perKind.size(); ++kind) {
         BotPoolData entry;
         entry.name = names[kind];
         for (int32_t i = 0; i < perKind[kind]; ++i) {
-            const RescueBotTemplate::Bot made = RescueBotTemplate::Build(poolObject, fmt::format("{}_{}", names[kind], i),
-                                                                          static_cast<int32_t>(kind), officer, b.arsenal);
-            made.bot->OnDeath.AddPersistentListener([path] {
-                if (path) path->BotDeath();
-            });
-            made.bot->OnDeath.AddPersistentListener([ui] {
-                if (ui) ui->IncreaseKilledEnemyCount();
-            });
-            RescueBotTemplate::BindDeathFeedback(made);
-            engine::Ref<RescueLevelManager> level(b.level);
-            made.combat->OnDamagePlayer.AddPersistentListener([vitality, level](int32_t damage) {
-                if (!vitality || vitality->isDead) return;
-                if (level) level->CountOfficerHit();
-                vitality->GetDamage(damage);
+            const RescueBotTemplate::Bot made = RescueBotTemplate::Build(
+                poolObject, fmt::format("{}_{}", names[kind], i), static_cast<int32_t>(kind), officer, links,
+                [path, ui](RescueEnemyBot& bot) {
+                    bot.OnDeath.AddPersistentListener([path] {
+                        if (path) path->BotDeath();
+                    });
+                    bot.OnDeath.AddPersistentListener([ui] {
+                        if (ui) ui->IncreaseKilledEnemyCount();
+                    });
+                });
+            made.combat->OnDamagePlayer.AddPersistentListener([vitality](int32_t damage) {
+                if (vitality) vitality->GetHit(damage);
             });
             entry.bots.push_back(RefOf(*made.bot));
         }
@@ -275,20 +280,8 @@ void BuildPools(GameObject& root, Built& b, GameObject& canvas) {
     });
 
     auto& armour = Child(root, "EquipmentPool").AddComponent<EquipmentPool>();
-    armour.helmetEquiptmentPool.armorPrefab = [](engine::Transform& parent) -> BotArmorHolder& {
-        GameObject& go = parent.gameObject().CreateChild("Helmet");
-        go.AddComponent<engine::Rigidbody>();
-        auto& piece = go.AddComponent<BotArmorHolder>();
-        piece.armorData = {ArmorType::helmet, 20};
-        return piece;
-    };
-    armour.chestEquiptmentPool.armorPrefab = [](engine::Transform& parent) -> BotArmorHolder& {
-        GameObject& go = parent.gameObject().CreateChild("ChestArmor");
-        go.AddComponent<engine::Rigidbody>();
-        auto& piece = go.AddComponent<BotArmorHolder>();
-        piece.armorData = {ArmorType::chestArmor, 40};
-        return piece;
-    };
+    b.armour = &armour;
+    RescueFeedbackContent::FillEquipmentPool(armour);
 
     GameObject& textLayer = engine::UIBuilder::CreateStretched(canvas, "DamageTexts");
     auto& texts = Child(root, "TextPool").AddComponent<WorldTextPool>();
@@ -529,7 +522,7 @@ void BuildHud(GameObject& canvas, Built& b) {
     skull.transform().SetLocalScale(Vector3::zero);
     ui.deathIcon = RefOf(skull.transform());
     AddImage(hud, "Crosshair", "rescue_crosshair", {90, 90}, {0, 0});
-    ui.damageEffectController = RefOf(hud.AddComponent<RescueDamageEffectController>());
+    ui.damageEffectController = RefOf(RescueFeedbackContent::AddDamageEffects(hud));
     b.ui = &ui;
     b.level->rescueUI = RefOf(ui);
 }
@@ -611,8 +604,12 @@ void Bind(Built& b) {
     b.player->OnWeaponFire.AddPersistentListener([bots] {
         if (bots) bots->WeaponFired();
     });
-    b.vitality->OnHealthChanged.AddPersistentListener([ui](float fraction) {
+    b.vitality->ChangeHealthBar.AddPersistentListener([ui](float fraction) {
         if (ui) ui->UpdatePlayerHealthUI(fraction);
+    });
+    RescueFeedbackContent::BindPlayerFeedback(*b.vitality, *b.ui, b.arms, b.player->fpsCam.Get());
+    b.vitality->OnGetHit.AddPersistentListener([level] {
+        if (level) level->CountOfficerHit();
     });
     b.vitality->OnDeath.AddPersistentListener([player] {
         if (player) player->Death();

@@ -75,8 +75,9 @@ protected:
         hits.assign(static_cast<size_t>(count), {});
         deaths.assign(static_cast<size_t>(count), 0);
         for (int i = 0; i < count; ++i) {
-            RescueBotTemplate::Bot b = RescueBotTemplate::Build(poolObject, "Bot_" + std::to_string(i), 0, officer, arsenal);
-            RescueBotTemplate::BindDeathFeedback(b);
+            RescueFeedbackContent::SceneLinks links;
+            links.arsenal = arsenal;
+            RescueBotTemplate::Bot b = RescueBotTemplate::Build(poolObject, "Bot_" + std::to_string(i), 0, officer, links);
             b.combat->OnDamagePlayer.AddPersistentListener([this, i](int32_t) {
                 hits[static_cast<size_t>(i)].push_back(engine::Time::timeAsDouble());
             });
