@@ -61,7 +61,7 @@ TEST(RescueShooterE2E, TheOfferDeclinedAfterThreeSecondsTheWalkToPointOneAndTheC
     // At point 1: first person, the own gun in hand with a full magazine; the bots saw the officer
     // appear, ran to their firing positions and fire (a standing officer takes a sixth: 1 a hit).
     const std::string atPoint = Screen(out, 4);
-    EXPECT_TRUE(Has(atPoint, "| ammo 12 | kills 0/9 | health 98% | officer 98/100 | hits taken 2 | at point 1 of 3 | point bots "
+    EXPECT_TRUE(Has(atPoint, "| ammo 12 | kills 0/9 | health 99% | officer 99/100 | hits taken 1 | at point 1 of 3 | point bots "
                              "down 0/3, waiting 1 | bots up 2: PistolBot_0 combat, health 40, no armour, at (-3, 0, 20), screen "))
         << atPoint;
     EXPECT_TRUE(Has(atPoint, "| in hand Pistol_1 | arms ready | magazine 12/12 |")) << atPoint;

@@ -23,6 +23,7 @@
 #include "minigames/chase/rescue/VitalitySystem.h"
 #include "minigames/chase/rescue/RescueBotBehaviour.h"
 #include "minigames/chase/rescue/RescueEnemyBot.h"
+#include "minigames/chase/rescue/TriggerResetter.h"
 
 namespace RescueBotTemplate {
 
@@ -36,11 +37,12 @@ using MainSceneNew::Widgets::Child;
 using MainSceneNew::Widgets::RefOf;
 using namespace Rescue;
 
-engine::AnimatorStateTransition To(const char* state, std::vector<engine::AnimatorCondition> conditions) {
+engine::AnimatorStateTransition To(const char* state, std::vector<engine::AnimatorCondition> conditions, bool atEnd = false) {
     engine::AnimatorStateTransition t;
     t.destinationState = state;
     t.conditions = std::move(conditions);
     t.duration = 0.1f;
+    t.hasExitTime = atEnd;
     return t;
 }
 
@@ -84,6 +86,14 @@ std::shared_ptr<engine::AnimatorController> BotController() {
     aim.transitions = {To("Crouch", {When("Crouch")})};
     auto& crouch = c->AddState("Crouch", "Crouch");
     crouch.transitions = {To("Aim", {When("Crouch", AnimatorConditionMode::IfNot)})};
+    // The hit reaction from anywhere, back to aiming or standing when it has played; leaving it
+    // clears a hit that landed meanwhile.
+    TriggerResetter::Register();
+    c->AddClip(AnimationClip("Hit", 0.35f));
+    auto& hit = c->AddState("Hit", "Hit");
+    hit.behaviours = {TriggerResetter::kName};
+    hit.transitions = {To("Aim", {When("Aim")}, true), To("Idle", {}, true)};
+    c->layers.front().anyStateTransitions = {To("Hit", {When("Hit")})};
     return c;
 }
 

@@ -81,7 +81,7 @@ struct Point {
 };
 const std::vector<Point> kPath = {{{0, 0, 0}, {0, 0, 0}, false, 5.0f, 0.5f},
                                   {{0, 0, 12}, {0, 0, 0}, true, 4.0f, 0.5f},
-                                  {{6, 0, 24}, {0, 330, 0}, false, 3.0f, 1.0f},
+                                  {{6, 0, 24}, {0, 0, 0}, false, 3.0f, 1.0f},
                                   {{0, 0, 36}, {0, 0, 0}, true, 3.0f, 1.0f}};
 
 enum Kind : int32_t { kPistolBot = 0, kRifleBot = 1 };
@@ -123,7 +123,7 @@ RescueBotData BotNumbers(int32_t kind) {
     data.reloadDuration = kind == kRifleBot ? 2.5f : 2.0f;
     data.fireRate = kind == kRifleBot ? 0.5f : 1.0f;
     data.attackDamage = kind == kRifleBot ? 6 : 10;
-    data.succesfulFireChange = kind == kRifleBot ? 0.4f : 0.5f;
+    data.succesfulFireChange = kind == kRifleBot ? 0.25f : 0.35f;
     return data;
 }
 
@@ -210,12 +210,13 @@ void BuildPath(GameObject& root, Built& b) {
 
     // Crates and walls that stop bullets, each with its impact kind.
     GameObject& cover = Child(root, "Cover");
-    const std::vector<std::pair<Vector3, BulletMuzzleType>> obstacles = {{{0, 0.6f, 14}, BulletMuzzleType::wood},
-                                                                         {{6, 0.6f, 26}, BulletMuzzleType::metal},
-                                                                         {{0, 0.6f, 38}, BulletMuzzleType::stone}};
+    // Waist high: the officer fires over them standing and ducks behind them.
+    const std::vector<std::pair<Vector3, BulletMuzzleType>> obstacles = {{{0, 0.5f, 14}, BulletMuzzleType::wood},
+                                                                         {{12, 0.5f, 27}, BulletMuzzleType::metal},
+                                                                         {{0, 0.5f, 38}, BulletMuzzleType::stone}};
     for (size_t i = 0; i < obstacles.size(); ++i) {
         GameObject& crate = Child(cover, fmt::format("Obstacle_{}", i), obstacles[i].first);
-        crate.AddComponent<engine::BoxCollider>().SetSize({3, 1.2f, 1});
+        crate.AddComponent<engine::BoxCollider>().SetSize({3, 1.0f, 1});
         crate.AddComponent<RescueObstacle>(obstacles[i].second);
     }
 }
@@ -466,7 +467,6 @@ void BuildOfficer(GameObject& root, Built& b, GameObject& canvas) {
         if (!armsRef) return;
         armsRef->OnCompletedMovingPoint();
         armsRef->MovingFromPointToPoint();
-        armsRef->TakeCoverAnimation();
     });
 
     // The arms fill the magazine before the officer shows it on the HUD.
@@ -619,6 +619,11 @@ void Bind(Built& b) {
     });
     b.path->OnPointMoveCompleted.AddPersistentListener([path] {
         if (path) path->OnPointEnded();
+    });
+    // Cover is the point just reached's: asked after the arrival has counted it.
+    engine::Ref<ArmHandler> arms(b.arms);
+    b.path->OnPointMoveCompleted.AddPersistentListener([arms] {
+        if (arms) arms->TakeCoverAnimation();
     });
     // The walk to point 1: the intro camera hands over while the officer walks.
     b.path->currentPathPoints[1]->data.OnStartEvent.AddPersistentListener([cameras] {

@@ -73,7 +73,10 @@ TEST_F(RescueBotContentTest, EveryBotHasARigForItsGunOneStateOfEachKindAndAHeadA
             ASSERT_GE(combats[0]->rigs.size(), 2u) << bot.name;
             for (size_t i = 0; i < 2; ++i) EXPECT_TRUE(combats[0]->rigs[i]) << bot.name << " rig " << i;
             EXPECT_TRUE(combats[0]->playerTransform) << bot.name;
+            int heads = 0;
+            for (const auto& zone : ref->colliders) heads += zone && zone->isHead ? 1 : 0;
             EXPECT_GE(ref->colliders.size(), 2u) << bot.name;
+            EXPECT_EQ(heads, 1) << bot.name;
         }
     }
     // Every bot of the level carries a pistol or a rifle that the arsenal holds in that kind's queue.
