@@ -323,10 +323,12 @@ WeaponData Placed(WeaponData w) {
     w.startPosition = {0.0f, 0.0f, 0.1f};
     w.startRotation = {0, 0, 0};
     w.startScale = {1, 1, 1};
-    w.shootSound = w.weaponID == kMinigunID ? ZeltaSDK::WhichSound::MP
-                   : w.type == WeaponType::Pistol ? ZeltaSDK::WhichSound::Pistol
-                   : w.type == WeaponType::Shotgun ? ZeltaSDK::WhichSound::Shotgun
-                                                   : ZeltaSDK::WhichSound::MP;
+    // The basic rifle is the rifle bots' gun too: its sound is the one a bot's rifle plays.
+    w.shootSound = w.weaponID == kMinigunID                     ? ZeltaSDK::WhichSound::MP
+                   : w.type == WeaponType::Pistol              ? ZeltaSDK::WhichSound::Pistol
+                   : w.type == WeaponType::Shotgun             ? ZeltaSDK::WhichSound::Shotgun
+                   : w.weaponID == static_cast<int32_t>(WeaponType::Rifle) ? ZeltaSDK::WhichSound::ShooterBot_Rifle
+                                                               : ZeltaSDK::WhichSound::MP;
     w.hasReloadRotation = w.type != WeaponType::Pistol;
     w.r_startPosition = {0.05f, -0.1f, 0.05f};
     w.r_startRotation = {20, -30, 0};
