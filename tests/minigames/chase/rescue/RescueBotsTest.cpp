@@ -288,6 +288,26 @@ TEST_F(RescueBotsTest, ABotSpawnedAgainBeforeItsHideKeepsItsNewLife) {
     EXPECT_FALSE(bot.gameObject().activeSelf());
 }
 
+TEST_F(RescueBotsTest, ABotPutAwayMidRunStartsItsNextLifeWithoutTheOldFight) {
+    Build(1);
+    auto fighter = Profile(BotState::Combat);
+    fighter->toRunPosition = {0, 0, 2};  // 2 s of running
+    Spawn(fighter);
+    world.StepSeconds(0.5);
+    // The level ends: the bot is put away alive, its run still going; the next level calls it to patrol.
+    pool->OnReset();
+    auto walker = Profile();
+    walker->startingPosition = {6, 0, 20};
+    walker->patrolPoint1 = {4, 0, 20};
+    walker->patrolPoint2 = {8, 0, 20};
+    Spawn(walker);
+    world.StepSeconds(2.5);
+    EXPECT_EQ(bots[0].behaviour->currentState, BotState::Patrol);
+    EXPECT_NEAR(Where(0).z, 20.0f, 0.01f) << "the old run does not carry it off";
+    EXPECT_FALSE(AnimatorOf(0).GetBool("Aim"));
+    EXPECT_TRUE(hits[0].empty());
+}
+
 TEST_F(RescueBotsTest, AStateKindRegisteredTwiceIsReportedAndTheFirstStays) {
     Build(1);
     Spawn(Profile());
