@@ -15,6 +15,7 @@
 #include "minigames/stadium/bomb_defuse/RopeCollisionCalculator.h"
 #include "minigames/stadium/bomb_defuse/RopeGameManager.h"
 #include "minigames/stadium/bomb_defuse/RopeInputHandler.h"
+#include "minigames/stadium/bomb_defuse/RopeLevelManager.h"
 
 namespace {
 
@@ -191,7 +192,10 @@ TEST_F(BombLevel, TheIntroLastsTwoAndAHalfSecondsAndTestModeNeverCountsDown) {
     EXPECT_EQ(game->gameState, RopeGameState::Play);
     world.StepSeconds(1.0);
     EXPECT_LT(game->timer, 20.0f);
-    game->isTest = true;
+    auto& level = world.CreateObject("Level").AddComponent<RopeLevelManager>();
+    game->levelManager = engine::Ref<RopeLevelManager>(&level);
+    world.Step();
+    level.isTest = true;  // the level's test mode, read by the game manager at every step
     const float held = game->timer;
     world.StepSeconds(1.0);
     EXPECT_FLOAT_EQ(game->timer, held);

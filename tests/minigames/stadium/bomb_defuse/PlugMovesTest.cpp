@@ -20,7 +20,6 @@ class PlugMoves : public ::testing::Test {
 protected:
     PlugMoves() {
         game = &world.CreateObject("Game").AddComponent<RopeGameManager>();
-        game->isTest = true;
         game->SetState(RopeGameState::Play);
         calc = &world.CreateObject("Calc").AddComponent<RopeCollisionCalculator>();
         calc->gameManager = engine::Ref<RopeGameManager>(game);
