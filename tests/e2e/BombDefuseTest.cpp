@@ -1,6 +1,6 @@
 // The bomb defuse through the real host, entered with the developer command `play` (no menu leads
 // there): untangled by taps, the board turned to the keypad a second later, the code it shows typed,
-// the success panel; or left alone, the explosion at 0, the character thrown, the fail panel.
+// the success panel; or left alone, the explosion at 0, the character a ragdoll, the fail panel.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -71,7 +71,7 @@ TEST(BombDefuseE2E, LeftAloneTheBombGoesOffAtZeroAndTheFailPanelOpens) {
 
     const std::string thrown = Screen(run.out, 3);
     EXPECT_TRUE(Has(thrown, "sockets contacts 0")) << "the board is gone: " << thrown;
-    EXPECT_TRUE(Has(thrown, "ragdoll on")) << "the explosion throws the character: " << thrown;
+    EXPECT_TRUE(Has(thrown, "ragdoll on")) << "the explosion turns the character into a ragdoll: " << thrown;
     EXPECT_FALSE(Has(thrown, "panel FailPanel")) << thrown;
     const std::string stillThrown = Screen(run.out, 4);
     EXPECT_FALSE(Has(stillThrown, "panel FailPanel")) << "not before 2 s: " << stillThrown;

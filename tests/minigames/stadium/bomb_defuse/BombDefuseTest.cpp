@@ -259,6 +259,18 @@ TEST_F(Untangle, AResetInsideAContactNeverDrivesTheCountBelowZero) {
     EXPECT_EQ(game->gameState, RopeGameState::Defuse);
 }
 
+TEST_F(Untangle, TheLevelsAuthoringModeHoldsTheTest) {
+    auto& level = world.CreateObject("Level").AddComponent<RopeLevelManager>();
+    game->levelManager = engine::Ref<RopeLevelManager>(&level);
+    level.isLevelCreate = true;
+    input->anyInputPressed = true;
+    calc->Tick(2.0f);
+    EXPECT_EQ(game->gameState, RopeGameState::Play) << "a layout being posed by hand is never judged";
+    level.isLevelCreate = false;
+    calc->Tick(1.0f);
+    EXPECT_EQ(game->gameState, RopeGameState::Defuse);
+}
+
 TEST(BombRows, ARowIsCentredOnItsParentOverItsActiveChildren) {
     engine::testing::World world;
     struct Case {
