@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/TextMeshPro.h"
@@ -102,10 +103,17 @@ TEST_F(BombLevel, KeysActOnlyInTheKeypadStageAndTheSecondArmingCounts) {
 }
 
 
-TEST_F(BombLevel, TheWrongCodeShowsRedAndClearingKeepsTheWrongCount) {
+TEST_F(BombLevel, TheWrongCodeShakesTheRedDisplayAndClearingKeepsTheWrongCount) {
+    auto& shake = front->gameObject().AddComponent<engine::Animator>();
+    shake.AddState("Default", engine::AnimationClip{"still", 1.0f, true});
+    shake.AddState("Shake", engine::AnimationClip{"shake", 0.4f});
     game->SetState(RopeGameState::Defuse);
     keypad->SetBombDefuse();
-    Type({1, 2, 3, 4});
+    Type({1, 2, 3});
+    world.Step();
+    EXPECT_TRUE(shake.GetCurrentAnimatorStateInfo(0).IsName("Default"));
+    Type({4});
+    EXPECT_TRUE(shake.IsInTransition(0) && shake.GetNextAnimatorStateInfo(0).IsName("Shake"));
     EXPECT_EQ(front->color(), engine::Color(1, 0, 0, 1));
     EXPECT_TRUE(keypad->lockInput);
     keypad->ResetAfterWrong();

@@ -68,11 +68,19 @@ TEST_F(BombResultFlowTest, TheCountdownBeepsEverySecondUntilOneIsLeftAndTheExplo
         ASSERT_EQ(beeps.size(), c.beepsAt.size());
         for (size_t i = 0; i < beeps.size(); ++i) EXPECT_NEAR(beeps[i], c.beepsAt[i], 0.021f);
     }
+    int blinkBeeps = 0;
+    ZeltaSDK::SoundManager::SetStartListener([&](WhichSound s) {
+        if (s != WhichSound::Beep) return;
+        if (game.gameState == RopeGameState::Fail) ++blinkBeeps;
+        else beeps.push_back(game.timer);
+    });
     ASSERT_TRUE(world.StepUntil([&] { return game.gameState == RopeGameState::Fail; }, 60));
-    ZeltaSDK::SoundManager::SetStartListener(nullptr);
     EXPECT_TRUE(beeps.empty()) << "none in the last second";
+    world.StepSeconds(1.6);
+    EXPECT_EQ(blinkBeeps, 20) << "the timer blinks with a beep at every step";
+    ZeltaSDK::SoundManager::SetStartListener(nullptr);
 
-    world.StepSeconds(3.8);
+    world.StepSeconds(2.2);
     EXPECT_FALSE(Shown(kFail)) << "the bomb goes off 2 s after the failure, the panel 2 s after that";
     ASSERT_TRUE(world.StepUntil([&] { return Shown(kFail); }, 60));
     std::set<std::string> injury;
