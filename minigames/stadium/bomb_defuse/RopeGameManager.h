@@ -84,7 +84,7 @@ public:
     // One physics step of the intro: the bomb area hangs from the chest.
     void FollowChest();
     bool IsMale() const;
-    // The current character's parts; null when the scene left them out.
+    // The current character's transform, chest target, animators and ragdoll; null when missing.
     engine::Transform* CurrentChar() const;
     engine::Transform* CurrentChest() const;
     engine::Animator* CurrentAnimator() const;
