@@ -23,6 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIText.h"
+#include "minigames/shared/SceneBodies.h"
 #include "minigames/shared/charselect/CrowdKit.h"
 #include "minigames/stadium/fence/FenceCharacterController.h"
 #include "minigames/stadium/fence/FenceContent.h"
@@ -47,26 +48,14 @@ using MainSceneNew::Widgets::Child;
 using MainSceneNew::Widgets::LabelOf;
 using MainSceneNew::Widgets::RefOf;
 using MainSceneNew::Widgets::ShowTextId;
+using SceneBodies::Box;
+using SceneBodies::KinematicBody;
 using CharacterSelect::CharacterSelector;
 using CharacterSelect::CrowdKit::DressLook;
 using CharacterSelect::CrowdKit::MeshChild;
 using CharacterSelect::CrowdKit::PlainMaterial;
 using CharacterSelect::CrowdKit::SkinnedChild;
 using CharacterSelect::CrowdKit::TeamMaterials;
-
-engine::BoxCollider& Box(GameObject& go, Vector3 size, Vector3 center, bool trigger) {
-    auto& box = go.AddComponent<engine::BoxCollider>();
-    box.SetSize(size);
-    box.SetCenter(center);
-    box.SetIsTrigger(trigger);
-    return box;
-}
-
-void KinematicBody(GameObject& go) {
-    auto& body = go.AddComponent<engine::Rigidbody>();
-    body.SetIsKinematic(true);
-    body.SetUseGravity(false);
-}
 
 // Every selectable officer stands behind the fence; the selected one shows.
 void BuildOfficers(GameObject& root, FenceCharacterController& people) {

@@ -23,6 +23,7 @@
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIText.h"
 #include "core/scenekit/SceneWidgets.h"
+#include "minigames/shared/SceneBodies.h"
 #include "minigames/shared/fightkit/Baton.h"
 #include "minigames/shared/fightkit/BatonManager.h"
 #include "minigames/shared/fightkit/MenEvent.h"
@@ -61,6 +62,8 @@ using MainSceneNew::Widgets::AddImage;
 using MainSceneNew::Widgets::AddText;
 using MainSceneNew::Widgets::Child;
 using MainSceneNew::Widgets::ShowTextId;
+using SceneBodies::Box;
+using SceneBodies::KinematicBody;
 
 constexpr int kOfficerSkins = 4;
 constexpr int kDogs = 2;
@@ -71,20 +74,6 @@ engine::PathCreator& AddPath(GameObject& parent, const std::string& name, const 
     for (const auto& a : anchors) points.push_back(StreetPatrolContent::At(a));
     if (points.size() >= 2) path.SetBezierPath(engine::BezierPath(points));
     return path;
-}
-
-engine::BoxCollider& AddBox(GameObject& go, Vector3 size, Vector3 center, bool trigger) {
-    auto& box = go.AddComponent<engine::BoxCollider>();
-    box.SetSize(size);
-    box.SetCenter(center);
-    box.SetIsTrigger(trigger);
-    return box;
-}
-
-void AddKinematicBody(GameObject& go) {
-    auto& body = go.AddComponent<engine::Rigidbody>();
-    body.SetUseGravity(false);
-    body.SetIsKinematic(true);
 }
 
 CopPatrol::SwiperDir DirOf(const std::string& name) {
@@ -107,7 +96,7 @@ struct Shared {
 CopPatrol::NpcController& BuildNpc(GameObject& layout, const StreetPatrolContent::Npc& data, const Shared& shared) {
     GameObject& go = Child(layout, data.name, StreetPatrolContent::At(data.position));
     go.transform().SetLocalEulerAngles({0.0f, data.yaw, 0.0f});
-    AddBox(go, {0.8f, 1.8f, 0.8f}, {0.0f, 0.9f, 0.0f}, false);
+    Box(go, {0.8f, 1.8f, 0.8f}, {0.0f, 0.9f, 0.0f}, false);
     GameObject& body = go.CreateChild("Body");
     AddAnimator(body, "StreetCopNpc.json");
     body.AddComponent<MenEvent>().hitManager = shared.counter;
@@ -139,7 +128,7 @@ CopPatrol::NpcController& BuildNpc(GameObject& layout, const StreetPatrolContent
     }
     for (size_t i = 0; i < data.contraband.size(); ++i) {
         GameObject& item = Child(go, "Item" + std::to_string(i), {0.0f, 1.0f + 0.1f * static_cast<float>(i), 0.1f});
-        AddBox(item, {0.3f, 0.3f, 0.3f}, Vector3::zero, false).SetEnabled(false);
+        Box(item, {0.3f, 0.3f, 0.3f}, Vector3::zero, false).SetEnabled(false);
         auto& contraband = item.AddComponent<ContrabandItemController>();
         contraband.itemLocalId = data.contraband[i].itemLocalId;
         contraband.outlines.emplace_back(item.AddComponent<engine::Outline>());
@@ -157,7 +146,7 @@ CopPatrol::NpcController& BuildNpc(GameObject& layout, const StreetPatrolContent
         mover.runPath = AddPath(layout, data.name + "_RunPath", shared.road->run);
         npc.speedMin = 10.0f;
         npc.speedMax = 10.5f;
-        AddKinematicBody(go);
+        KinematicBody(go);
     }
     return npc;
 }
@@ -273,7 +262,7 @@ void BuildChaseRoad(engine::Scene& scene, const StreetPatrolContent& content, St
         for (size_t i = 0; i < dirs.size(); ++i) {
             GameObject& item = Child(items, std::string(lane) + std::to_string(i), {0.0f, 0.0f, 0.0f});
             // The obstacle spans the road: the officer meets it whichever lane it stands in.
-            AddBox(item, {4.0f, 1.5f, 0.6f}, {0.0f, 0.75f, 0.0f}, true);
+            Box(item, {4.0f, 1.5f, 0.6f}, {0.0f, 0.75f, 0.0f}, true);
             item.AddComponent<CopPatrol::DodgeItemController>().ItemDir = DirOf(dirs[i]);
             item.SetActive(false);
             out.emplace_back(item.transform());
@@ -319,9 +308,9 @@ Shared BuildRig(engine::Scene& scene, const StreetPatrolContent* content) {
     character.swipeDetector = swipe;
     character.policeMover = mover;
     character.completedCheckAmount = content->completedCheckAmount;
-    auto& runCollider = AddBox(officer, {1.0f, 1.8f, 1.0f}, {0.0f, 0.9f, 0.0f}, true);
+    auto& runCollider = Box(officer, {1.0f, 1.8f, 1.0f}, {0.0f, 0.9f, 0.0f}, true);
     character.myRunCollider = runCollider;
-    AddKinematicBody(officer);
+    KinematicBody(officer);
     GameObject& skins = officer.CreateChild("PoliceHolder");
     character.policeHolder = skins.transform();
     for (int i = 0; i < kOfficerSkins; ++i) {
@@ -347,8 +336,8 @@ Shared BuildRig(engine::Scene& scene, const StreetPatrolContent* content) {
     cam.verticalTrackedObject = aimV.transform();
     GameObject& pivot = camObj.CreateChild("FindPivot");
     GameObject& finder = pivot.CreateChild("FindCollider");
-    AddBox(finder, {4.0f, 3.0f, 10.0f}, {0.0f, 0.0f, 6.0f}, true);
-    AddKinematicBody(finder);
+    Box(finder, {4.0f, 3.0f, 10.0f}, {0.0f, 0.0f, 6.0f}, true);
+    KinematicBody(finder);
     auto& find = finder.AddComponent<CopPatrol::CharFindCollider>();
     cam.characterFindCollider = find;
     cam.characterFindTransform = pivot.transform();
