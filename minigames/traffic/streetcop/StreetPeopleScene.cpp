@@ -24,10 +24,9 @@
 #include "engine/ui/UIText.h"
 #include "core/scenekit/SceneWidgets.h"
 #include "minigames/shared/SceneBodies.h"
-#include "minigames/shared/fightkit/Baton.h"
 #include "minigames/shared/fightkit/BatonManager.h"
+#include "minigames/shared/fightkit/FightKitScene.h"
 #include "minigames/shared/fightkit/MenEvent.h"
-#include "minigames/shared/fightkit/RedFrameEvent.h"
 #include "minigames/shared/fightkit/ResisterHitManager.h"
 #include "minigames/shared/fightkit/TazerManager.h"
 #include "minigames/traffic/streetcop/BodySearchAnimEventController.h"
@@ -183,12 +182,7 @@ void BuildFightKit(engine::Scene& scene, Shared& shared, engine::Camera& camera)
     GameObject& canvas = shared.ui->gameObject();
     GameObject& kit = scene.CreateGameObject("FightKit");
 
-    GameObject& frame = UIBuilder::CreateStretched(canvas, "RedFrame");
-    frame.AddComponent<engine::Image>().sprite = "red_frame";
-    frame.GetComponent<engine::Image>()->raycastTarget = false;
-    AddAnimator(frame, "RedFrame.json");
-    frame.AddComponent<RedFrameEvent>();
-    frame.SetActive(false);
+    GameObject& frame = FightKitScene::RedFrame(canvas);
 
     GameObject& counterObj = kit.CreateChild("KnifeCounter");
     auto& counter = counterObj.AddComponent<ResisterHitManager>();
@@ -201,49 +195,17 @@ void BuildFightKit(engine::Scene& scene, Shared& shared, engine::Camera& camera)
     shared.counter = &counter;
 
     engine::Ref<CopPatrol::StreetCop_UIManager> ui(shared.ui);
-    GameObject& batonTool = kit.CreateChild("BatonTool");
-    auto& baton = batonTool.AddComponent<BatonManager>();
-    baton.camTra = camera.transform();
-    baton.hitManager = counter;
-    GameObject& batonObj = Child(batonTool, "Baton", {-6.6f, 0.7f, -6.6f});
-    baton.batonAnimator = AddAnimator(batonObj, "FightBaton.json");
-    batonObj.AddComponent<Baton>().batonManager = baton;
-    batonObj.SetActive(false);
-    for (int i = 0; i < 3; ++i) {
-        auto& effect = batonTool.CreateChild("HitEffect" + std::to_string(i)).AddComponent<engine::ParticleSystem>();
-        effect.gameObject().SetActive(false);
-        baton.hitEffects.emplace_back(effect);
-    }
-    GameObject& batonHint = UIBuilder::CreateElement(canvas, "BatonTutorial", {700, 120}, {0, -500});
-    ShowTextId(AddText(batonHint, "Text", {700, 120}, {0, 0}), 3312, "Hold the baton on him!");
-    batonHint.SetActive(false);
-    baton.tutorial = batonHint;
+    BatonManager& baton = FightKitScene::BatonTool(kit, canvas, camera, counter);
     baton.OnEndEvent.AddPersistentListener([ui] {
         if (ui) ui->Button_OnArrestPressed();
     });
-    batonTool.SetActive(false);
-
-    GameObject& tazerTool = kit.CreateChild("TazerTool");
-    auto& tazer = tazerTool.AddComponent<TazerManager>();
-    tazer.camTra = camera.transform();
-    tazer.hitManager = counter;
-    auto& aim = AddImage(canvas, "TaserAim", "taser_aim", {120, 120}, {0, 0});
-    aim.gameObject().SetActive(false);
-    tazer.aimObj = UIBuilder::Rect(aim.gameObject());
-    auto& electric = tazerTool.CreateChild("Electric").AddComponent<engine::ParticleSystem>();
-    electric.gameObject().SetActive(false);
-    tazer.hitEffect = electric;
-    GameObject& tazerHint = UIBuilder::CreateElement(canvas, "TaserTutorial", {700, 120}, {0, -500});
-    ShowTextId(AddText(tazerHint, "Text", {700, 120}, {0, 0}), 3313, "Aim and release to fire!");
-    tazerHint.SetActive(false);
-    tazer.tutorial = tazerHint;
+    TazerManager& tazer = FightKitScene::TazerTool(kit, canvas, camera, counter);
     tazer.OnStartEvent.AddPersistentListener([ui] {
         if (ui) ui->OnTazeNPC();
     });
     tazer.OnEndEvent.AddPersistentListener([ui] {
         if (ui) ui->Button_OnArrestPressed();
     });
-    tazerTool.SetActive(false);
     shared.ui->batonManager = baton;
     shared.ui->tazerManager = tazer;
     shared.ui->lightEffetTR = kit.CreateChild("TaserLight").transform();
