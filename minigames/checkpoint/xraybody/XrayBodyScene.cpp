@@ -9,7 +9,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -38,6 +37,7 @@
 #include "minigames/shared/fightkit/ResisterHitManager.h"
 #include "minigames/shared/fightkit/TazerManager.h"
 #include "minigames/shared/handsearch/HandSearchUI.h"
+#include "minigames/shared/handsearch/SearchHandsScene.h"
 #include "minigames/shared/handsearch/XrayKabinHandSearch.h"
 
 namespace XrayBody::XrayBodyScene {
@@ -135,25 +135,7 @@ void BuildCabin(GameObject& root, Built& b) {
 
     GameObject& handsObject = Child(spot, "Eller", HandsStart());
     auto& hands = handsObject.AddComponent<HandSearch::XrayKabinHandSearch>();
-    AddAnimator(handsObject, "SearchHands.json");
-    auto& handsCollider = handsObject.AddComponent<engine::SphereCollider>();
-    handsCollider.SetIsTrigger(true);
-    handsCollider.SetRadius(0.1f);
-    auto& body = handsObject.AddComponent<engine::Rigidbody>();
-    body.SetIsKinematic(true);
-    body.SetUseGravity(false);
-    GameObject& left = Child(handsObject, "LeftHand", {-0.15f, 0, 0});
-    GameObject& right = Child(handsObject, "RightHand", {0.15f, 0, 0});
-    left.SetActive(false);
-    right.SetActive(false);
-    hands.hands = {RefOf(left), RefOf(right)};
-    hands.fillSpeed = 1.25f;
-    hands.dragMovementData.dragObject = RefOf(handsObject.transform());
-    hands.dragMovementData.xMin = -0.8f;
-    hands.dragMovementData.xMax = 0.8f;
-    hands.dragMovementData.yMin = -0.8f;
-    hands.dragMovementData.yMax = 0.4f;
-    hands.dragMovementData.moveType = MoreUtils::DragMovement::MovementType::XY;
+    HandSearch::BuildSearchHands(handsObject, hands, "SearchHands.json", 0.1f, -0.8f, 0.8f, -0.8f, 0.4f);
     hands.menManager = RefOf(men);
     handsObject.SetActive(false);
     men.ellerSearch = RefOf(hands);
