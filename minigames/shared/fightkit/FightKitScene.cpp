@@ -21,66 +21,63 @@
 namespace FightKitScene {
 
 namespace {
+namespace Widgets = MainSceneNew::Widgets;
 using engine::GameObject;
-using engine::UIBuilder;
-using MainSceneNew::Widgets::AddAnimator;
-using MainSceneNew::Widgets::AddImage;
-using MainSceneNew::Widgets::AddText;
-using MainSceneNew::Widgets::Child;
-using MainSceneNew::Widgets::ShowTextId;
 
-constexpr int32_t kTextBatonHint = 3312;
-constexpr int32_t kTextTaserHint = 3313;
+// A fight tool under `kit` with the camera it aims from and the counter its hits go to.
+template <class Tool>
+Tool& AddTool(GameObject& kit, const char* name, engine::Camera& camera, ResisterHitManager& counter) {
+    auto& tool = kit.CreateChild(name).AddComponent<Tool>();
+    tool.camTra = camera.transform();
+    tool.hitManager = counter;
+    return tool;
+}
+
+// The tool's hint text on `canvas`, hidden until the tool is picked.
+GameObject& Hint(GameObject& canvas, const char* name, int32_t textId, const char* fallback) {
+    GameObject& hint = engine::UIBuilder::CreateElement(canvas, name, {700, 120}, {0, -500});
+    Widgets::ShowTextId(Widgets::AddText(hint, "Text", {700, 120}, {0, 0}), textId, fallback);
+    hint.SetActive(false);
+    return hint;
+}
 }  // namespace
 
 GameObject& RedFrame(GameObject& canvas) {
-    GameObject& frame = UIBuilder::CreateStretched(canvas, "RedFrame");
+    GameObject& frame = engine::UIBuilder::CreateStretched(canvas, "RedFrame");
     frame.AddComponent<engine::Image>().sprite = "red_frame";
     frame.GetComponent<engine::Image>()->raycastTarget = false;
-    AddAnimator(frame, "RedFrame.json");
+    Widgets::AddAnimator(frame, "RedFrame.json");
     frame.AddComponent<RedFrameEvent>();
     frame.SetActive(false);
     return frame;
 }
 
 BatonManager& BatonTool(GameObject& kit, GameObject& canvas, engine::Camera& camera, ResisterHitManager& counter) {
-    GameObject& batonTool = kit.CreateChild("BatonTool");
-    auto& baton = batonTool.AddComponent<BatonManager>();
-    baton.camTra = camera.transform();
-    baton.hitManager = counter;
-    GameObject& batonObj = Child(batonTool, "Baton", {-6.6f, 0.7f, -6.6f});
-    baton.batonAnimator = AddAnimator(batonObj, "FightBaton.json");
+    auto& baton = AddTool<BatonManager>(kit, "BatonTool", camera, counter);
+    GameObject& batonObj = Widgets::Child(baton.gameObject(), "Baton", {-6.6f, 0.7f, -6.6f});
+    baton.batonAnimator = Widgets::AddAnimator(batonObj, "FightBaton.json");
     batonObj.AddComponent<Baton>().batonManager = baton;
     batonObj.SetActive(false);
     for (int i = 0; i < 3; ++i) {
-        auto& effect = batonTool.CreateChild("HitEffect" + std::to_string(i)).AddComponent<engine::ParticleSystem>();
+        auto& effect = baton.gameObject().CreateChild("HitEffect" + std::to_string(i)).AddComponent<engine::ParticleSystem>();
         effect.gameObject().SetActive(false);
         baton.hitEffects.emplace_back(effect);
     }
-    GameObject& batonHint = UIBuilder::CreateElement(canvas, "BatonTutorial", {700, 120}, {0, -500});
-    ShowTextId(AddText(batonHint, "Text", {700, 120}, {0, 0}), kTextBatonHint, "Hold the baton on him!");
-    batonHint.SetActive(false);
-    baton.tutorial = batonHint;
-    batonTool.SetActive(false);
+    baton.tutorial = Hint(canvas, "BatonTutorial", 3312, "Hold the baton on him!");
+    baton.gameObject().SetActive(false);
     return baton;
 }
 
 TazerManager& TazerTool(GameObject& kit, GameObject& canvas, engine::Camera& camera, ResisterHitManager& counter) {
-    GameObject& tazerTool = kit.CreateChild("TazerTool");
-    auto& tazer = tazerTool.AddComponent<TazerManager>();
-    tazer.camTra = camera.transform();
-    tazer.hitManager = counter;
-    auto& aim = AddImage(canvas, "TaserAim", "taser_aim", {120, 120}, {0, 0});
+    auto& tazer = AddTool<TazerManager>(kit, "TazerTool", camera, counter);
+    auto& aim = Widgets::AddImage(canvas, "TaserAim", "taser_aim", {120, 120}, {0, 0});
     aim.gameObject().SetActive(false);
-    tazer.aimObj = UIBuilder::Rect(aim.gameObject());
-    auto& electric = tazerTool.CreateChild("Electric").AddComponent<engine::ParticleSystem>();
+    tazer.aimObj = engine::UIBuilder::Rect(aim.gameObject());
+    auto& electric = tazer.gameObject().CreateChild("Electric").AddComponent<engine::ParticleSystem>();
     electric.gameObject().SetActive(false);
     tazer.hitEffect = electric;
-    GameObject& tazerHint = UIBuilder::CreateElement(canvas, "TaserTutorial", {700, 120}, {0, -500});
-    ShowTextId(AddText(tazerHint, "Text", {700, 120}, {0, 0}), kTextTaserHint, "Aim and release to fire!");
-    tazerHint.SetActive(false);
-    tazer.tutorial = tazerHint;
-    tazerTool.SetActive(false);
+    tazer.tutorial = Hint(canvas, "TaserTutorial", 3313, "Aim and release to fire!");
+    tazer.gameObject().SetActive(false);
     return tazer;
 }
 
