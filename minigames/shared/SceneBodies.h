@@ -1,5 +1,5 @@
 #pragma once
-// The physical pieces the level builders place again and again: a box collider, a body that only its
+// What the level builders place again and again: a box collider, a body that only its
 // transform moves, and a road for path followers.
 #include <string>
 #include <vector>

@@ -1,5 +1,5 @@
 #pragma once
-// The root the pursuit chases share: the tutorial overlay, the resettable parts collected once, the
+// The root the pursuit chases share: the tutorial overlay, its resettables collected once, the
 // level camera, the level's entry, and the one result a play may have with its panel routine.
 #include <functional>
 #include <string>
@@ -40,7 +40,7 @@ protected:
     ResultLatch latch_;
     bool lastWasWin_ = false;
 
-    // Opens a new play: the parts are collected at the first call (true then), the tutorial's timer
+    // Opens a new play: the resettables are collected at the first call (true then), the tutorial's timer
     // and the result latch are cleared.
     bool BeginReset();
     // The first touch since the last reset starts the tutorial's hiding.

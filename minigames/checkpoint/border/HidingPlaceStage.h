@@ -1,7 +1,7 @@
 #pragma once
-// What the four opening mechanics keep alike: the pieces behind the hiding place and the parts they
+// What the four opening mechanics keep alike: the goods behind the hiding place and the panels they
 // take off, the camera and its collecting pose, their own section, the controller and tool a stage
-// start hands them, and the detached parts' recorded poses.
+// start hands them, and the detached panels' recorded poses.
 #include <vector>
 
 #include "engine/math/Vector3.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The fight kit's scene pieces that the levels with a resisting suspect place alike: the red flash
-// of a knife hit, and the baton and taser tools with their hints.
+// What the levels with a resisting suspect place alike from the fight kit: the red flash of a knife
+// hit, and the baton and taser tools with their hints.
 namespace engine {
 class Camera;
 class GameObject;
