@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/physics/Rigidbody.h"
@@ -104,11 +105,13 @@ protected:
         engine::GameObject& go = world.CreateObject(name);
         go.transform().SetPosition({2, 0, 8});
         engine::GameObject& model = go.CreateChild("Model");
+        model.AddComponent<engine::Animator>();
         Bot bot;
         bot.root = &go.AddComponent<FakeBot>();
         bot.f = Feedback::AddBotFeedback(go, model);
         Feedback::LinkBotFeedback(bot.f, {camera, arsenal, pool, {}});
         Feedback::BindToBot(bot.f, *bot.root);
+        world.Step();  // the scene's start
         return bot;
     }
     static BotProfileScriptable Profile(ArmorType armour, WeaponType gun = WeaponType::Pistol, int32_t health = 150) {
@@ -341,9 +344,20 @@ TEST_F(RescueEquipmentTest, ADeadBotTurnsGreyAndLosesItsMarkerAndTheNextSpawnRes
     EXPECT_FALSE(bot.f.indicator->gameObject().activeSelf());
     bot.Zone(false)->GetDamage(10);
     EXPECT_EQ(bot.root->deaths, 1) << "the bot ignores the repeated death";
+    // The body falls loose, and stands again, limbs in place, at the next spawn.
+    ASSERT_FALSE(bot.f.limbPoses.empty());
+    engine::Transform& limb = *bot.f.limbPoses[0].first;
+    const engine::Vector3 placed = limb.localPosition();
+    EXPECT_FALSE(bot.f.ragdoll->animator ? bot.f.ragdoll->animator->enabled() : false);
+    world.StepSeconds(0.5);
+    EXPECT_LT(limb.localPosition().y, placed.y - 0.5f);
     bot.root->Spawn(Profile(ArmorType::none));
     EXPECT_FLOAT_EQ(grey(), 0.0f);
     EXPECT_TRUE(bot.f.indicator->gameObject().activeSelf());
+    EXPECT_EQ(limb.localPosition(), placed);
+    EXPECT_TRUE(limb.GetComponent<engine::Rigidbody>()->isKinematic());
+    world.StepSeconds(0.5);
+    EXPECT_EQ(limb.localPosition(), placed) << "held again";
     EXPECT_EQ(bot.f.vitality->GetHP(), 150);
 }
 
