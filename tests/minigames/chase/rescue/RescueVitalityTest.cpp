@@ -232,6 +232,10 @@ TEST_F(RescueVitalityTest, AHeadShotTakesFourTimesTheBulletAndEachZoneHandsOnIts
     EXPECT_NE(bot->shown[0], bot->shown[1]);
     EXPECT_EQ(bot->shown[0]->Damage, 7);
     EXPECT_EQ(bot->vitality->GetHP(), 150 - 10 - 40 - 7);
+    // The bar's canvas turns with the camera every frame.
+    camera.transform().SetRotation(engine::Quaternion::Euler(10, 35, 0));
+    world.Step();
+    EXPECT_LT(engine::Quaternion::Angle(bot->vitality->localCanvas->rotation(), camera.transform().rotation()), 0.01f);
 }
 
 TEST_F(RescueVitalityTest, ABotAtTenHitForTenDiesAndEveryLaterHitRepeatsTheDeathAndItsCry) {
