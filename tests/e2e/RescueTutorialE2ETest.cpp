@@ -1,5 +1,6 @@
 // The rescue tutorial through the real host, entered with the developer command `play`: the hint,
-// the three dummies shot down one by one with their damage numbers and the kill count, and the win.
+// the three dummies shot down one by one with their damage numbers and the kill count, the win, and
+// the hint's first-time step.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -44,6 +45,11 @@ TEST(RescueTutorialE2E, TheHintThenEachDummyShotDownInTurnAndTheThirdWinsTheLeve
         for (const std::string& text : row.has) EXPECT_TRUE(Has(screen, text)) << row.screen << ": " << text << "\n" << screen;
         for (const std::string& text : row.hasNot) EXPECT_FALSE(Has(screen, text)) << row.screen << ": " << text << "\n" << screen;
     }
+    // The first-time step of the hint, sent once.
+    int steps = 0;
+    for (const auto& line : AnalyticsLines(data))
+        steps += line.value("name", "") == "FTUE" && line.dump().find("swat_level_1_hold_shoot_tutorial") != std::string::npos;
+    EXPECT_EQ(steps, 1);
     fs::remove_all(dir);
 }
 
