@@ -386,6 +386,13 @@ TEST_F(RescueVitalityTest, CracksPileUpOnePerHitAndTheFifthOfFourReShowsTheFirst
     EXPECT_FALSE(flash.activeSelf());
     effects.OnDamaged();
     EXPECT_EQ(showing()[0], 4) << "the count starts over at the first crack";
+
+    // Without crack overlays a hit still flashes red, and says what is missing.
+    effects.crackObjects.clear();
+    effects.ResetDamageEffects();
+    effects.OnDamaged();
+    EXPECT_TRUE(flash.activeSelf());
+    EXPECT_TRUE(world.logs().Contains("RescueDamageEffectController: no crack overlays to show."));
 }
 
 // ---- ragdoll and the hit trigger ------------------------------------------------------------------
