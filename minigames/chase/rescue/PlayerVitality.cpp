@@ -1,24 +1,33 @@
 #include "minigames/chase/rescue/PlayerVitality.h"
 
-#include <algorithm>
-
+#include "core/sound/SoundManager.h"
+#include "core/timers/MHelper.h"
+#include "engine/objects/Transform.h"
+#include "engine/tween/Tweens.h"
+#include "minigames/chase/rescue/ArmHandler.h"
 #include "persistence/DataModel.h"
 
 namespace Rescue {
 
 void PlayerVitality::VitalityReset(const RescueSkinData&) {
-    // Whole points of the chosen character's health.
-    maxHealth = static_cast<int32_t>(ZeltaSDK::DataModel::SelectedCharacterHealth().Value());
-    currentHealth = maxHealth;
     isDead = false;
-    OnHealthChanged.Invoke(1.0f);
+    // Whole points of the chosen character's health.
+    baseHealthPoints = static_cast<int32_t>(ZeltaSDK::DataModel::SelectedCharacterHealth().Value());
+    healthPoints = baseHealthPoints;
 }
 
-void PlayerVitality::GetDamage(int32_t damage) {
+void PlayerVitality::GetHit(int32_t damage) {
     if (isDead) return;
-    currentHealth = std::max(0, currentHealth - damage);
-    OnHealthChanged.Invoke(Fraction());
-    if (currentHealth == 0) {
+    if (ZeltaSDK::SoundManager* sound = ZeltaSDK::SoundManager::instance())
+        sound->PlayRandomSeries(ZeltaSDK::WhichSound::Shooter_Player_GetHit, 0.1f);
+    if (const ArmHandler* arms = armHandler.Get(); arms && arms->isStand) damage /= kStandingDivisor;
+    healthPoints -= damage;
+    ChangeHealthBar.Invoke(MHelper::GetPercentage(static_cast<float>(healthPoints), 0.0f, static_cast<float>(baseHealthPoints)) / 100.0f);
+    OnGetHit.Invoke();
+    shakeTween.Kill();
+    if (engine::Transform* camera = cam.Get())
+        shakeTween = engine::Tweens::ShakeRotation(*camera, 0.3f, 2.0f, 10, 90.0f, true, engine::ShakeRandomnessMode::Full);
+    if (healthPoints <= 0) {
         isDead = true;
         OnDeath.Invoke();
     }

@@ -42,6 +42,7 @@
 #include "minigames/chase/rescue/RescueCameraController.h"
 #include "minigames/chase/rescue/RescueDamageEffectController.h"
 #include "minigames/chase/rescue/RescueEnemyBot.h"
+#include "minigames/chase/rescue/RescueFeedbackContent.h"
 #include "minigames/chase/rescue/RescueLevelManager.h"
 #include "minigames/chase/rescue/RescueObstacle.h"
 #include "minigames/chase/rescue/RescuePlayer.h"
@@ -220,7 +221,7 @@ void BuildBots(GameObject& root, Built& b) {
             box.SetSize({0.8f, 1.8f, 0.8f});
             box.SetCenter({0, 0.9f, 0});
             auto& bot = go.AddComponent<RescueEnemyBot>();
-            go.AddComponent<HumanoidCollider>().bot = RefOf(bot);
+            go.AddComponent<HumanoidCollider>().OnGetHit.AddPersistentListener([ref = RefOf(bot)](std::shared_ptr<WorldTextData> hit) { if (ref) ref->GetDamage(hit->Damage); });
             engine::Ref<PathController> path(b.path);
             engine::Ref<RescueUIManager> ui(b.ui);
             bot.OnDeath.AddPersistentListener([path] {
@@ -258,20 +259,7 @@ void BuildPools(GameObject& root, Built& b, GameObject& canvas) {
     });
 
     auto& armour = Child(root, "EquipmentPool").AddComponent<EquipmentPool>();
-    armour.helmetEquiptmentPool.armorPrefab = [](engine::Transform& parent) -> BotArmorHolder& {
-        GameObject& go = parent.gameObject().CreateChild("Helmet");
-        go.AddComponent<engine::Rigidbody>();
-        auto& piece = go.AddComponent<BotArmorHolder>();
-        piece.armorData = {ArmorType::helmet, 20};
-        return piece;
-    };
-    armour.chestEquiptmentPool.armorPrefab = [](engine::Transform& parent) -> BotArmorHolder& {
-        GameObject& go = parent.gameObject().CreateChild("ChestArmor");
-        go.AddComponent<engine::Rigidbody>();
-        auto& piece = go.AddComponent<BotArmorHolder>();
-        piece.armorData = {ArmorType::chestArmor, 40};
-        return piece;
-    };
+    RescueFeedbackContent::FillEquipmentPool(armour);
 
     GameObject& textLayer = engine::UIBuilder::CreateStretched(canvas, "DamageTexts");
     auto& texts = Child(root, "TextPool").AddComponent<WorldTextPool>();
@@ -512,7 +500,7 @@ void BuildHud(GameObject& canvas, Built& b) {
     skull.transform().SetLocalScale(Vector3::zero);
     ui.deathIcon = RefOf(skull.transform());
     AddImage(hud, "Crosshair", "rescue_crosshair", {90, 90}, {0, 0});
-    ui.damageEffectController = RefOf(hud.AddComponent<RescueDamageEffectController>());
+    ui.damageEffectController = RefOf(RescueFeedbackContent::AddDamageEffects(hud));
     b.ui = &ui;
     b.level->rescueUI = RefOf(ui);
 }
@@ -594,9 +582,10 @@ void Bind(Built& b) {
     b.player->OnWeaponFire.AddPersistentListener([bots] {
         if (bots) bots->WeaponFired();
     });
-    b.vitality->OnHealthChanged.AddPersistentListener([ui](float fraction) {
+    b.vitality->ChangeHealthBar.AddPersistentListener([ui](float fraction) {
         if (ui) ui->UpdatePlayerHealthUI(fraction);
     });
+    RescueFeedbackContent::BindPlayerFeedback(*b.vitality, *b.ui, b.arms, b.player->fpsCam.Get());
     b.vitality->OnDeath.AddPersistentListener([player] {
         if (player) player->Death();
     });

@@ -16,9 +16,10 @@ class Transform;
 class UIText;
 }  // namespace engine
 
+class RescueDamageEffectController;
+
 namespace Rescue {
 
-class RescueDamageEffectController;
 class RescueWeaponHolder;
 
 class RescueUIManager : public engine::Behaviour {

@@ -259,10 +259,10 @@ TEST_F(RescueLevelTest, ALossClearsTheBotsPlaysTheCharactersHurtSoundAndOpensThe
         DataModel::SelectedCharacterHealth().SetValue(57.9f);
         RescueLevelManager& l = Enter();
         Popup().OnNoThanksBtnClick();
-        EXPECT_EQ(l.vitality->maxHealth, 57) << "the stored health, truncated";
+        EXPECT_EQ(l.vitality->baseHealthPoints, 57) << "the stored health, truncated";
         const int femaleBefore = Plays("sfx_female_hit");
         const int maleBefore = Plays("sfx_male_hit");
-        l.vitality->GetDamage(60);
+        l.vitality->GetHit(6 * 60);  // enough even standing
         EXPECT_TRUE(l.botPool->activeBots.empty());
         EXPECT_EQ(Plays("sfx_female_hit") - femaleBefore, female ? 1 : 0) << character;
         EXPECT_EQ(Plays("sfx_male_hit") - maleBefore, female ? 0 : 1) << character;
@@ -329,9 +329,7 @@ protected:
         engine::Ref<RescueTutorial> ref(tutorial);
         for (int i = 0; i < 3; ++i) {
             auto& dummy = root.CreateChild("Dummy").AddComponent<RescueDummy>();
-            dummy.OnPuppetDown.AddPersistentListener([ref] {
-                if (ref) ref->OnPuppetDown();
-            });
+            dummy.tutoManager = ref;
             tutorial->dummies.emplace_back(&dummy);
         }
     }
@@ -341,6 +339,12 @@ protected:
         return n;
     }
     void Start() const { level->gameObject().SetActive(true); }
+    // A shot that fells a standing dummy at once.
+    static void Fell(RescueDummy& dummy) {
+        auto hit = std::make_shared<WorldTextData>();
+        hit->Damage = 1000;
+        dummy.GetDamage(hit);
+    }
 
     RescueLevelManager* level = nullptr;
     RescueTutorial* tutorial = nullptr;
@@ -359,7 +363,7 @@ TEST_F(RescueTutorialTest, TheHintShowsAfterThreeSecondsAndTheFirstTimeStepIsSen
         EXPECT_EQ(FtueEvents() - before, sent) << "finished before: " << finished;
         EXPECT_TRUE(DataModel::FtueShooterTutorialFinished().Value());
         // A fall hides the hint again.
-        tutorial->dummies[0]->Fall();
+        Fell(*tutorial->dummies[0]);
         EXPECT_FALSE(tutorial->canvasObject->activeSelf());
     }
 }
@@ -367,11 +371,11 @@ TEST_F(RescueTutorialTest, TheHintShowsAfterThreeSecondsAndTheFirstTimeStepIsSen
 TEST_F(RescueTutorialTest, TheThirdFallenDummyWinsEvenBeforeTheHintShowed) {
     Start();
     world.Step();
-    tutorial->dummies[0]->Fall();
-    tutorial->dummies[0]->Fall();
-    tutorial->dummies[1]->Fall();
+    Fell(*tutorial->dummies[0]);
+    Fell(*tutorial->dummies[0]);
+    Fell(*tutorial->dummies[1]);
     EXPECT_EQ(tutorial->downPuppetCount, 2) << "a dummy falls once";
-    tutorial->dummies[2]->Fall();
+    Fell(*tutorial->dummies[2]);
     EXPECT_EQ(tutorial->downPuppetCount, 3);
     world.StepSeconds(0.9);
     EXPECT_TRUE(level->transitionGO->activeSelf());
@@ -379,7 +383,7 @@ TEST_F(RescueTutorialTest, TheThirdFallenDummyWinsEvenBeforeTheHintShowed) {
     level->gameObject().SetActive(false);
     Start();
     EXPECT_EQ(tutorial->downPuppetCount, 0);
-    for (const auto& dummy : tutorial->dummies) EXPECT_FALSE(dummy->isDown);
+    for (const auto& dummy : tutorial->dummies) EXPECT_FALSE(dummy->IsDown());
 }
 
 }  // namespace

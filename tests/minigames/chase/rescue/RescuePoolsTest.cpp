@@ -132,14 +132,14 @@ TEST_F(RescuePoolsTest, ArmourPiecesAreFittedGrownWhenEmptyAndResetWhenBack) {
     BotArmorHolder* second = pool.GetArmorFromPool(slot, ArmorType::helmet, pose);
     ASSERT_TRUE(first && second);
     EXPECT_NE(first, second) << "grown when empty";
-    EXPECT_TRUE(first->isWorn);
+    EXPECT_TRUE(first->IsActive());
     EXPECT_EQ(first->transform().parent(), &slot);
     EXPECT_NEAR(first->transform().localPosition().y, 0.2f, 1e-5f);
     EXPECT_NEAR(first->transform().localScale().x, 1.1f, 1e-5f);
     EXPECT_EQ(pool.GetArmorFromPool(slot, ArmorType::none, pose), nullptr);
     EXPECT_TRUE(world.logs().Contains("EquipmentPool: no pool for armour kind 0."));
     first->ReturnToPool();
-    EXPECT_FALSE(first->isWorn);
+    EXPECT_FALSE(first->IsActive());
     EXPECT_FALSE(first->gameObject().activeSelf());
     ASSERT_EQ(pool.helmetEquiptmentPool.armorPool.size(), 1u);
     EXPECT_TRUE(pool.chestEquiptmentPool.armorPool.size() == 1u) << "the chest pool is untouched";
@@ -250,9 +250,9 @@ TEST_F(RescuePoolsTest, ShotgunTextsAreStaggeredInEightStepsAndReadTheirRecordWh
     world.StepSeconds(1.0);
     pool.appearDuration = 0.3f;
     auto record = std::make_shared<WorldTextData>();
-    record->damage = 10;
+    record->Damage = 10;
     pool.GetTextFromPool(record);
-    record->damage = 25;
+    record->Damage = 25;
     record->isHeadShot = record->isKilledEntity = true;
     world.StepSeconds(0.2);
     EXPECT_EQ(headShots, 0) << "not shown yet";
@@ -260,7 +260,7 @@ TEST_F(RescuePoolsTest, ShotgunTextsAreStaggeredInEightStepsAndReadTheirRecordWh
     EXPECT_EQ(headShots, 1);
     bool shown25 = false;
     for (auto* text : go.GetComponentsInChildren<WorldDamageText>(true))
-        shown25 |= text->gameObject().activeSelf() && text->text->text() == "25";
+        shown25 |= text->gameObject().activeSelf() && text->damageText->text() == "25";
     EXPECT_TRUE(shown25);
     // Its spread moved the record by a whole number of screen units in -50..49.
     EXPECT_GE(record->startPos.x, -50.0f);
