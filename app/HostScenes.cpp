@@ -8,6 +8,7 @@
 #include "minigames/checkpoint/airport/AirportScene.h"
 #include "minigames/chase/moto/MotoScene.h"
 #include "minigames/chase/rescue/RescueScene.h"
+#include "minigames/chase/rescue/RescueTutorialScene.h"
 #include "minigames/chase/tank/TankScene.h"
 #include "minigames/chase/rush/RushScene.h"
 #include "minigames/chase/helicopter/HelicopterScene.h"
@@ -52,6 +53,7 @@ void RegisterHostScenes() {
     StadiumJamScene::Register();
     BombDefuseLevel::RegisterScene();
     RescueScene::Register();
+    RescueTutorialScene::Register();
     FieldRunnerScene::Register();
     TribuneScene::Register();
     MotoScene::Register();

@@ -5,7 +5,6 @@
 // is the busy frame's own time.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 
 #include "engine/input/Input.h"
 #include "engine/objects/GameObject.h"
@@ -16,6 +15,7 @@
 #include "minigames/chase/tank/TankGameManager.h"
 #include "minigames/chase/tank/TankScene.h"
 #include "minigames/chase/tank/TankTraffic.h"
+#include "support/FrameTimer.h"
 
 namespace {
 
@@ -45,12 +45,6 @@ struct Tank {
     void Fire() { manager->attack->FireRocket(); }
 };
 
-double Seconds(engine::testing::World& world, int frames) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) world.Step();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / frames;
-}
-
 void BM_TankEmptyFrame(benchmark::State& state) {
     Tank level;
     level.manager->state = TankState::Fail;
@@ -61,11 +55,10 @@ BENCHMARK(BM_TankEmptyFrame);
 void BM_TankRocketPursuersAndTraffic(benchmark::State& state) {
     Tank level;
     level.manager->state = TankState::Fail;
-    const double empty = Seconds(level.world, 120);
+    const double empty = bench::SecondsPerFrame(level.world, 120);
     level.manager->state = TankState::None;
     int frame = 0;
-    double busy = 0.0;
-    int measured = 0;
+    bench::FrameTimer timer;
     for (auto _ : state) {
         state.PauseTiming();
         // A play lasts 15 s; start again well before the end, and keep a rocket flying.
@@ -73,14 +66,9 @@ void BM_TankRocketPursuersAndTraffic(benchmark::State& state) {
         if (frame % 6 == 0) level.Fire();
         ++frame;
         state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
-        level.world.Step();
-        busy += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        ++measured;
+        timer.Step(level.world);
     }
-    const double perFrame = measured > 0 ? busy / measured : 0.0;
-    state.counters["ratio"] = empty > 0.0 ? perFrame / empty : 0.0;
-    state.counters["ms_per_frame"] = perFrame * 1000.0;
+    timer.Report(state, empty);
 }
 BENCHMARK(BM_TankRocketPursuersAndTraffic);
 

@@ -4,7 +4,6 @@
 // divides the busy frame's time by the empty one's; "ms_per_frame" is the busy frame's own time.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 
 #include "engine/anim/Animator.h"
 #include "engine/input/Input.h"
@@ -22,14 +21,9 @@
 #include "minigames/checkpoint/catchimmigrant/CatchImmigrantScene.h"
 #include "minigames/checkpoint/catchimmigrant/ImmigrantBot.h"
 #include "persistence/DataModel.h"
+#include "support/FrameTimer.h"
 
 namespace {
-
-double Seconds(engine::testing::World& world, int frames) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) world.Step();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / frames;
-}
 
 // The airport level loaded and waiting for its first touch (the empty frame), or with the front
 // passenger's takedown under way while the others walk a place forward (the busy one).
@@ -65,10 +59,9 @@ BENCHMARK(BM_AirportEmptyFrame);
 
 void BM_AirportTakedownWhileTheQueueMoves(benchmark::State& state) {
     Airport level;
-    const double empty = Seconds(level.world, 120);
+    const double empty = bench::SecondsPerFrame(level.world, 120);
     int frame = 0;
-    double busy = 0.0;
-    int measured = 0;
+    bench::FrameTimer timer;
     for (auto _ : state) {
         // The walk lasts 0.5 s after its stagger: restart it before it settles.
         if (frame++ % 30 == 0) {
@@ -76,14 +69,9 @@ void BM_AirportTakedownWhileTheQueueMoves(benchmark::State& state) {
             level.StartBusy();
             state.ResumeTiming();
         }
-        const auto start = std::chrono::steady_clock::now();
-        level.world.Step();
-        busy += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        ++measured;
+        timer.Step(level.world);
     }
-    const double perFrame = measured > 0 ? busy / measured : 0.0;
-    state.counters["ratio"] = empty > 0.0 ? perFrame / empty : 0.0;
-    state.counters["ms_per_frame"] = perFrame * 1000.0;
+    timer.Report(state, empty);
 }
 BENCHMARK(BM_AirportTakedownWhileTheQueueMoves);
 
@@ -136,12 +124,11 @@ BENCHMARK(BM_ImmigrantEmptyFrame);
 
 void BM_ImmigrantFourLitBots(benchmark::State& state) {
     Immigrants level;
-    const double empty = Seconds(level.world, 120);
+    const double empty = bench::SecondsPerFrame(level.world, 120);
     level.LightAll();
     int frame = 0;
     int litFrames = 0;
-    double busy = 0.0;
-    int measured = 0;
+    bench::FrameTimer timer;
     for (auto _ : state) {
         if (++frame % 30 == 0) {
             state.PauseTiming();
@@ -149,16 +136,11 @@ void BM_ImmigrantFourLitBots(benchmark::State& state) {
             level.UnderTheLight();
             state.ResumeTiming();
         }
-        const auto start = std::chrono::steady_clock::now();
-        level.world.Step();
-        busy += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        ++measured;
+        timer.Step(level.world);
     }
-    const double perFrame = measured > 0 ? busy / measured : 0.0;
     // The share of the samples with all four bots lit: 1 when the frame measured is the busy one.
     state.counters["all_lit"] = frame >= 30 ? static_cast<double>(litFrames) / (frame / 30) : 0.0;
-    state.counters["ratio"] = empty > 0.0 ? perFrame / empty : 0.0;
-    state.counters["ms_per_frame"] = perFrame * 1000.0;
+    timer.Report(state, empty);
 }
 BENCHMARK(BM_ImmigrantFourLitBots);
 

@@ -6,7 +6,6 @@
 // the busy frame's own time.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 
 #include "engine/input/Input.h"
 #include "engine/objects/GameObject.h"
@@ -18,14 +17,9 @@
 #include "minigames/checkpoint/border/KanirtmaManager.h"
 #include "minigames/checkpoint/border/DogRotater.h"
 #include "persistence/DataModel.h"
+#include "support/FrameTimer.h"
 
 namespace {
-
-double Seconds(engine::testing::World& world, int frames) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) world.Step();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / frames;
-}
 
 // The level at a counter past the first (no narrator wait) with its first car waiting; by default
 // the second stage, whose first car is an innocent sedan.
@@ -63,11 +57,10 @@ BENCHMARK(BM_BorderEmptyFrame);
 
 void BM_BorderWalkFrame(benchmark::State& state) {
     BorderLevel level;
-    const double empty = Seconds(level.world, 120);
+    const double empty = bench::SecondsPerFrame(level.world, 120);
     level.StartWalk();
     int frame = 0;
-    double busy = 0.0;
-    int measured = 0;
+    bench::FrameTimer timer;
     for (auto _ : state) {
         // The walk ends after about 8 s of holding: put it back at its start well before.
         if (++frame % 240 == 0) {
@@ -75,15 +68,10 @@ void BM_BorderWalkFrame(benchmark::State& state) {
             level.walk->distanceTravelled = DogRotater::kStartDistance;
             state.ResumeTiming();
         }
-        const auto start = std::chrono::steady_clock::now();
-        level.world.Step();
-        busy += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        ++measured;
+        timer.Step(level.world);
     }
     engine::Input::ReleasePointer();
-    const double perFrame = measured > 0 ? busy / measured : 0.0;
-    state.counters["ratio"] = empty > 0.0 ? perFrame / empty : 0.0;
-    state.counters["ms_per_frame"] = perFrame * 1000.0;
+    timer.Report(state, empty);
     state.counters["walking"] = level.walk->IsDown() && level.walk->InMechanicReady() ? 1 : 0;
 }
 BENCHMARK(BM_BorderWalkFrame);
@@ -103,29 +91,23 @@ Mechanic& HeldStage(BorderLevel& level, double settle) {
 template <class Rewind>
 void MeasureHeld(benchmark::State& state, BorderLevel& level, double empty, int period, Rewind rewind) {
     int frame = 0;
-    double busy = 0.0;
-    int measured = 0;
+    bench::FrameTimer timer;
     for (auto _ : state) {
         if (++frame % period == 0) {
             state.PauseTiming();
             rewind();
             state.ResumeTiming();
         }
-        const auto start = std::chrono::steady_clock::now();
-        level.world.Step();
-        busy += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        ++measured;
+        timer.Step(level.world);
     }
     engine::Input::ReleasePointer();
-    const double perFrame = measured > 0 ? busy / measured : 0.0;
-    state.counters["ratio"] = empty > 0.0 ? perFrame / empty : 0.0;
-    state.counters["ms_per_frame"] = perFrame * 1000.0;
+    timer.Report(state, empty);
 }
 
 // The rear vent's pry bar (rocking about x, its lid opening by accumulation after about 1.6 s).
 void BM_BorderPryBarFrame(benchmark::State& state) {
     BorderLevel level(6);
-    const double empty = Seconds(level.world, 120);
+    const double empty = bench::SecondsPerFrame(level.world, 120);
     auto& stage = HeldStage<KanirtmaManager>(level, 1.6);
     KanirtmaTool* bar = stage.Tool();
     // At most one degree a frame: rewound every 20 frames the lid never reaches its 30.
@@ -137,7 +119,7 @@ BENCHMARK(BM_BorderPryBarFrame);
 // The cargo door's grinder (2.85 units at 2 a second), the camera shaking while it cuts.
 void BM_BorderGrinderFrame(benchmark::State& state) {
     BorderLevel level(2);
-    const double empty = Seconds(level.world, 120);
+    const double empty = bench::SecondsPerFrame(level.world, 120);
     auto& stage = HeldStage<CanavarManager>(level, 1.1);
     CanavarTool* grinder = stage.Tool();
     MeasureHeld(state, level, empty, 60, [grinder] { grinder->distanceTravelled = 0.0f; });

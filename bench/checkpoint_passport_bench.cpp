@@ -4,7 +4,6 @@
 // "ms_per_frame" is the drawing frame's own time.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 
 #include "engine/input/Input.h"
 #include "engine/objects/GameObject.h"
@@ -17,6 +16,7 @@
 #include "minigames/checkpoint/passport/PassportLevelManager.h"
 #include "minigames/checkpoint/passport/PassportScene.h"
 #include "persistence/DataModel.h"
+#include "support/FrameTimer.h"
 
 namespace {
 
@@ -51,12 +51,6 @@ struct Passport {
     }
 };
 
-double Seconds(engine::testing::World& world, int frames) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) world.Step();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / frames;
-}
-
 void BM_PassportEmptyFrame(benchmark::State& state) {
     Passport level;
     for (auto _ : state) level.world.Step();
@@ -65,27 +59,23 @@ BENCHMARK(BM_PassportEmptyFrame);
 
 void BM_PassportLongStrokeWithUpload(benchmark::State& state) {
     Passport level;
-    const double empty = Seconds(level.world, 120);
+    const double empty = bench::SecondsPerFrame(level.world, 120);
     level.StartDrawing();
     const engine::Vector2 corners[2] = {level.PadPoint(0.95f, 0.95f), level.PadPoint(0.05f, 0.05f)};
     const int uploadsBefore = level.pad->m_NewTexture->applyCount();
     int frame = 0;
-    double busy = 0.0;
-    int measured = 0;
+    bench::FrameTimer timer;
     for (auto _ : state) {
         engine::Input::MovePointer(corners[frame++ % 2]);
-        const auto start = std::chrono::steady_clock::now();
-        level.world.Step();
-        busy += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        ++measured;
+        timer.Step(level.world);
     }
     engine::Input::ReleasePointer();
-    const double perFrame = measured > 0 ? busy / measured : 0.0;
-    state.counters["ratio"] = empty > 0.0 ? perFrame / empty : 0.0;
-    state.counters["ms_per_frame"] = perFrame * 1000.0;
+    timer.Report(state, empty);
     // Every measured frame drew a line and uploaded it; fewer means the stroke missed the pad.
     state.counters["uploads_per_frame"] =
-        measured > 0 ? static_cast<double>(level.pad->m_NewTexture->applyCount() - uploadsBefore) / measured : 0.0;
+        timer.measured() > 0
+            ? static_cast<double>(level.pad->m_NewTexture->applyCount() - uploadsBefore) / timer.measured()
+            : 0.0;
 }
 BENCHMARK(BM_PassportLongStrokeWithUpload);
 

@@ -4,7 +4,6 @@
 // the busy frame's time by the empty one's; "ms_per_frame" is the busy frame's own time.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <functional>
 
 #include "engine/anim/Animator.h"
@@ -17,6 +16,7 @@
 #include "minigames/checkpoint/xraybody/XrayBodyScene.h"
 #include "minigames/shared/handsearch/XrayKabinHandSearch.h"
 #include "persistence/DataModel.h"
+#include "support/FrameTimer.h"
 
 namespace {
 
@@ -38,26 +38,14 @@ struct Cabin {
     engine::Animator* Ray() const { return men->ray->GetComponent<engine::Animator>(); }
 };
 
-double Seconds(engine::testing::World& world, int frames) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) world.Step();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / frames;
-}
-
 void Measure(benchmark::State& state, Cabin& cabin, double empty, const std::function<void(int)>& beforeFrame) {
     int frame = 0;
-    double busy = 0.0;
-    int measured = 0;
+    bench::FrameTimer timer;
     for (auto _ : state) {
         beforeFrame(frame++);
-        const auto start = std::chrono::steady_clock::now();
-        cabin.world.Step();
-        busy += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        ++measured;
+        timer.Step(cabin.world);
     }
-    const double perFrame = measured > 0 ? busy / measured : 0.0;
-    state.counters["ratio"] = empty > 0.0 ? perFrame / empty : 0.0;
-    state.counters["ms_per_frame"] = perFrame * 1000.0;
+    timer.Report(state, empty);
 }
 
 void BM_XrayBodyEmptyFrame(benchmark::State& state) {
@@ -69,7 +57,7 @@ BENCHMARK(BM_XrayBodyEmptyFrame);
 
 void BM_XrayBodyScanFrame(benchmark::State& state) {
     Cabin cabin;
-    const double empty = Seconds(cabin.world, 120);
+    const double empty = bench::SecondsPerFrame(cabin.world, 120);
     cabin.men->ray->SetActive(true);
     // The scan starts over each frame so its end never comes.
     Measure(state, cabin, empty, [&](int) { cabin.Ray()->Play("Scan", 0, 0.0f); });
@@ -78,7 +66,7 @@ BENCHMARK(BM_XrayBodyScanFrame);
 
 void BM_XrayBodyFriskFrame(benchmark::State& state) {
     Cabin cabin;
-    const double empty = Seconds(cabin.world, 120);
+    const double empty = bench::SecondsPerFrame(cabin.world, 120);
     cabin.men->PassTheSearchPos();
     cabin.world.StepUntil([&] { return cabin.men->ellerSearch->_isActive; }, 120);
     engine::Input::PressPointer({540, 1000});

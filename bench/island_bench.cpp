@@ -4,7 +4,6 @@
 // "in_flight" the badge icons flying on the average held frame.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 
 #include "engine/input/Input.h"
 #include "engine/objects/GameObject.h"
@@ -19,18 +18,13 @@
 #include "liveops/UIItemSender.h"
 #include "persistence/Arrays.h"
 #include "persistence/DataModel.h"
+#include "support/FrameTimer.h"
 
 namespace {
 
 using IslandSpace::HitAreaButton;
 using IslandSpace::IslandManager;
 using IslandSpace::UIItemSender;
-
-double Seconds(engine::testing::World& world, int frames) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) world.Step();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / frames;
-}
 
 int Flying() {
     int n = 0;
@@ -75,24 +69,18 @@ BENCHMARK(BM_IslandIdleFrame);
 
 void BM_IslandHeldWithEveryBadgeInFlight(benchmark::State& state) {
     Island island;
-    const double idle = Seconds(island.world, 120);
+    const double idle = bench::SecondsPerFrame(island.world, 120);
     island.Hold();
-    double busy = 0.0;
-    int measured = 0;
+    bench::FrameTimer timer;
     long flying = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        island.world.Step();
-        busy += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        ++measured;
+        timer.Step(island.world);
         state.PauseTiming();
         flying += Flying();
         state.ResumeTiming();
     }
-    const double perFrame = measured > 0 ? busy / measured : 0.0;
-    state.counters["ratio"] = idle > 0.0 ? perFrame / idle : 0.0;
-    state.counters["ms_per_frame"] = perFrame * 1000.0;
-    state.counters["in_flight"] = measured > 0 ? static_cast<double>(flying) / measured : 0.0;
+    timer.Report(state, idle);
+    state.counters["in_flight"] = timer.measured() > 0 ? static_cast<double>(flying) / timer.measured() : 0.0;
 }
 BENCHMARK(BM_IslandHeldWithEveryBadgeInFlight);
 

@@ -1,8 +1,8 @@
-// One fixed step of the largest bomb board's ropes (six ropes of eight links, laid from their start
-// to their plug and then through the contact pass) beside the same count of plain sphere bodies
-// moved by hand to the same spots through the same pass, in the same run (each rope's spheres
-// under one holder, as links are under their rope). "x_plain" is the ropes' median step over
-// the plain spheres'.
+// One fixed step of the largest shipped bomb board's ropes (laid from their start slot to their plug
+// in its tangled layout, then through the contact pass) beside the same count of plain sphere bodies
+// moved by hand to the same spots through the same pass, in the same run (each rope's spheres under
+// one holder, as links are under their rope). "x_plain" is the ropes' median step over the plain
+// spheres'.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,14 +18,24 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/time/Clock.h"
+#include "minigames/stadium/bomb_defuse/BombDefuseRecords.h"
 
 namespace {
 
 using engine::Vector3;
 
-constexpr int kRopes = 6;
-constexpr int kLinks = 8;
 constexpr int kRounds = 300;
+
+const BombDefuseLevel::RopeData& Largest() {
+    static const BombDefuseLevel::RopeData largest = [] {
+        const auto records = BombDefuseLevel::ShippedRecords();
+        return *std::max_element(records.begin(), records.end(),
+                                 [](const auto& a, const auto& b) { return a.ropeCount < b.ropeCount; });
+    }();
+    return largest;
+}
+const int kRopes = Largest().ropeCount;
+const int kLinks = BombDefuseLevel::kLinksPerRope;
 
 std::unique_ptr<engine::Runtime> MakeRuntime() {
     engine::Runtime::Options options;
@@ -33,9 +43,9 @@ std::unique_ptr<engine::Runtime> MakeRuntime() {
     return std::make_unique<engine::Runtime>(options);
 }
 
-// Crossed plugs: rope i hangs from slot i to socket kRopes - 1 - i, so the ropes touch.
-Vector3 Slot(int i) { return {static_cast<float>(i) - 2.5f, 0, -1.8f}; }
-Vector3 Socket(int i) { return {static_cast<float>(kRopes - 1 - i) - 2.5f, -5, -1.8f}; }
+// The record's layout on a board at the origin: link 0 stands by the start slot, the plug in its socket.
+Vector3 Slot(int i) { return Largest().datas[static_cast<size_t>(i)].linkPosses.front().pos; }
+Vector3 Socket(int i) { return Largest().datas[static_cast<size_t>(i)].plugEndTransform.pos; }
 
 double Median(std::vector<double>& v) {
     std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());

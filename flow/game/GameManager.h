@@ -153,12 +153,17 @@ public:
     static std::string GetTimestamp();
     // Opens a link only when it is an absolute https address.
     static bool OpenLink(const std::string& url);
+    // The user properties of the start once more, for the analytics client that has just started:
+    // the start writes them before the remote configuration (and so the client) has arrived.
+    void SendStartUserPropertiesToStartedAnalytics();
     // ---- end of start-up and services ----
 
 private:
     // The start-up steps that do not wait for the remote configuration.
     void StartUpSteps();
     void SendStartUserProperties();
+    // Set when this run's start wrote the once-per-install level properties.
+    bool _firstPropertiesThisRun = false;
     void TrackActivePlay();
     void CheckDebuggerGesture();
     // The service layer's start: the moment its Init was called.

@@ -116,6 +116,7 @@ void GameManager::StartUpSteps() {
         AmplitudeManager::SetLevelPropertyCity(0);
         AmplitudeManager::SetLevelPropertyCSI(0);
         DataModel::IsFirstPropertySet().SetValue(true);
+        _firstPropertiesThisRun = true;
     }
     AmplitudeManager::SetUserProperty("current_badge_balance", DataModel::CurrentBadgeAmount().Value());
     AmplitudeManager::SetUserProperty("current_trophy_balance", DataModel::CurrentCupsAmount().Value());
@@ -130,6 +131,18 @@ void GameManager::SendStartUserProperties() {
     else
         ZeltaLogger::LogWarning("GameManager: island " + std::to_string(island) + " has no name; current_island_number not sent.");
     AmplitudeManager::SetUserProperty("max_fence_milestone", FencePushData::FenceThresholdIndex().Value());
+}
+
+void GameManager::SendStartUserPropertiesToStartedAnalytics() {
+    AmplitudeManager::SetUserProperty("nb_active_days", DataModel::NumberOfActiveDays().Value());
+    AmplitudeManager::SetUserProperty("total_sessions", DataModel::TotalSessionCount().Value());
+    if (_firstPropertiesThisRun) {
+        AmplitudeManager::SetLevelPropertyBomb(0);
+        AmplitudeManager::SetLevelPropertyCity(0);
+    }
+    AmplitudeManager::SetUserProperty("current_badge_balance", DataModel::CurrentBadgeAmount().Value());
+    AmplitudeManager::SetUserProperty("current_trophy_balance", DataModel::CurrentCupsAmount().Value());
+    SendStartUserProperties();
 }
 
 void GameManager::OnDestroy() {

@@ -239,6 +239,7 @@ void RemoteConfigApplier::ApplyAnalyticsStart(const RemoteConfigReader& remote) 
                                            AmplitudeManager::Params{{"first_daily_session", sdk && sdk->isFirstSession},
                                                                     {"session_id", sdk ? sdk->sessionID : std::string()}});
     });
+    if (AmplitudeManager::isInit()) BubbleWrap::Execute([&] { game_.SendStartUserPropertiesToStartedAnalytics(); });
 
     if (const auto* group = remote.Find("ABTestGroup")) {
         try {

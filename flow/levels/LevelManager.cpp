@@ -203,6 +203,9 @@ void LevelManager::OnLevelSceneRoots(const std::vector<engine::GameObject*>& roo
 void LevelManager::OnLevelSceneReady() {
     if (_levelSceneRejected) return;
     if (Transition* transition = Transition::instance()) transition->OnSceneLoaded();
+    // The index names the last normal level, which is not what a chase, an operation or the tribune
+    // shows (and early in a run it names none at all): only a normal level gets its introduction.
+    if (_loadedGameType != "normal") return;
     if (CaptainController* captain = CaptainController::instance())
         captain->LoadCaptainCaptainFromLevel(_currentLevelIndex);
 }

@@ -78,7 +78,9 @@ void LevelManager::LoadOperationLevel(bool isShooting) {
                            : ElementAt(operationLevelNames, 0, "operationLevelNames", std::string());
     _loadedGameType = isShooting ? "stadium" : "bus";
     _loadedLevelSceneName = scene;
-    if (IsStadiumMissionScene(scene))
+    // Entry 1 of the operation scenes is the stadium operation's slot, whatever scene it names.
+    const bool stadiumSlot = operationLevelNames.size() > 1 && scene == operationLevelNames[1];
+    if (IsStadiumMissionScene(scene) || stadiumSlot)
         _loadedLevelID = ElementAt(operationLevelIds, 1, "operationLevelIds", _loadedLevelID);
     else if (scene == kBusEscapeScene)
         _loadedLevelID = ElementAt(operationLevelIds, 0, "operationLevelIds", _loadedLevelID);

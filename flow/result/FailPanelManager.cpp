@@ -180,7 +180,9 @@ void FailPanelManager::HideFailScreen() {
     auto close = [self, goingToMainMenu] {
         if (self) {
             self->gameObject().SetActive(false);
-            if (LevelManager* levels = LevelManager::instance()) levels->AfterLevelEndMiniEventPanelOpenCheck();
+            // After a replay the level is running again: its mission list stays closed.
+            if (goingToMainMenu)
+                if (LevelManager* levels = LevelManager::instance()) levels->AfterLevelEndMiniEventPanelOpenCheck();
             if (MainPageManager* page = self->MainPage()) page->EnableSceneButtons(true);
             self->levelType = GameLevelType::None;
         }

@@ -72,7 +72,7 @@ TEST(FencePushE2E, APlayOfPushesAndRestsRunsOutOfTimeAndKeepsTheDistance) {
     EXPECT_EQ(StoredText(data, "GoldCount"), "20");
     EXPECT_EQ(StoredText(data, "DiamondCount"), "4");
     EXPECT_EQ(StoredText(data, "CurrentBadgeAmount"), "0");
-    EXPECT_EQ(MilestoneProperty(data), (std::vector<int>{1, 2})) << "at each milestone";
+    EXPECT_EQ(MilestoneProperty(data), (std::vector<int>{0, 1, 2})) << "the start's, then at each milestone";
 
     // The next fence level of the order goes on from 100 units, the two paid slots gone; the
     // panel's unclaimed 150 gold came with the start, enough for either upgrade now.

@@ -1,12 +1,9 @@
 #include "minigames/chase/helicopter/HelicopterGameManager.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 
 #include "core/localization/Localizator.h"
 #include "core/sound/SoundManager.h"
-#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
@@ -17,11 +14,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UIText.h"
 #include "flow/game/GameManager.h"
-#include "flow/levels/LevelManager.h"
-#include "flow/mainmenu/HomeLayoutManager.h"
 #include "minigames/chase/helicopter/HelicopterParts.h"
 #include "persistence/DataModel.h"
-#include "progression/QuestSystem.h"
 
 namespace HelicopterLevel {
 
@@ -30,13 +24,6 @@ const engine::Vector3 kCamFollowPose{0.0f, 1.8f, 3.55f};
 ZeltaSDK::SoundManager* Sound() { return ZeltaSDK::SoundManager::instance(); }
 }  // namespace
 
-void HelicopterGameManager::OnLevelInit() {
-    ResetAll();
-    if (auto* quests = ZeltaSDK::QuestSystem::Instance()) quests->LogQuest(ZeltaSDK::QuestEnum::QuestID_1);
-    if (auto* tabs = HomeLayoutManager::instance()) tabs->Close();
-    if (auto* levels = LevelManager::instance()) levels->CloseAfterEnter();
-}
-
 void HelicopterGameManager::OnLevelClose() {
     ResetAll();
     if (HelicopterAnimation* rotor = heliAnim.Get()) rotor->KillRotateTween();
@@ -44,13 +31,7 @@ void HelicopterGameManager::OnLevelClose() {
 }
 
 void HelicopterGameManager::ResetAll() {
-    if (!isInited) {
-        startFixedDelta = engine::Time::fixedDeltaTime();
-        resetables.Collect(gameObject());
-        isInited = true;
-    }
-    tutorialCorStarted = false;
-    latch_.Clear();
+    if (BeginReset()) startFixedDelta = engine::Time::fixedDeltaTime();
     rocketsFired_ = 0;
     Reseting();
     resetables.ResetEach();
@@ -94,8 +75,7 @@ void HelicopterGameManager::Reseting() {
 }
 
 void HelicopterGameManager::FixedUpdate() {
-    if (!tutorialCorStarted && engine::Input::GetMouseButtonDown(0))
-        ChaseLevel::StartCloseTutorial(*this, tutorialCorStarted, tutorial);
+    CloseTutorialOnTouch();
     if (state != HelicopterState::Win) return;
     if (slowMoTimer < kSlowMoLimit) {
         engine::Time::SetTimeScale(1.0f - slowMoTimer);
@@ -172,29 +152,22 @@ void HelicopterGameManager::GameFailed() {
 }
 
 void HelicopterGameManager::ShowPanel(bool isWin) {
-    lastWasWin_ = isWin;
     engine::Ref<HelicopterGameManager> self(this);
-    StartCoroutine(ChaseLevel::ShowPanel(engine::Ref<engine::Behaviour>(this),
-                                         ChaseLevel::PanelRuleFor(ChaseLevel::Chase::Helicopter), isWin, 1.0f,
-                                         startFixedDelta, [self] {
-                                             if (!self) return;
-                                             self->state = HelicopterState::None;
-                                             if (engine::Transform* follow = self->camFollow.Get()) {
-                                                 follow->SetParent(self->helicopterParent.Get(), false);
-                                                 follow->SetLocalPosition(kCamFollowPose);
-                                             }
-                                         }));
+    StartResult(ChaseLevel::Chase::Helicopter, isWin, 1.0f, startFixedDelta, [self] {
+        if (!self) return;
+        self->state = HelicopterState::None;
+        if (engine::Transform* follow = self->camFollow.Get()) {
+            follow->SetParent(self->helicopterParent.Get(), false);
+            follow->SetLocalPosition(kCamFollowPose);
+        }
+    });
 }
 
 std::string HelicopterGameManager::LevelStatusLine() const {
     static constexpr const char* kStates[] = {"none", "win", "fail"};
     std::string line = fmt::format("helicopter chase | state {}", kStates[static_cast<int>(state)]);
     if (const auto* overlay = tutorial.Get(); overlay && overlay->activeSelf()) line += " | tutorial: drag to move";
-    if (const CarPathFollower* car = enemy.Get()) {
-        const float end = pathEndValue > 0.0f ? pathEndValue : 1.0f;
-        line += fmt::format(" | fleeing car {:.1f}/{:.0f} ({:.0f}%)", car->distanceTravelled, pathEndValue,
-                            std::clamp(car->distanceTravelled / end, 0.0f, 1.0f) * 100.0f);
-    }
+    if (const CarPathFollower* car = enemy.Get()) line += ChaseLevel::FleeingCarLine(car->distanceTravelled, pathEndValue);
     if (const HelicopterPathFollower* heli = helicopter.Get()) {
         line += fmt::format(" | helicopter {:.1f} at {:.0f}", heli->distanceTravelled, heli->speed);
         if (!heli->canMove) line += " taking off";
@@ -203,7 +176,7 @@ std::string HelicopterGameManager::LevelStatusLine() const {
         line += fmt::format(" | health {:.1f}/{:.0f}", damage->currentHealth, damage->maxHealth);
     if (const HelicopterCatcher* cone = catcher.Get()) line += fmt::format(" | catch {:.0f}/100", cone->fillValue);
     if (isGonnaLose) line += " | past the last marker";
-    if (latch_.ended()) line += lastWasWin_ ? " | ended: won" : " | ended: lost";
+    line += EndedLine();
     return line;
 }
 

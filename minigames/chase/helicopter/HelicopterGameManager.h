@@ -6,15 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/tolvi/IResetable.h"
-#include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
-#include "flow/levels/ILevel.h"
-#include "flow/levels/ILevelStatus.h"
-#include "minigames/chase/common/ChasePattern.h"
+#include "minigames/chase/common/ChaseGameManager.h"
 
 namespace engine {
-class Camera;
 class GameObject;
 class Rigidbody;
 class TextMeshPro;
@@ -32,7 +27,7 @@ class HelicopterCarDamage;
 class HelicopterCatcher;
 class HelicopterPathFollower;
 
-class HelicopterGameManager : public engine::Behaviour, public ILevel, public ILevelStatus {
+class HelicopterGameManager : public ChaseLevel::ChaseGameManager {
 public:
     static constexpr int32_t kTutorialTextId = 9;
     static constexpr int32_t kSuspectTextId = 5;
@@ -40,12 +35,7 @@ public:
     static constexpr float kRocketAt = 0.4f;
 
     HelicopterState state = HelicopterState::None;
-    engine::Ref<engine::GameObject> tutorial;
-    bool tutorialCorStarted = false;
-    ChaseLevel::Resetables resetables;
-    bool isInited = false;
     float startFixedDelta = 0.02f;
-    engine::Ref<engine::Camera> levelCam;
     bool isGonnaLose = false;
     engine::Ref<engine::UIText> tutorialText;
     engine::Ref<engine::TextMeshPro> suspect;
@@ -77,29 +67,20 @@ public:
     engine::Ref<HelicopterCatcher> catcher;
     float pathEndValue = 1.0f;
 
-    engine::GameObject* levelObj() const override { return &gameObject(); }
-    void OnLevelInit() override;
-    void OnLevelRefresh() override {}
     void OnLevelClose() override;
-    engine::Camera* GetLevelCamera() override { return levelCam.Get(); }
-
-    void Start() override { ResetAll(); }
     void FixedUpdate() override;
 
     bool IsThatState(HelicopterState value) const { return state == value; }
-    void ResetAll();
+    void ResetAll() override;
     void Reseting();
     void GameFinished();
     void GameFailed();
     void FireRocket();
     int rocketsFired() const { return rocketsFired_; }
 
-    bool ResultRequested() const { return latch_.ended(); }
     std::string LevelStatusLine() const override;
 
 private:
-    ChaseLevel::ResultLatch latch_;
-    bool lastWasWin_ = false;
     int rocketsFired_ = 0;
     void ShowPanel(bool isWin);
     void HideCone();

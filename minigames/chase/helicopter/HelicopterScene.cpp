@@ -27,6 +27,7 @@
 #include "engine/ui/UIText.h"
 #include "minigames/chase/helicopter/HelicopterGameManager.h"
 #include "minigames/chase/helicopter/HelicopterParts.h"
+#include "minigames/shared/SceneBodies.h"
 
 namespace HelicopterScene {
 
@@ -38,6 +39,8 @@ using MainSceneNew::Widgets::AddImage;
 using MainSceneNew::Widgets::AddText;
 using MainSceneNew::Widgets::Child;
 using MainSceneNew::Widgets::RefOf;
+using SceneBodies::Box;
+using SceneBodies::Road;
 using namespace HelicopterLevel;
 
 // The fleeing car drives the right-hand lane from 30 units in to "Finish" at 400; the helicopter's
@@ -49,20 +52,6 @@ constexpr float kFleeingSpeed = 14.0f;
 constexpr float kFleeingStart = 30.0f;
 constexpr int kPoliceModels = 12;
 const Vector3 kCarSize{2.2f, 1.6f, 4.4f};
-
-engine::PathCreator& Road(GameObject& parent, const std::string& name, const std::vector<Vector3>& points) {
-    auto& road = Child(parent, name).AddComponent<engine::PathCreator>();
-    road.SetBezierPath(engine::BezierPath(points));
-    return road;
-}
-
-engine::BoxCollider& Box(GameObject& go, Vector3 size, Vector3 center, bool trigger) {
-    auto& box = go.AddComponent<engine::BoxCollider>();
-    box.SetSize(size);
-    box.SetCenter(center);
-    box.SetIsTrigger(trigger);
-    return box;
-}
 
 engine::Rigidbody& Body(GameObject& go, bool kinematic) {
     auto& body = go.AddComponent<engine::Rigidbody>();

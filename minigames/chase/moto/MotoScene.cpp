@@ -29,6 +29,7 @@
 #include "minigames/chase/moto/MotoPathFollower.h"
 #include "minigames/chase/moto/MotoWinController.h"
 #include "minigames/chase/moto/PlayerMotoController.h"
+#include "minigames/shared/SceneBodies.h"
 
 namespace MotoScene {
 
@@ -41,6 +42,7 @@ using MainSceneNew::Widgets::AddText;
 using MainSceneNew::Widgets::Child;
 using MainSceneNew::Widgets::RefOf;
 using MainSceneNew::Widgets::ShowTextId;
+using SceneBodies::Box;
 using TolviHelper::ETransform;
 using namespace MotoLevel;
 
@@ -63,14 +65,6 @@ struct Lean {
 };
 const std::vector<Lean> kLeans = {{120.0f, true}, {230.0f, false}, {330.0f, true}};
 const Vector3 kCamFollow{0, 4.0f, -8.0f};
-
-engine::BoxCollider& Box(GameObject& go, Vector3 size, Vector3 center, bool trigger) {
-    auto& box = go.AddComponent<engine::BoxCollider>();
-    box.SetSize(size);
-    box.SetCenter(center);
-    box.SetIsTrigger(trigger);
-    return box;
-}
 
 // A bike's body: still until a crash hands it to physics.
 engine::Rigidbody& FrozenBody(GameObject& go) {

@@ -79,17 +79,23 @@ void MotoWinController::GoConstantForward() {
     }
 }
 
+engine::Tween MotoWinController::LerpTimerTo(float duration) {
+    engine::Ref<MotoWinController> self(this);
+    engine::Tween tween = engine::Tweens::To([self] { return self ? self->lerpTimer : 0.0f; },
+                                             [self](float v) {
+                                                 if (self) self->lerpTimer = v;
+                                             },
+                                             lerpEndValue, duration);
+    tween.SetTarget(*this);
+    return tween;
+}
+
 void MotoWinController::ZoomIn() {
     if (auto* lines = speedLines.Get()) lines->Stop();
     sequenceFinished = true;
     lerpTimer = 0.0f;
     engine::Ref<MotoWinController> self(this);
-    engine::Tweens::To([self] { return self ? self->lerpTimer : 0.0f; },
-                       [self](float v) {
-                           if (self) self->lerpTimer = v;
-                       },
-                       lerpEndValue, zoomDuration)
-        .SetTarget(*this)
+    LerpTimerTo(zoomDuration)
         .OnUpdate([self] {
             if (!self) return;
             self->MoveBothForward(self->moveForwardTwwenSpeed);
@@ -115,12 +121,7 @@ void MotoWinController::Kick() {
                         hint ? hint->localPosition() : engine::Vector3::zero};
     if (auto* sound = ZeltaSDK::SoundManager::instance()) sound->Play(ZeltaSDK::WhichSound::Tekme);
     engine::Ref<MotoWinController> self(this);
-    engine::Tweens::To([self] { return self ? self->lerpTimer : 0.0f; },
-                       [self](float v) {
-                           if (self) self->lerpTimer = v;
-                       },
-                       lerpEndValue, kickDuration)
-        .SetTarget(*this)
+    LerpTimerTo(kickDuration)
         .OnUpdate([self, start] {
             if (!self) return;
             self->MoveBothForward(self->moveForwardTwwenSpeed);
@@ -149,11 +150,7 @@ void MotoWinController::BackToKick() {
                         leg ? Positive(leg->localEulerAngles()) : engine::Vector3::zero,
                         hint ? hint->localPosition() : engine::Vector3::zero};
     engine::Ref<MotoWinController> self(this);
-    auto getter = [self] { return self ? self->lerpTimer : 0.0f; };
-    auto setter = [self](float v) {
-        if (self) self->lerpTimer = v;
-    };
-    engine::Tweens::To(getter, setter, lerpEndValue, zoomDuration).SetTarget(*this).OnUpdate([self] {
+    LerpTimerTo(zoomDuration).OnUpdate([self] {
         if (!self) return;
         if (engine::Transform* cam = self->camFollowTarget.Get()) {
             const engine::Vector3 now = cam->localPosition();
@@ -163,7 +160,7 @@ void MotoWinController::BackToKick() {
             lean->SetLocalRotation(engine::Quaternion::Slerp(engine::Quaternion::Euler(0, 0, kKickRoll),
                                                              engine::Quaternion::identity, self->lerpTimer));
     });
-    engine::Tweens::To(getter, setter, lerpEndValue, kickDuration).SetTarget(*this).OnUpdate([self, start] {
+    LerpTimerTo(kickDuration).OnUpdate([self, start] {
         if (!self) return;
         const float t = Clamp01(self->lerpTimer);
         if (engine::Transform* l = self->rLegTarget.Get()) {

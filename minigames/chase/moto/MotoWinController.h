@@ -6,6 +6,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 class ParticleSystem;
@@ -71,6 +72,8 @@ public:
 private:
     bool thrown_ = false;
     void MoveBothForward(float amount);
+    // lerpTimer tweened to lerpEndValue over `duration`, bound to this controller.
+    engine::Tween LerpTimerTo(float duration);
 };
 
 }  // namespace MotoLevel

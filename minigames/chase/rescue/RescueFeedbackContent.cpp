@@ -24,6 +24,7 @@
 #include "minigames/chase/rescue/PlayerVitality.h"
 #include "minigames/chase/rescue/RescueDamageEffectController.h"
 #include "minigames/chase/rescue/RescueUIManager.h"
+#include "minigames/chase/rescue/TriggerResetter.h"
 #include "minigames/chase/rescue/WorldTextPool.h"
 
 namespace RescueFeedbackContent {
@@ -192,9 +193,32 @@ BotFeedback AddBotFeedback(GameObject& bot, GameObject& model) {
     f.equipment = RefOf(AddEquipment(bot, model));
     f.skin = RefOf(AddSkin(bot, model));
     f.indicator = RefOf(AddIndicator(bot));
-    f.ragdoll = RefOf(AddRagdoll(bot, model));
+    RagdolController& ragdoll = AddRagdoll(bot, model);
+    f.ragdoll = RefOf(ragdoll);
+    for (const auto& body : ragdoll.ragdolRb) {
+        if (!body) continue;
+        engine::Transform& t = body->transform();
+        f.limbPoses.push_back({RefOf(t), {t.localPosition(), t.localEulerAngles(), t.localScale()}});
+    }
+    // Bot controllers put it on their hit reaction states by this name.
+    TriggerResetter::Register();
     return f;
 }
+
+namespace detail {
+void RestorePoses(const std::vector<std::pair<engine::Ref<engine::Transform>, TransformData>>& poses) {
+    for (const auto& [ref, pose] : poses) {
+        engine::Transform* t = ref.Get();
+        if (!t) continue;
+        t->SetLocalPosition(pose.position);
+        t->SetLocalEulerAngles(pose.rotation);
+        t->SetLocalScale(pose.scale);
+        if (auto* body = t->GetComponent<engine::Rigidbody>()) {
+            body->SetVelocity(engine::Vector3::zero);
+        }
+    }
+}
+}  // namespace detail
 
 void LinkBotFeedback(const BotFeedback& f, const SceneLinks& links) {
     if (VitalitySystem* vitality = f.vitality.Get()) {

@@ -5,6 +5,7 @@
 //
 // A bot template calls AddBotFeedback on its root and model, LinkBotFeedback once the scene's
 // camera, arsenal and pools exist, and BindToBot to tie the feedback to the bot's own events.
+#include <utility>
 #include <vector>
 
 #include "engine/objects/Event.h"
@@ -17,6 +18,7 @@
 #include "minigames/chase/rescue/EquipmentController.h"
 #include "minigames/chase/rescue/HumanoidCollider.h"
 #include "minigames/chase/rescue/RagdolController.h"
+#include "minigames/chase/rescue/TransformData.h"
 #include "minigames/chase/rescue/VitalitySystem.h"
 
 class RescueDamageEffectController;
@@ -57,6 +59,8 @@ struct BotFeedback {
     engine::Ref<Rescue::EnemySkinArranger> skin;
     engine::Ref<Rescue::EnemyIndicator> indicator;
     engine::Ref<Rescue::RagdolController> ragdoll;
+    // Where each loose limb sits on its bone, put back at the next spawn.
+    std::vector<std::pair<engine::Ref<engine::Transform>, Rescue::TransformData>> limbPoses;
 };
 
 // The scene's parts the bots' feedback talks to.
@@ -83,7 +87,8 @@ void LinkBotFeedback(const BotFeedback& feedback, const SceneLinks& links);
 // The bot's events, bound as the template binds them: the profile event dresses the bot and sets
 // its health (bind the state machine's restart after this call, so it comes last); the reset event
 // shows the marker and restores the colours; the death event drops the armour and gun, hides the
-// marker and greys the skin; the health's hit and death reach the bot's GetHit and Death. The bot
+// marker, greys the skin and lets the body fall loose (the ragdoll); the health's hit and death
+// reach the bot's GetHit and Death. The reset also stiffens the ragdoll again, limbs back in place. The bot
 // opens its own zones at each spawn (fill its `colliders` from `zones`).
 // `ResetSystem_BotProfile` may carry the profile by reference or by pointer.
 template <class Bot>
@@ -99,6 +104,7 @@ void BindPlayerFeedback(Rescue::PlayerVitality& vitality, Rescue::RescueUIManage
 // ---- template body --------------------------------------------------------------------------------
 
 namespace detail {
+void RestorePoses(const std::vector<std::pair<engine::Ref<engine::Transform>, Rescue::TransformData>>& poses);
 template <class P>
 const P& Deref(const P& p) {
     return p;
@@ -124,14 +130,19 @@ void BindToBot(const BotFeedback& f, Bot& bot) {
         if (equipment) equipment->WearEquipment(p);
         if (vitality) vitality->Init(p);
     });
-    bot.ResetSystem.AddPersistentListener([indicator, skin] {
+    engine::Ref<Rescue::RagdolController> ragdoll = f.ragdoll;
+    const auto limbPoses = f.limbPoses;
+    bot.ResetSystem.AddPersistentListener([indicator, skin, ragdoll, limbPoses] {
         if (indicator) indicator->ResetSystem();
         if (skin) skin->SkinToNormal();
+        if (ragdoll) ragdoll->DeactivateRagdol();
+        detail::RestorePoses(limbPoses);
     });
-    bot.OnDeath.AddPersistentListener([equipment, indicator, skin] {
+    bot.OnDeath.AddPersistentListener([equipment, indicator, skin, ragdoll] {
         if (equipment) equipment->BreakAllEquipments();
         if (indicator) indicator->OnDeath();
         if (skin) skin->SkinToGrey();
+        if (ragdoll) ragdoll->ActivateRagdol();
     });
     engine::Ref<Bot> self(&bot);
     if (Rescue::VitalitySystem* v = f.vitality.Get()) {

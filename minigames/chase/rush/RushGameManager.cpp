@@ -10,36 +10,18 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "flow/game/GameManager.h"
-#include "flow/levels/EndGameSelection.h"
-#include "flow/levels/LevelManager.h"
-#include "flow/mainmenu/HomeLayoutManager.h"
 #include "minigames/chase/rush/PlayerCarController.h"
 #include "minigames/chase/rush/RushCars.h"
-#include "persistence/DataModel.h"
-#include "progression/QuestSystem.h"
 
 namespace RushLevel2 {
 
-void RushGameManager::OnLevelInit() {
-    ResetAll();
-    if (auto* quests = ZeltaSDK::QuestSystem::Instance()) quests->LogQuest(ZeltaSDK::QuestEnum::QuestID_1);
-    if (auto* tabs = HomeLayoutManager::instance()) tabs->Close();
-    if (auto* levels = LevelManager::instance()) levels->CloseAfterEnter();
-}
-
 void RushGameManager::OnLevelClose() {
     ResetAll();
-    ZeltaSDK::DataModel::ChaseLevelIndex().SetValue(-1);
-    if (auto* selection = EndGameSelection::instance()) selection->isInLevel = false;
+    ForgetChaseLevel();
 }
 
 void RushGameManager::ResetAll() {
-    if (!isInited) {
-        resetables.Collect(gameObject());
-        isInited = true;
-    }
-    tutorialCorStarted = false;
-    latch_.Clear();
+    BeginReset();
     Reseting();
     // The manager is among its own resettable parts; the crash part restores the time scale.
     resetables.ResetEach();
@@ -61,8 +43,8 @@ void RushGameManager::Update() {
             if (auto* overlay = tutorial.Get()) overlay->SetActive(true);
             if (auto* overlay = waitPlay.Get()) overlay->SetActive(false);
         }
-    } else if (!tutorialCorStarted && engine::Input::GetMouseButtonDown(0)) {
-        ChaseLevel::StartCloseTutorial(*this, tutorialCorStarted, tutorial);
+    } else {
+        CloseTutorialOnTouch();
     }
     if (forceToFinish && !forceFinished) GameFinished(true);
 }
@@ -89,17 +71,14 @@ void RushGameManager::GameFinished(bool isWin) {
         state = RushLevelEnum::Failed;
         if (game) game->ShowRadioFeedback(RadioFeedback::Negative);
     }
-    lastWasWin_ = isWin;
     // Contacts after the end are free: the value is fixed now.
     const Crash* counter = crash.Get();
     reportedSuccess_ = isWin ? SuccessFor(counter ? counter->crashCounter : 0) : 0.0f;
     const float startStep = counter ? counter->startFixedDeltaTime : startDeltaTime;
     engine::Ref<RushGameManager> self(this);
-    StartCoroutine(ChaseLevel::ShowPanel(engine::Ref<engine::Behaviour>(this),
-                                         ChaseLevel::PanelRuleFor(ChaseLevel::Chase::CarRush), isWin,
-                                         reportedSuccess_, startStep, [self] {
-                                             if (self) self->state = RushLevelEnum::Play;
-                                         }));
+    StartResult(ChaseLevel::Chase::CarRush, isWin, reportedSuccess_, startStep, [self] {
+        if (self) self->state = RushLevelEnum::Play;
+    });
 }
 
 std::string RushGameManager::LevelStatusLine() const {

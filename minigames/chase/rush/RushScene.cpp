@@ -25,6 +25,7 @@
 #include "minigames/chase/rush/RushCars.h"
 #include "minigames/chase/rush/RushGameManager.h"
 #include "minigames/chase/rush/RushRoad.h"
+#include "minigames/shared/SceneBodies.h"
 
 namespace RushScene {
 
@@ -37,6 +38,8 @@ using MainSceneNew::Widgets::AddImage;
 using MainSceneNew::Widgets::AddText;
 using MainSceneNew::Widgets::Child;
 using MainSceneNew::Widgets::RefOf;
+using SceneBodies::Box;
+using SceneBodies::KinematicBody;
 using namespace RushLevel2;
 
 // Police cars of the collection and the car types a fleeing driver can have.
@@ -54,21 +57,6 @@ const Vector3 kCarSize{2.2f, 1.6f, 4.4f};
 // and further up the side lanes.
 const std::vector<Vector3> kTraffic = {{-kLane, 0, 0},   {kLane, 0, -2},   {-kLane, 0, 40},
                                        {kLane, 0, 70},   {-kLane, 0, 110}, {kLane, 0, 150}};
-
-engine::BoxCollider& Box(GameObject& go, Vector3 size, Vector3 center, bool trigger) {
-    auto& box = go.AddComponent<engine::BoxCollider>();
-    box.SetSize(size);
-    box.SetCenter(center);
-    box.SetIsTrigger(trigger);
-    return box;
-}
-
-engine::Rigidbody& KinematicBody(GameObject& go) {
-    auto& body = go.AddComponent<engine::Rigidbody>();
-    body.SetIsKinematic(true);
-    body.SetUseGravity(false);
-    return body;
-}
 
 struct Ui {
     engine::Image* progress = nullptr;

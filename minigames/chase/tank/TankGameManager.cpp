@@ -6,7 +6,6 @@
 
 #include "core/localization/Localizator.h"
 #include "core/sound/SoundManager.h"
-#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
@@ -18,39 +17,20 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UIText.h"
 #include "flow/game/GameManager.h"
-#include "flow/levels/EndGameSelection.h"
-#include "flow/levels/LevelManager.h"
-#include "flow/mainmenu/HomeLayoutManager.h"
 #include "minigames/chase/tank/TankAttack.h"
 #include "minigames/chase/tank/TankCarPathFollower.h"
 #include "minigames/chase/tank/TankDamageGetter.h"
 #include "minigames/chase/tank/TankRocket.h"
-#include "persistence/DataModel.h"
-#include "progression/QuestSystem.h"
 
 namespace TankLevel {
 
-void TankGameManager::OnLevelInit() {
-    ResetAll();
-    if (auto* quests = ZeltaSDK::QuestSystem::Instance()) quests->LogQuest(ZeltaSDK::QuestEnum::QuestID_1);
-    if (auto* tabs = HomeLayoutManager::instance()) tabs->Close();
-    if (auto* levels = LevelManager::instance()) levels->CloseAfterEnter();
-}
-
 void TankGameManager::OnLevelClose() {
     ResetAll();
-    ZeltaSDK::DataModel::ChaseLevelIndex().SetValue(-1);
-    if (auto* selection = EndGameSelection::instance()) selection->isInLevel = false;
+    ForgetChaseLevel();
 }
 
 void TankGameManager::ResetAll() {
-    if (!isInited) {
-        startFixedDelta = engine::Time::fixedDeltaTime();
-        resetables.Collect(gameObject());
-        isInited = true;
-    }
-    tutorialCorStarted = false;
-    latch_.Clear();
+    if (BeginReset()) startFixedDelta = engine::Time::fixedDeltaTime();
     Reseting();
     // The manager is among its own resettable parts, so its reset runs a second time here.
     resetables.ResetEach();
@@ -66,8 +46,7 @@ void TankGameManager::Reseting() {
 }
 
 void TankGameManager::FixedUpdate() {
-    if (!tutorialCorStarted && engine::Input::GetMouseButtonDown(0))
-        ChaseLevel::StartCloseTutorial(*this, tutorialCorStarted, tutorial);
+    CloseTutorialOnTouch();
     if (auto* bar = fillBar.Get()) {
         const TankCarPathFollower* fleeing = enemy.Get();
         // An end distance of 0 would divide by zero: the bar stays empty.
@@ -94,13 +73,10 @@ void TankGameManager::GameFailed() {
 }
 
 void TankGameManager::ShowPanel(bool isWin) {
-    lastWasWin_ = isWin;
     engine::Ref<TankGameManager> self(this);
-    StartCoroutine(ChaseLevel::ShowPanel(engine::Ref<engine::Behaviour>(this),
-                                         ChaseLevel::PanelRuleFor(ChaseLevel::Chase::Tank), isWin, 1.0f,
-                                         startFixedDelta, [self] {
-                                             if (self) self->state = TankState::None;
-                                         }));
+    StartResult(ChaseLevel::Chase::Tank, isWin, 1.0f, startFixedDelta, [self] {
+        if (self) self->state = TankState::None;
+    });
 }
 
 void TankGameManager::ShakeCam() {
@@ -118,9 +94,7 @@ std::string TankGameManager::LevelStatusLine() const {
         return p.z > 0.0f ? fmt::format("({:.0f}, {:.0f})", p.x, p.y) : std::string("(behind)");
     };
     if (const TankCarPathFollower* fleeing = enemy.Get()) {
-        const float end = pathEndValue > 0.0f ? pathEndValue : 1.0f;
-        line += fmt::format(" | fleeing car {:.1f}/{:.0f} ({:.0f}%)", fleeing->distanceTravelled, pathEndValue,
-                            std::clamp(fleeing->distanceTravelled / end, 0.0f, 1.0f) * 100.0f);
+        line += ChaseLevel::FleeingCarLine(fleeing->distanceTravelled, pathEndValue);
         // Where to aim: the middle of the car's body, not its wheels.
         if (cam) {
             const auto* body = fleeing->GetComponent<engine::BoxCollider>();
@@ -142,7 +116,7 @@ std::string TankGameManager::LevelStatusLine() const {
         const TankRocket* flight = rocket ? rocket->GetComponent<TankRocket>() : nullptr;
         if (flight && flight->isFired && cam) line += " | rocket flying at " + screen(*rocket);
     }
-    if (latch_.ended()) line += lastWasWin_ ? " | ended: won" : " | ended: lost";
+    line += EndedLine();
     return line;
 }
 

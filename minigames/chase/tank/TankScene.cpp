@@ -27,6 +27,7 @@
 #include "minigames/chase/tank/TankGameManager.h"
 #include "minigames/chase/tank/TankRocket.h"
 #include "minigames/chase/tank/TankTraffic.h"
+#include "minigames/shared/SceneBodies.h"
 
 namespace TankScene {
 
@@ -39,6 +40,9 @@ using MainSceneNew::Widgets::AddImage;
 using MainSceneNew::Widgets::AddText;
 using MainSceneNew::Widgets::Child;
 using MainSceneNew::Widgets::RefOf;
+using SceneBodies::Box;
+using SceneBodies::KinematicBody;
+using SceneBodies::Road;
 using namespace TankLevel;
 
 // The fleeing car's road runs 180 units north to "Finish"; the pursuers and the tank drive lanes
@@ -59,26 +63,6 @@ struct Wave {
 const std::vector<Wave> kWaves = {{40.0f, {{-3.5f, 0, 70}, {3.5f, 0, 85}}}, {100.0f, {{3.5f, 0, 130}, {-3.5f, 0, 140}}}};
 constexpr float kTrafficSpeed = 5.0f;
 const Vector3 kCarSize{2.2f, 1.6f, 4.4f};
-
-engine::PathCreator& Road(GameObject& parent, const std::string& name, const std::vector<Vector3>& points) {
-    auto& road = Child(parent, name).AddComponent<engine::PathCreator>();
-    road.SetBezierPath(engine::BezierPath(points));
-    return road;
-}
-
-engine::BoxCollider& Box(GameObject& go, Vector3 size, Vector3 center, bool trigger) {
-    auto& box = go.AddComponent<engine::BoxCollider>();
-    box.SetSize(size);
-    box.SetCenter(center);
-    box.SetIsTrigger(trigger);
-    return box;
-}
-
-void KinematicBody(GameObject& go) {
-    auto& body = go.AddComponent<engine::Rigidbody>();
-    body.SetIsKinematic(true);
-    body.SetUseGravity(false);
-}
 
 TankCarPathFollower& Vehicle(GameObject& parent, const std::string& name, engine::PathCreator& road, float speed,
                              TankGameManager& manager) {

@@ -31,9 +31,9 @@
 #include "minigames/checkpoint/border/VitesAcma.h"
 #include "minigames/shared/fightkit/Baton.h"
 #include "minigames/shared/fightkit/BatonManager.h"
+#include "minigames/shared/fightkit/FightKitScene.h"
 #include "minigames/shared/fightkit/MenEvent.h"
 #include "minigames/shared/fightkit/PepperGasManager.h"
-#include "minigames/shared/fightkit/RedFrameEvent.h"
 #include "minigames/shared/fightkit/ResisterHitManager.h"
 #include "minigames/shared/fightkit/TazerManager.h"
 
@@ -334,12 +334,7 @@ void BuildDecision(GameObject& root, BorderUI& ui, Controller& controller, MalMa
 
     // The fight kit on the resisting driver.
     GameObject& kit = Child(root, "FightKit");
-    GameObject& frame = UIBuilder::CreateStretched(canvas, "RedFrame");
-    frame.AddComponent<engine::Image>().sprite = "red_frame";
-    frame.GetComponent<engine::Image>()->raycastTarget = false;
-    AddAnimator(frame, "RedFrame.json");
-    frame.AddComponent<RedFrameEvent>();
-    frame.SetActive(false);
+    GameObject& frame = FightKitScene::RedFrame(canvas);
     GameObject& counterObj = Child(kit, "KnifeCounter");
     auto& counter = counterObj.AddComponent<ResisterHitManager>();
     counter.camTra = RefOf(camera.transform());

@@ -38,10 +38,9 @@ void OpenHidingPlace(BorderStage& stage, engine::GameObject* lid, engine::Vector
 
 void CanavarManager::SetCamTransform(engine::Vector3 position, engine::Vector3 rotation, BorderCheckController& controller,
                                      const BorderCheckController::CheckTool* tool) {
-    _checkTool = tool ? *tool : BorderCheckController::CheckTool{};
+    TakeOver(controller, tool);
     auto* grinder = _checkTool.tool ? _checkTool.tool->GetComponent<CanavarTool>() : nullptr;
     _canavarTool = grinder ? engine::Ref<CanavarTool>(grinder) : engine::Ref<CanavarTool>();
-    _checkController = engine::Ref<BorderCheckController>(&controller);
     if (!grinder) {
         // The level data must give the grinder stage a tool carrying the grinder.
         engine::Debug::LogError("[BorderCheck] the grinder stage's tool has no grinder; the stage is not started", this);

@@ -5,7 +5,7 @@
 
 #include "engine/paths/EndOfPathInstruction.h"
 #include "engine/tween/Tween.h"
-#include "minigames/checkpoint/border/BorderStage.h"
+#include "minigames/checkpoint/border/HidingPlaceStage.h"
 
 namespace engine {
 class Animator;
@@ -52,35 +52,26 @@ private:
     bool _isActive = false;
 };
 
-class CanavarManager : public BorderStage {
+class CanavarManager : public HidingPlaceStage {
 public:
     static constexpr float kCameraFlight = 1.0f;
+
+    CanavarManager() : HidingPlaceStage(StageSection::Cikarma) {}
 
     // Editor-set.
     engine::Ref<engine::GameObject> kapak;
     engine::Vector3 kapakPos;
-    std::vector<engine::Ref<MalEvent>> mallar;
-    engine::Ref<engine::Camera> cam;
     engine::Ref<engine::GameObject> tutorial;
-    std::vector<engine::Ref<engine::GameObject>> toplamKisimlar, ayrilanKisimlar;
     engine::Ref<engine::GameObject> kisimim;
     engine::Ref<engine::PathCreator> pathCreator;
     engine::Vector3 kapakPosToGo{0.0f, 0.0f, 0.7f};
     float pathDistanceEndPoint = 2.85f;
-    engine::Vector3 _camToplamaPosition{-1.9102f, 0.8416f, -6.768f};
-    engine::Vector3 _camToplamaRotation{19.899f, 0.0f, 0.0f};
 
-    void SetSection(StageSection value) override { _section = value; }
-    StageSection Section() const override { return _section; }
-    engine::GameObject* obj() const override { return &gameObject(); }
     engine::GameObject* Tutorial() const override { return tutorial.Get(); }
-    std::vector<engine::Ref<MalEvent>> Mallar() const override { return mallar; }
     void SetCamTransform(engine::Vector3 position, engine::Vector3 rotation, BorderCheckController& controller,
                          const BorderCheckController::CheckTool* tool) override;
-    void SetMalColliderState(bool state) override { SetColliders(mallar, state); }
     void SetMalActiveState(bool state) override { ShowPieces(mallar, state); }
     void CloseKisimim() override { ShowAll(toplamKisimlar, false); }
-    void SetAyrilanlar() override { RecordOrRestore(ayrilanKisimlar, _kisimlarPos, _kisimlarEulerAngles, _initialized); }
     bool IsMechanicReady() const override { return _isMechanicReady; }
     void SetIsMechanicReady(bool value) override { _isMechanicReady = value; }
 
@@ -91,12 +82,7 @@ public:
 
 private:
     bool _isMechanicReady = false;
-    StageSection _section = StageSection::Cikarma;
-    engine::Ref<BorderCheckController> _checkController;
     engine::Ref<CanavarTool> _canavarTool;
-    BorderCheckController::CheckTool _checkTool;
-    std::vector<engine::Vector3> _kisimlarPos, _kisimlarEulerAngles;
-    bool _initialized = false;
 };
 
 // What both opening tools do once their lid or panel is open: the pieces shown, the collecting pose,

@@ -20,10 +20,9 @@ using ZeltaSDK::WhichSound;
 
 void KanirtmaManager::SetCamTransform(engine::Vector3 position, engine::Vector3 rotation, BorderCheckController& controller,
                                       const BorderCheckController::CheckTool* tool) {
-    _checkTool = tool ? *tool : BorderCheckController::CheckTool{};
+    TakeOver(controller, tool);
     auto* bar = _checkTool.tool ? _checkTool.tool->GetComponent<KanirtmaTool>() : nullptr;
     _kanirtmaTool = bar ? engine::Ref<KanirtmaTool>(bar) : engine::Ref<KanirtmaTool>();
-    _checkController = engine::Ref<BorderCheckController>(&controller);
     if (!bar || !MalManager::instance()) {
         // The level data must give the pry-bar stage a tool carrying the bar, and the collection.
         engine::Debug::LogError("[BorderCheck] the pry-bar stage has no bar on its tool or no collection; the stage is not started",

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/math/Vector2.h"
-#include "minigames/checkpoint/border/BorderStage.h"
+#include "minigames/checkpoint/border/HidingPlaceStage.h"
 
 namespace engine {
 class Camera;
@@ -65,21 +65,18 @@ private:
     RotateDirection _rotateDirection = RotateDirection::y;
 };
 
-class KanirtmaManager : public BorderStage {
+class KanirtmaManager : public HidingPlaceStage {
 public:
     static constexpr float kCameraFlight = 1.0f;
 
+    KanirtmaManager() : HidingPlaceStage(StageSection::Cikarma) {}
+
     // Editor-set.
     engine::Ref<engine::GameObject> kapak;
-    std::vector<engine::Ref<MalEvent>> mallar;
     engine::Vector3 cubukStartPoint, cubukStartAngle;
     engine::Vector3 kapakStartPoint, kapakStartAngle;
-    engine::Ref<engine::Camera> cam;
     engine::Ref<engine::GameObject> tutorial;
-    std::vector<engine::Ref<engine::GameObject>> toplamKisimlar, ayrilanKisimlar;
     engine::Ref<engine::GameObject> kisimim;
-    engine::Vector3 _camToplamaPosition{-1.9102f, 0.8416f, -6.768f};
-    engine::Vector3 _camToplamaRotation{19.899f, 0.0f, 0.0f};
     engine::Vector3 kapakPosToGo{0.0f, 0.0f, 0.7f};
     engine::Vector2 _artisAmountFactors{60.0f, 40.0f};
     float _maxAngleEk = 360.0f;
@@ -89,17 +86,11 @@ public:
     float _kapakMaxAngleMiktari = -10.0f;
     bool isRandomAngleInit = true;
 
-    void SetSection(StageSection value) override { _section = value; }
-    StageSection Section() const override { return _section; }
-    engine::GameObject* obj() const override { return &gameObject(); }
     engine::GameObject* Tutorial() const override { return tutorial.Get(); }
-    std::vector<engine::Ref<MalEvent>> Mallar() const override { return mallar; }
     void SetCamTransform(engine::Vector3 position, engine::Vector3 rotation, BorderCheckController& controller,
                          const BorderCheckController::CheckTool* tool) override;
-    void SetMalColliderState(bool state) override { SetColliders(mallar, state); }
     void SetMalActiveState(bool state) override;
     void CloseKisimim() override { ShowAll(toplamKisimlar, false); }
-    void SetAyrilanlar() override { RecordOrRestore(ayrilanKisimlar, _kisimlarPos, _kisimlarEulerAngles, _initialized); }
     bool IsMechanicReady() const override { return _isMechanicReady; }
     void SetIsMechanicReady(bool value) override { _isMechanicReady = value; }
 
@@ -110,10 +101,5 @@ public:
 
 private:
     bool _isMechanicReady = false;
-    StageSection _section = StageSection::Cikarma;
-    engine::Ref<BorderCheckController> _checkController;
     engine::Ref<KanirtmaTool> _kanirtmaTool;
-    BorderCheckController::CheckTool _checkTool;
-    std::vector<engine::Vector3> _kisimlarPos, _kisimlarEulerAngles;
-    bool _initialized = false;
 };

@@ -30,8 +30,7 @@ float LocalX(const engine::Ref<engine::GameObject>& object) {
 
 void KoltukKesme::SetCamTransform(engine::Vector3 position, engine::Vector3 rotation, BorderCheckController& controller,
                                   const BorderCheckController::CheckTool* tool) {
-    _checkController = engine::Ref<BorderCheckController>(&controller);
-    _checkTool = tool ? *tool : BorderCheckController::CheckTool{};
+    TakeOver(controller, tool);
     if (auto* camera = cam.Get()) {
         engine::Ref<KoltukKesme> self(this);
         engine::Tweens::LocalMove(camera->transform(), position, kCameraFlight).OnComplete([self] {

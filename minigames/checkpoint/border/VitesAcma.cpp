@@ -24,8 +24,7 @@ void Pose(const engine::Ref<engine::GameObject>& object, engine::Vector3 positio
 
 void VitesAcma::SetCamTransform(engine::Vector3 position, engine::Vector3 rotation, BorderCheckController& controller,
                                 const BorderCheckController::CheckTool* tool) {
-    _checkController = engine::Ref<BorderCheckController>(&controller);
-    _checkTool = tool ? *tool : BorderCheckController::CheckTool{};
+    TakeOver(controller, tool);
     if (auto* camera = cam.Get()) engine::Tweens::LocalMove(camera->transform(), position, kCameraFlight);
     Init();
     if (auto* camera = cam.Get()) engine::Tweens::LocalRotate(camera->transform(), rotation, kCameraFlight);

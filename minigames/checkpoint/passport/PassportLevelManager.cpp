@@ -42,11 +42,6 @@ const T* Wrapped(const std::vector<T>& list, int32_t index) {
     const int32_t n = static_cast<int32_t>(list.size());
     return &list[static_cast<size_t>(((index % n) + n) % n)];
 }
-// A material set the level does not hold dresses with nothing rather than with another team's.
-template <class T>
-const T* At(const std::vector<T>& list, int32_t index) {
-    return index >= 0 && static_cast<size_t>(index) < list.size() ? &list[static_cast<size_t>(index)] : nullptr;
-}
 }  // namespace
 
 void PassportLevelManager::FindAllResetables() {
@@ -115,16 +110,10 @@ void PassportLevelManager::LoadLevel() {
         }
         if (i + 1 < waitPositions.size() && waitPositions[i + 1]) figure->SetPosition(waitPositions[i + 1]->position());
         figure->gameObject().SetActive(true);
-        static const CharacterSelect::AccessoryMaterials noAccessories;
-        static const CharacterSelect::TeamBodyMaterials noTeam;
-        static const CharacterSelect::BodyColorMaterials noColor;
-        const auto team = static_cast<int32_t>(data.footballerTeamID);
-        const auto* a = At(lvlMats.accessories, team);
-        const auto* t = At(lvlMats.teamBody, team);
-        const auto* b = At(lvlMats.bodyColor, static_cast<int32_t>(data.bodyColor));
-        const auto& A = a ? *a : noAccessories;
-        const auto& T = t ? *t : noTeam;
-        const auto& B = b ? *b : noColor;
+        const CharacterSelect::FigureMaterials wear = CharacterSelect::MaterialsFor(lvlMats, data.footballerTeamID, data.bodyColor);
+        const auto& A = wear.accessories;
+        const auto& T = wear.teamBody;
+        const auto& B = wear.bodyColor;
         const int32_t id = data.characterID;
         if (id >= 0 && id <= kLastDefault)
             figures->SetDefaultChar(id, data.selectedAcc, A);

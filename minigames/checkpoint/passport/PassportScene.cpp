@@ -48,10 +48,7 @@ using MainSceneNew::Widgets::LabelOf;
 using MainSceneNew::Widgets::RefOf;
 using MainSceneNew::Widgets::ShowTextId;
 using CharacterSelect::CharacterSelector;
-using CharacterSelect::MaterialPtr;
-using CharacterSelect::CrowdKit::MeshChild;
-using CharacterSelect::CrowdKit::PlainMaterial;
-using CharacterSelect::CrowdKit::SkinnedChild;
+using CharacterSelect::CrowdKit::DressLook;
 using CharacterSelect::CrowdKit::TeamMaterials;
 
 // Where the passport rests at the desk (the level's routine flies it there) and the camera that reads it.
@@ -74,24 +71,7 @@ void BuildFigure(GameObject& parent, int32_t id, CharacterManager& figures) {
     dresser.type = id <= PassportLevelManager::kLastDefault      ? CharacterSelect::CharacterType::Default
                    : id <= PassportLevelManager::kLastFootballer ? CharacterSelect::CharacterType::Football
                                                                  : CharacterSelect::CharacterType::Fan;
-    GameObject& look = Child(body, "Look");
-    dresser.bodyRef = {SkinnedChild(look, "Head", 1), SkinnedChild(look, "LowerBody", 2), SkinnedChild(look, "UpperBody", 1)};
-    if (dresser.type == CharacterSelect::CharacterType::Default)
-        dresser.defRef = {MeshChild(look, "JesterHat"), MeshChild(look, "Scarf"), MeshChild(look, "Cap")};
-    if (dresser.type == CharacterSelect::CharacterType::Fan)
-        dresser.fanRef = {MeshChild(look, "JesterHat"), MeshChild(look, "Scarf"), MeshChild(look, "Cap"), SkinnedChild(look, "Shirt", 1)};
-    if (dresser.type == CharacterSelect::CharacterType::Football)
-        dresser.footRef = {SkinnedChild(look, "Shirt", 1), SkinnedChild(look, "Shoes", 1), SkinnedChild(look, "Shorts", 1), SkinnedChild(look, "Socks", 2)};
-    GameObject& head = Child(look, "HeadObjects", {0, 1.6f, 0});
-    const char* kinds[4] = {"Beard", "Glasses", "Hair", "Hat"};
-    std::vector<engine::Ref<GameObject>>* lists[4] = {&dresser.headObjects.beards, &dresser.headObjects.glasses,
-                                                      &dresser.headObjects.hairs, &dresser.headObjects.hats};
-    for (int k = 0; k < 4; ++k)
-        for (int i = 0; i < 2; ++i) {
-            GameObject& item = Child(head, fmt::format("{}_{}", kinds[k], i));
-            item.SetActive(false);
-            lists[k]->push_back(RefOf(item));
-        }
+    DressLook(body, dresser, 2);
     figures.selectors.push_back(RefOf(dresser));
     body.SetActive(false);
 }

@@ -271,17 +271,10 @@ void XrayBaggageLevelManager::Reseting() {
 
 void XrayBaggageLevelManager::Dress(const XrayCharacters& p) {
     if (!characterManager) return;
-    static const CharacterSelect::AccessoryMaterials noAccessories;
-    static const CharacterSelect::TeamBodyMaterials noTeam;
-    static const CharacterSelect::BodyColorMaterials noColor;
-    // A material set the level does not hold dresses with nothing rather than reading past the table.
-    const auto team = static_cast<int32_t>(p.footballerTeamID);
-    const auto* a = Item(lvlMats.accessories, team);
-    const auto* t = Item(lvlMats.teamBody, team);
-    const auto* b = Item(lvlMats.bodyColor, static_cast<int32_t>(p.bodyColor));
-    const auto& A = a ? *a : noAccessories;
-    const auto& T = t ? *t : noTeam;
-    const auto& B = b ? *b : noColor;
+    const CharacterSelect::FigureMaterials wear = CharacterSelect::MaterialsFor(lvlMats, p.footballerTeamID, p.bodyColor);
+    const auto& A = wear.accessories;
+    const auto& T = wear.teamBody;
+    const auto& B = wear.bodyColor;
     const int32_t c = p.characterIndex;
     if (c < 0) return;
     if (c <= kLastDefault)

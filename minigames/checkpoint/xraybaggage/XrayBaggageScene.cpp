@@ -52,10 +52,7 @@ using MainSceneNew::Widgets::Panel;
 using MainSceneNew::Widgets::RectOf;
 using MainSceneNew::Widgets::RefOf;
 using CharacterSelect::CharacterSelector;
-using CharacterSelect::MaterialPtr;
-using CharacterSelect::CrowdKit::MeshChild;
-using CharacterSelect::CrowdKit::PlainMaterial;
-using CharacterSelect::CrowdKit::SkinnedChild;
+using CharacterSelect::CrowdKit::DressLook;
 using CharacterSelect::CrowdKit::TeamMaterials;
 
 const Vector3 kCameraAt{9.5f, 2.6f, -15.5f};
@@ -83,24 +80,7 @@ void BuildPassenger(GameObject& parent, int32_t id, XrayBaggageCharacterManager&
                    : id <= XrayBaggageLevelManager::kLastFootballer ? CharacterSelect::CharacterType::Football
                    : id <= XrayBaggageLevelManager::kLastFan        ? CharacterSelect::CharacterType::Fan
                                                                     : CharacterSelect::CharacterType::Default;
-    GameObject& look = Child(body, "Look");
-    dresser.bodyRef = {SkinnedChild(look, "Head", 1), SkinnedChild(look, "LowerBody", 2), SkinnedChild(look, "UpperBody", 1)};
-    if (dresser.type == CharacterSelect::CharacterType::Default)
-        dresser.defRef = {MeshChild(look, "JesterHat"), MeshChild(look, "Scarf"), MeshChild(look, "Cap")};
-    if (dresser.type == CharacterSelect::CharacterType::Fan)
-        dresser.fanRef = {MeshChild(look, "JesterHat"), MeshChild(look, "Scarf"), MeshChild(look, "Cap"), SkinnedChild(look, "Shirt", 1)};
-    if (dresser.type == CharacterSelect::CharacterType::Football)
-        dresser.footRef = {SkinnedChild(look, "Shirt", 1), SkinnedChild(look, "Shoes", 1), SkinnedChild(look, "Shorts", 1), SkinnedChild(look, "Socks", 2)};
-    GameObject& head = Child(look, "HeadObjects", {0, 1.6f, 0});
-    const char* kinds[4] = {"Beard", "Glasses", "Hair", "Hat"};
-    std::vector<engine::Ref<GameObject>>* lists[4] = {&dresser.headObjects.beards, &dresser.headObjects.glasses,
-                                                      &dresser.headObjects.hairs, &dresser.headObjects.hats};
-    for (int k = 0; k < 4; ++k)
-        for (int i = 0; i < 2; ++i) {
-            GameObject& item = Child(head, fmt::format("{}_{}", kinds[k], i));
-            item.SetActive(false);
-            lists[k]->push_back(RefOf(item));
-        }
+    DressLook(body, dresser, 2);
     chars.selector.push_back(RefOf(dresser));
     body.SetActive(false);
 }

@@ -9,7 +9,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -31,14 +30,14 @@
 #include "minigames/checkpoint/XrayKabinUI.h"
 #include "minigames/checkpoint/XrayKabinWanted.h"
 #include "minigames/checkpoint/xraybody/XrayBodyContent.h"
-#include "minigames/shared/fightkit/Baton.h"
 #include "minigames/shared/fightkit/BatonManager.h"
+#include "minigames/shared/fightkit/FightKitScene.h"
 #include "minigames/shared/fightkit/MenEvent.h"
 #include "minigames/shared/fightkit/PepperGasManager.h"
-#include "minigames/shared/fightkit/RedFrameEvent.h"
 #include "minigames/shared/fightkit/ResisterHitManager.h"
 #include "minigames/shared/fightkit/TazerManager.h"
 #include "minigames/shared/handsearch/HandSearchUI.h"
+#include "minigames/shared/handsearch/SearchHandsScene.h"
 #include "minigames/shared/handsearch/XrayKabinHandSearch.h"
 
 namespace XrayBody::XrayBodyScene {
@@ -64,8 +63,6 @@ constexpr int32_t kTextBaton = 3308;
 constexpr int32_t kTextTaser = 3309;
 constexpr int32_t kTextPepper = 5144;
 constexpr int32_t kTextKnifeHint = 6718;
-constexpr int32_t kTextBatonHint = 3312;
-constexpr int32_t kTextTaserHint = 3313;
 
 constexpr float kFirstLine = -2.0f;
 constexpr float kLineSpacing = 1.2f;
@@ -138,25 +135,7 @@ void BuildCabin(GameObject& root, Built& b) {
 
     GameObject& handsObject = Child(spot, "Eller", HandsStart());
     auto& hands = handsObject.AddComponent<HandSearch::XrayKabinHandSearch>();
-    AddAnimator(handsObject, "SearchHands.json");
-    auto& handsCollider = handsObject.AddComponent<engine::SphereCollider>();
-    handsCollider.SetIsTrigger(true);
-    handsCollider.SetRadius(0.1f);
-    auto& body = handsObject.AddComponent<engine::Rigidbody>();
-    body.SetIsKinematic(true);
-    body.SetUseGravity(false);
-    GameObject& left = Child(handsObject, "LeftHand", {-0.15f, 0, 0});
-    GameObject& right = Child(handsObject, "RightHand", {0.15f, 0, 0});
-    left.SetActive(false);
-    right.SetActive(false);
-    hands.hands = {RefOf(left), RefOf(right)};
-    hands.fillSpeed = 1.25f;
-    hands.dragMovementData.dragObject = RefOf(handsObject.transform());
-    hands.dragMovementData.xMin = -0.8f;
-    hands.dragMovementData.xMax = 0.8f;
-    hands.dragMovementData.yMin = -0.8f;
-    hands.dragMovementData.yMax = 0.4f;
-    hands.dragMovementData.moveType = MoreUtils::DragMovement::MovementType::XY;
+    HandSearch::BuildSearchHands(handsObject, hands, "SearchHands.json", 0.1f, -0.8f, 0.8f, -0.8f, 0.4f);
     hands.menManager = RefOf(men);
     handsObject.SetActive(false);
     men.ellerSearch = RefOf(hands);
@@ -169,51 +148,14 @@ void BuildFightKit(engine::Scene& scene, Built& b) {
     engine::Camera& camera = *b.camera;
     GameObject& kit = scene.CreateGameObject("FightKit");
 
-    GameObject& frame = UIBuilder::CreateStretched(canvas, "RedFrame");
-    frame.AddComponent<engine::Image>().sprite = "red_frame";
-    frame.GetComponent<engine::Image>()->raycastTarget = false;
-    AddAnimator(frame, "RedFrame.json");
-    frame.AddComponent<RedFrameEvent>();
-    frame.SetActive(false);
+    GameObject& frame = FightKitScene::RedFrame(canvas);
     b.counter->hitRedPanel = frame;
     b.counter->camTra = camera.transform();
 
-    GameObject& batonTool = kit.CreateChild("BatonTool");
-    auto& baton = batonTool.AddComponent<BatonManager>();
-    baton.camTra = camera.transform();
-    baton.hitManager = engine::Ref<ResisterHitManager>(b.counter);
+    BatonManager& baton = FightKitScene::BatonTool(kit, canvas, camera, *b.counter);
     baton.kabinUI = RefOf(ui);
-    GameObject& batonObj = Child(batonTool, "Baton", {-6.6f, 0.7f, -6.6f});
-    baton.batonAnimator = AddAnimator(batonObj, "FightBaton.json");
-    batonObj.AddComponent<Baton>().batonManager = baton;
-    batonObj.SetActive(false);
-    for (int i = 0; i < 3; ++i) {
-        auto& effect = batonTool.CreateChild("HitEffect" + std::to_string(i)).AddComponent<engine::ParticleSystem>();
-        effect.gameObject().SetActive(false);
-        baton.hitEffects.emplace_back(effect);
-    }
-    GameObject& batonHint = UIBuilder::CreateElement(canvas, "BatonTutorial", {700, 120}, {0, -500});
-    ShowTextId(AddText(batonHint, "Text", {700, 120}, {0, 0}), kTextBatonHint, "Hold the baton on him!");
-    batonHint.SetActive(false);
-    baton.tutorial = batonHint;
-    batonTool.SetActive(false);
-
-    GameObject& tazerTool = kit.CreateChild("TazerTool");
-    auto& tazer = tazerTool.AddComponent<TazerManager>();
-    tazer.camTra = camera.transform();
-    tazer.hitManager = engine::Ref<ResisterHitManager>(b.counter);
+    TazerManager& tazer = FightKitScene::TazerTool(kit, canvas, camera, *b.counter);
     tazer.kabinUI = RefOf(ui);
-    auto& aim = AddImage(canvas, "TaserAim", "taser_aim", {120, 120}, {0, 0});
-    aim.gameObject().SetActive(false);
-    tazer.aimObj = UIBuilder::Rect(aim.gameObject());
-    auto& electric = tazerTool.CreateChild("Electric").AddComponent<engine::ParticleSystem>();
-    electric.gameObject().SetActive(false);
-    tazer.hitEffect = electric;
-    GameObject& tazerHint = UIBuilder::CreateElement(canvas, "TaserTutorial", {700, 120}, {0, -500});
-    ShowTextId(AddText(tazerHint, "Text", {700, 120}, {0, 0}), kTextTaserHint, "Aim and release to fire!");
-    tazerHint.SetActive(false);
-    tazer.tutorial = tazerHint;
-    tazerTool.SetActive(false);
 
     GameObject& pepperTool = kit.CreateChild("PepperTool");
     auto& pepper = pepperTool.AddComponent<PepperGasManager>();
@@ -227,7 +169,7 @@ void BuildFightKit(engine::Scene& scene, Built& b) {
     pepperTool.SetActive(false);
 
     // A new cabin starts with every tool put away.
-    ui.AllArrestStuffs.insert(ui.AllArrestStuffs.end(), {RefOf(batonTool), RefOf(tazerTool), RefOf(pepperTool)});
+    ui.AllArrestStuffs.insert(ui.AllArrestStuffs.end(), {RefOf(baton.gameObject()), RefOf(tazer.gameObject()), RefOf(pepperTool)});
     ui.batonManager = RefOf(baton);
     ui.tazerManager = RefOf(tazer);
     ui.pepperGasManager = RefOf(pepper);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "minigames/shared/charselect/CharacterSelectEnums.h"
+
 namespace engine {
 class Material;
 }
@@ -33,5 +35,15 @@ struct CharacterSelectorMaterials {
     std::vector<AccessoryMaterials> accessories;    // by the same team number
     std::vector<BodyColorMaterials> bodyColor;      // by BodyColor
 };
+
+// What one figure wears from a level's sets: its team's accessories and kit and its skin tone. A set
+// the level does not hold reads as empty materials, so the figure is dressed with nothing rather
+// than with another team's.
+struct FigureMaterials {
+    const AccessoryMaterials& accessories;
+    const TeamBodyMaterials& teamBody;
+    const BodyColorMaterials& bodyColor;
+};
+FigureMaterials MaterialsFor(const CharacterSelectorMaterials& sets, FootballTeams team, BodyColor skin);
 
 }  // namespace CharacterSelect

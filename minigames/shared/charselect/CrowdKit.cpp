@@ -10,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "minigames/shared/charselect/CharacterSelector.h"
 
 namespace CharacterSelect::CrowdKit {
 
@@ -57,6 +58,28 @@ engine::Ref<engine::SkinnedMeshRenderer> SkinnedChild(engine::GameObject& parent
     for (size_t i = 0; i < slots; ++i) mats.push_back(PlainMaterial(fmt::format("{} {}", name, i), colour));
     r.SetSharedMaterials(std::move(mats));
     return RefOf(r);
+}
+
+void DressLook(engine::GameObject& body, CharacterSelector& dresser, int headObjectsPerKind) {
+    engine::GameObject& look = Child(body, "Look");
+    dresser.bodyRef = {SkinnedChild(look, "Head", 1), SkinnedChild(look, "LowerBody", 2), SkinnedChild(look, "UpperBody", 1)};
+    if (dresser.type == CharacterType::Default)
+        dresser.defRef = {MeshChild(look, "JesterHat"), MeshChild(look, "Scarf"), MeshChild(look, "Cap")};
+    if (dresser.type == CharacterType::Fan)
+        dresser.fanRef = {MeshChild(look, "JesterHat"), MeshChild(look, "Scarf"), MeshChild(look, "Cap"), SkinnedChild(look, "Shirt", 1)};
+    if (dresser.type == CharacterType::Football)
+        dresser.footRef = {SkinnedChild(look, "Shirt", 1), SkinnedChild(look, "Shoes", 1), SkinnedChild(look, "Shorts", 1),
+                           SkinnedChild(look, "Socks", 2)};
+    engine::GameObject& head = Child(look, "HeadObjects", {0, 1.6f, 0});
+    const char* kinds[4] = {"Beard", "Glasses", "Hair", "Hat"};
+    std::vector<engine::Ref<engine::GameObject>>* lists[4] = {&dresser.headObjects.beards, &dresser.headObjects.glasses,
+                                                              &dresser.headObjects.hairs, &dresser.headObjects.hats};
+    for (int k = 0; k < 4; ++k)
+        for (int i = 0; i < headObjectsPerKind; ++i) {
+            engine::GameObject& item = Child(head, fmt::format("{}_{}", kinds[k], i));
+            item.SetActive(false);
+            lists[k]->push_back(RefOf(item));
+        }
 }
 
 }  // namespace CharacterSelect::CrowdKit

@@ -14,6 +14,10 @@ class MeshRenderer;
 class SkinnedMeshRenderer;
 }  // namespace engine
 
+namespace CharacterSelect {
+class CharacterSelector;
+}
+
 namespace CharacterSelect::CrowdKit {
 
 // A material of one plain colour.
@@ -24,5 +28,8 @@ engine::Ref<engine::MeshRenderer> MeshChild(engine::GameObject& parent, const st
 // A skinned renderer with `slots` material slots of one colour, for the dresser to fill.
 engine::Ref<engine::SkinnedMeshRenderer> SkinnedChild(engine::GameObject& parent, const std::string& name, size_t slots,
                                                       engine::Color colour = engine::Color{0.5f, 0.5f, 0.5f, 1});
+// The "Look" child of a crowd figure: the body renderers, those of the dresser's kind (its type set
+// first), and `headObjectsPerKind` hidden beards, glasses, hairs and hats for the dresser to pick.
+void DressLook(engine::GameObject& body, CharacterSelector& dresser, int headObjectsPerKind);
 
 }  // namespace CharacterSelect::CrowdKit

@@ -15,6 +15,7 @@
 #include "engine/tween/Tweens.h"
 #include "minigames/stadium/bomb_defuse/BombButton.h"
 #include "minigames/stadium/bomb_defuse/RopeGameManager.h"
+#include "minigames/stadium/bomb_defuse/RopeLevelManager.h"
 
 namespace BombDefuseLevel {
 
@@ -88,7 +89,7 @@ void BombDefuseManager::CheckPasswordCorrect() {
     for (size_t i = 0; i < 4; ++i) {
         if (enteredPassword[i] == currentPassword[i]) continue;
         if (auto* text = frontText.Get())
-            if (auto* anim = text->gameObject().GetComponent<engine::Animator>()) anim->CrossFade("Shake", 0.1f);
+            if (auto* anim = text->gameObject().GetComponent<engine::Animator>()) anim->CrossFadeInFixedTime("Shake", 0.1f);
         SetFrontColor(engine::Color(1, 0, 0, 1));
         lockInput = true;
         currentCounter = 0;
@@ -103,7 +104,9 @@ void BombDefuseManager::CheckPasswordCorrect() {
 
 void BombDefuseManager::Update() {
     if (!defuseStart || !engine::Input::GetMouseButtonDown(0)) return;
-    engine::Camera* camera = gameCamera.Get();
+    const RopeGameManager* game = ropeGameManager.Get();
+    const RopeLevelManager* level = game ? game->levelManager.Get() : nullptr;
+    engine::Camera* camera = level ? level->gameCamera.Get() : nullptr;
     if (!camera) return;
     engine::RaycastHit hit;
     if (!engine::Physics::Raycast(camera->ScreenPointToRay(engine::Input::mousePosition()), hit, 200.0f) ||

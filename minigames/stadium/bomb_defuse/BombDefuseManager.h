@@ -9,10 +9,6 @@
 #include "engine/objects/Ref.h"
 #include "engine/render/TextMeshPro.h"
 
-namespace engine {
-class Camera;
-}
-
 namespace BombDefuseLevel {
 
 class RopeGameManager;
@@ -22,8 +18,7 @@ public:
     engine::Ref<engine::TextMeshPro> bgText;
     engine::Ref<engine::TextMeshPro> frontText;
     engine::Ref<engine::TextMeshPro> passwordText;
-    engine::Ref<RopeGameManager> ropeGameManager;
-    engine::Ref<engine::Camera> gameCamera;
+    engine::Ref<RopeGameManager> ropeGameManager;  // its level's camera casts the key rays
     std::vector<std::string> passwords;
     std::array<std::string, 4> enteredPassword{"*", "*", "*", "*"};
     std::array<std::string, 4> currentPassword;

@@ -5,6 +5,7 @@
 #include "engine/time/Time.h"
 #include "minigames/stadium/bomb_defuse/RopeGameManager.h"
 #include "minigames/stadium/bomb_defuse/RopeInputHandler.h"
+#include "minigames/stadium/bomb_defuse/RopeLevelManager.h"
 
 namespace BombDefuseLevel {
 namespace {
@@ -52,7 +53,8 @@ void RopeCollisionCalculator::Update() { Tick(engine::Time::deltaTime()); }
 void RopeCollisionCalculator::Tick(float frameTime) {
     RopeGameManager* game = gameManager.Get();
     RopeInputHandler* input = RopeInputHandler::Instance();
-    if (!game || game->gameState != RopeGameState::Play || isLevelCreate || !input || !input->anyInputPressed) return;
+    if (!game || game->gameState != RopeGameState::Play || !input || !input->anyInputPressed) return;
+    if (const RopeLevelManager* level = game->levelManager.Get(); level && level->isLevelCreate) return;
     if (collidingRopeCount != 0) {
         nothingCollidedTimer = collideEndedTime;
         return;

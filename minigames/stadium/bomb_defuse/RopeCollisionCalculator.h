@@ -27,8 +27,6 @@ public:
     // of touching pairs, so a reset in the middle of a contact cannot drive it below zero.
     int collidingRopeCount = 0;
     float nothingCollidedTimer = 0.0f;
-    // Authoring mode: the test does not run.
-    bool isLevelCreate = false;
 
     void Awake() override;
     void OnDestroy() override;

@@ -7,6 +7,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
 #include "minigames/stadium/bomb_defuse/RopeGameManager.h"
+#include "minigames/stadium/bomb_defuse/RopeLevelManager.h"
 #include "minigames/stadium/bomb_defuse/RopeMovementController.h"
 
 namespace BombDefuseLevel {
@@ -24,7 +25,9 @@ void RopeInputHandler::OnDestroy() {
 }
 
 bool RopeInputHandler::CastPointer(engine::GameObject*& hitObject) const {
-    engine::Camera* camera = gameCamera.Get();
+    const RopeGameManager* game = gameManager.Get();
+    const RopeLevelManager* level = game ? game->levelManager.Get() : nullptr;
+    engine::Camera* camera = level ? level->gameCamera.Get() : nullptr;
     if (!camera) return false;
     engine::RaycastHit hit;
     if (!engine::Physics::Raycast(camera->ScreenPointToRay(engine::Input::mousePosition()), hit, kRayLength))

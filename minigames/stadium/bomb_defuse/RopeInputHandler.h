@@ -5,7 +5,6 @@
 #include "engine/objects/Ref.h"
 
 namespace engine {
-class Camera;
 class GameObject;
 }
 
@@ -20,8 +19,7 @@ public:
     float plugMoveSpeed = 5.0f;
     bool anyInputPressed = false;
     engine::Ref<engine::GameObject> selectedPlug;
-    engine::Ref<RopeGameManager> gameManager;
-    engine::Ref<engine::Camera> gameCamera;
+    engine::Ref<RopeGameManager> gameManager;  // its level's camera casts every ray
 
     void Awake() override;
     void OnDestroy() override;

@@ -29,10 +29,7 @@ bool RopeLevelManager::LoadLevel() {
     fakeLevelValue = std::clamp(fakeLevelValue, 0, static_cast<int>(levels.size()) - 1);
     const RopeData& record = levels[static_cast<size_t>(fakeLevelValue)];
     if (auto* build = editor.Get()) build->ShowRopeLevel(record);
-    if (auto* game = gameManager.Get()) {
-        game->isTest = isTest;
-        game->SetupGame(record.defuseTime);
-    }
+    if (auto* game = gameManager.Get()) game->SetupGame(record.defuseTime);
     if (resetables.empty()) CollectResetables();
     for (auto* r : resetables) r->Reseting();
     if (!levelHolderPrefabs.empty())

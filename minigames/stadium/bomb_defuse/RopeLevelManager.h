@@ -22,7 +22,9 @@ class RopeLevelEditor;
 
 class RopeLevelManager : public Singleton<RopeLevelManager>, public ILevel, public ILevelStatus {
 public:
+    // Test mode: the level loads itself at the start and the countdown never runs.
     bool isTest = false;
+    // Authoring mode: the untangled test never runs, so a layout can be posed by hand.
     bool isLevelCreate = false;
     std::vector<RopeData> levels;
     engine::Ref<RopeLevelEditor> editor;

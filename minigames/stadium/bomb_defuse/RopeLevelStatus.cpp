@@ -6,8 +6,11 @@
 #include <cmath>
 #include <string>
 
+#include "core/tolvi/RagdollController.h"
+#include "engine/anim/Animator.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/Rope.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextMeshPro.h"
@@ -42,6 +45,23 @@ std::string Screen(const engine::Camera* cam, engine::Vector3 world) {
     if (!cam) return "?";
     const engine::Vector3 p = cam->WorldToScreenPoint(world);
     return fmt::format("({:.0f},{:.0f})", p.x, p.y);
+}
+
+// The state an animator is in, or blending into.
+std::string AnimatorState(const engine::Animator* animator) {
+    if (!animator) return "-";
+    const engine::AnimatorStateInfo info =
+        animator->IsInTransition(0) ? animator->GetNextAnimatorStateInfo(0) : animator->GetCurrentAnimatorStateInfo(0);
+    for (const char* name : {"Idle", "Scare", "Win", "Fail", "CoverDefault", "Rotate", "Default", "Shake"})
+        if (info.IsName(name)) return name;
+    return "?";
+}
+
+bool Thrown(const TolviHelper::RagdollController* doll) {
+    if (!doll) return false;
+    for (const auto& body : doll->rigidbodies)
+        if (body && !body->isKinematic()) return true;
+    return false;
 }
 
 }  // namespace
@@ -84,7 +104,12 @@ std::string RopeLevelManager::LevelStatusLine() const {
             const engine::GameObject& key = pad.GetChild(k)->gameObject();
             if (key.CompareTag("Button")) line += fmt::format(" {}{}", key.name.substr(4), Screen(cam, key.transform().position()));
         }
+        const auto* display = front ? front->gameObject().GetComponent<engine::Animator>() : nullptr;
+        line += " display " + AnimatorState(display);
     }
+    line += fmt::format(" character {} {} head {} area {} ragdoll {}", game->currentCharIndex,
+                        AnimatorState(game->CurrentAnimator()), AnimatorState(game->CurrentHead()),
+                        AnimatorState(game->AreaAnimator()), Thrown(game->CurrentRagdoll()) ? "on" : "off");
     return line;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rope.h"
 #include "engine/time/Time.h"
 #include "minigames/stadium/bomb_defuse/RopeCollisionCalculator.h"
 #include "minigames/stadium/bomb_defuse/RopeGameManager.h"
@@ -77,6 +78,9 @@ void RopeMovementController::Update() {
     const float dt = engine::Time::deltaTime();
     engine::Transform& t = transform();
 
+    // Every press binds the rope's end to this plug again, so a rope rebound elsewhere follows its plug.
+    if (engine::Input::GetMouseButtonDown(0))
+        if (engine::Rope* rope = myRope.Get()) rope->BindFirstNode(&t);
     if (engine::Input::GetMouseButton(0) && !goingUp && isDrag) {
         engine::GameObject* below = Below(t);
         float dx = std::clamp(engine::Input::GetAxis("Mouse X") * sensitivity * engine::Mathf::Deg2Rad, -0.5f, 0.5f);

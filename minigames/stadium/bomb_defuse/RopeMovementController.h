@@ -6,6 +6,10 @@
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
 
+namespace engine {
+class Rope;
+}
+
 namespace BombDefuseLevel {
 
 class RopeGameManager;
@@ -13,6 +17,7 @@ class RopeGameManager;
 class RopeMovementController : public engine::Behaviour, public TolviHelper::IResetable {
 public:
     engine::Ref<RopeGameManager> gameManager;
+    engine::Ref<engine::Rope> myRope;  // the rope whose first node is this plug
     bool keepMoving = false;
     bool goingUp = false;
     bool goingDown = false;

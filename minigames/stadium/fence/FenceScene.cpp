@@ -23,6 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIText.h"
+#include "minigames/shared/SceneBodies.h"
 #include "minigames/shared/charselect/CrowdKit.h"
 #include "minigames/stadium/fence/FenceCharacterController.h"
 #include "minigames/stadium/fence/FenceContent.h"
@@ -47,26 +48,14 @@ using MainSceneNew::Widgets::Child;
 using MainSceneNew::Widgets::LabelOf;
 using MainSceneNew::Widgets::RefOf;
 using MainSceneNew::Widgets::ShowTextId;
+using SceneBodies::Box;
+using SceneBodies::KinematicBody;
 using CharacterSelect::CharacterSelector;
-using CharacterSelect::MaterialPtr;
+using CharacterSelect::CrowdKit::DressLook;
 using CharacterSelect::CrowdKit::MeshChild;
 using CharacterSelect::CrowdKit::PlainMaterial;
 using CharacterSelect::CrowdKit::SkinnedChild;
 using CharacterSelect::CrowdKit::TeamMaterials;
-
-engine::BoxCollider& Box(GameObject& go, Vector3 size, Vector3 center, bool trigger) {
-    auto& box = go.AddComponent<engine::BoxCollider>();
-    box.SetSize(size);
-    box.SetCenter(center);
-    box.SetIsTrigger(trigger);
-    return box;
-}
-
-void KinematicBody(GameObject& go) {
-    auto& body = go.AddComponent<engine::Rigidbody>();
-    body.SetIsKinematic(true);
-    body.SetUseGravity(false);
-}
 
 // Every selectable officer stands behind the fence; the selected one shows.
 void BuildOfficers(GameObject& root, FenceCharacterController& people) {
@@ -103,26 +92,7 @@ void BuildWalker(GameObject& crowd, int32_t id, FenceCharacterController& people
     walker.animator = RefOf(gaitAnimator);
     auto& dresser = body.AddComponent<CharacterSelector>();
     dresser.type = FenceContent::WalkerType(id);
-    GameObject& look = Child(body, "Look");
-    const engine::Color grey{0.5f, 0.5f, 0.5f, 1};
-    dresser.bodyRef = {SkinnedChild(look, "Head", 1, grey), SkinnedChild(look, "LowerBody", 2, grey), SkinnedChild(look, "UpperBody", 1, grey)};
-    if (dresser.type == CharacterSelect::CharacterType::Default)
-        dresser.defRef = {MeshChild(look, "JesterHat"), MeshChild(look, "Scarf"), MeshChild(look, "Cap")};
-    if (dresser.type == CharacterSelect::CharacterType::Fan)
-        dresser.fanRef = {MeshChild(look, "JesterHat"), MeshChild(look, "Scarf"), MeshChild(look, "Cap"), SkinnedChild(look, "Shirt", 1, grey)};
-    if (dresser.type == CharacterSelect::CharacterType::Football)
-        dresser.footRef = {SkinnedChild(look, "Shirt", 1, grey), SkinnedChild(look, "Shoes", 1, grey), SkinnedChild(look, "Shorts", 1, grey),
-                           SkinnedChild(look, "Socks", 2, grey)};
-    GameObject& head = Child(look, "HeadObjects", {0, 1.6f, 0});
-    const char* kinds[4] = {"Beard", "Glasses", "Hair", "Hat"};
-    std::vector<engine::Ref<GameObject>>* lists[4] = {&dresser.headObjects.beards, &dresser.headObjects.glasses,
-                                                      &dresser.headObjects.hairs, &dresser.headObjects.hats};
-    for (int k = 0; k < 4; ++k)
-        for (int i = 0; i < 3; ++i) {
-            GameObject& item = Child(head, fmt::format("{}_{}", kinds[k], i));
-            item.SetActive(false);
-            lists[k]->push_back(RefOf(item));
-        }
+    DressLook(body, dresser, 3);
     people.immiPeople.push_back(RefOf(walker));
     people.selectors.push_back(RefOf(dresser));
     body.SetActive(false);

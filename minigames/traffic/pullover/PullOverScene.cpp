@@ -10,7 +10,6 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -31,6 +30,7 @@
 #include "flow/scenes/SkipAdWidgets.h"
 #include "minigames/shared/handsearch/HandDragSearch.h"
 #include "minigames/shared/handsearch/HandSearchUI.h"
+#include "minigames/shared/handsearch/SearchHandsScene.h"
 #include "minigames/shared/handsearch/SearchObject.h"
 #include "minigames/traffic/pullover/AggressiveDriver.h"
 #include "minigames/traffic/pullover/DrugedDriver.h"
@@ -436,28 +436,10 @@ void Build(engine::Scene& scene) {
     // The frisk hands: the drag object carries the trigger that meets the search spots.
     GameObject& handsObject = Child(root, "SearchHands");
     auto& hands = handsObject.AddComponent<HandSearch::HandDragSearch>();
-    AddAnimator(handsObject, "PullOverHands.json");
-    auto& handsCollider = handsObject.AddComponent<engine::SphereCollider>();
-    handsCollider.SetIsTrigger(true);
-    handsCollider.SetRadius(0.2f);
-    auto& body = handsObject.AddComponent<engine::Rigidbody>();
-    body.SetIsKinematic(true);
-    body.SetUseGravity(false);
-    GameObject& leftGlove = Child(handsObject, "LeftHand", {-0.15f, 0, 0});
-    GameObject& rightGlove = Child(handsObject, "RightHand", {0.15f, 0, 0});
-    leftGlove.SetActive(false);
-    rightGlove.SetActive(false);
-    hands.hands = {RefOf(leftGlove), RefOf(rightGlove)};
-    hands.fillSpeed = 1.25f;
+    HandSearch::BuildSearchHands(handsObject, hands, "PullOverHands.json", 0.2f, -1.0f, 1.0f, -1.2f, 0.5f);
     hands.fillBarUI = RefOf(fill);
-    hands.dragMovementData.dragObject = RefOf(handsObject.transform());
-    hands.dragMovementData.xMin = -1.0f;
-    hands.dragMovementData.xMax = 1.0f;
-    hands.dragMovementData.yMin = -1.2f;
-    hands.dragMovementData.yMax = 0.5f;
     hands.dragMovementData.interpolationDivider = 300.0f;
     hands.dragMovementData.interpolationSpeed = 10.0f;
-    hands.dragMovementData.moveType = MoreUtils::DragMovement::MovementType::XY;
     hands.UIController = RefOf(ui);
     hands.foundItemTransform = ui.foundItemTransform;
 

@@ -23,10 +23,10 @@
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIText.h"
 #include "core/scenekit/SceneWidgets.h"
-#include "minigames/shared/fightkit/Baton.h"
+#include "minigames/shared/SceneBodies.h"
 #include "minigames/shared/fightkit/BatonManager.h"
+#include "minigames/shared/fightkit/FightKitScene.h"
 #include "minigames/shared/fightkit/MenEvent.h"
-#include "minigames/shared/fightkit/RedFrameEvent.h"
 #include "minigames/shared/fightkit/ResisterHitManager.h"
 #include "minigames/shared/fightkit/TazerManager.h"
 #include "minigames/traffic/streetcop/BodySearchAnimEventController.h"
@@ -61,6 +61,8 @@ using MainSceneNew::Widgets::AddImage;
 using MainSceneNew::Widgets::AddText;
 using MainSceneNew::Widgets::Child;
 using MainSceneNew::Widgets::ShowTextId;
+using SceneBodies::Box;
+using SceneBodies::KinematicBody;
 
 constexpr int kOfficerSkins = 4;
 constexpr int kDogs = 2;
@@ -71,20 +73,6 @@ engine::PathCreator& AddPath(GameObject& parent, const std::string& name, const 
     for (const auto& a : anchors) points.push_back(StreetPatrolContent::At(a));
     if (points.size() >= 2) path.SetBezierPath(engine::BezierPath(points));
     return path;
-}
-
-engine::BoxCollider& AddBox(GameObject& go, Vector3 size, Vector3 center, bool trigger) {
-    auto& box = go.AddComponent<engine::BoxCollider>();
-    box.SetSize(size);
-    box.SetCenter(center);
-    box.SetIsTrigger(trigger);
-    return box;
-}
-
-void AddKinematicBody(GameObject& go) {
-    auto& body = go.AddComponent<engine::Rigidbody>();
-    body.SetUseGravity(false);
-    body.SetIsKinematic(true);
 }
 
 CopPatrol::SwiperDir DirOf(const std::string& name) {
@@ -107,7 +95,7 @@ struct Shared {
 CopPatrol::NpcController& BuildNpc(GameObject& layout, const StreetPatrolContent::Npc& data, const Shared& shared) {
     GameObject& go = Child(layout, data.name, StreetPatrolContent::At(data.position));
     go.transform().SetLocalEulerAngles({0.0f, data.yaw, 0.0f});
-    AddBox(go, {0.8f, 1.8f, 0.8f}, {0.0f, 0.9f, 0.0f}, false);
+    Box(go, {0.8f, 1.8f, 0.8f}, {0.0f, 0.9f, 0.0f}, false);
     GameObject& body = go.CreateChild("Body");
     AddAnimator(body, "StreetCopNpc.json");
     body.AddComponent<MenEvent>().hitManager = shared.counter;
@@ -139,7 +127,7 @@ CopPatrol::NpcController& BuildNpc(GameObject& layout, const StreetPatrolContent
     }
     for (size_t i = 0; i < data.contraband.size(); ++i) {
         GameObject& item = Child(go, "Item" + std::to_string(i), {0.0f, 1.0f + 0.1f * static_cast<float>(i), 0.1f});
-        AddBox(item, {0.3f, 0.3f, 0.3f}, Vector3::zero, false).SetEnabled(false);
+        Box(item, {0.3f, 0.3f, 0.3f}, Vector3::zero, false).SetEnabled(false);
         auto& contraband = item.AddComponent<ContrabandItemController>();
         contraband.itemLocalId = data.contraband[i].itemLocalId;
         contraband.outlines.emplace_back(item.AddComponent<engine::Outline>());
@@ -157,7 +145,7 @@ CopPatrol::NpcController& BuildNpc(GameObject& layout, const StreetPatrolContent
         mover.runPath = AddPath(layout, data.name + "_RunPath", shared.road->run);
         npc.speedMin = 10.0f;
         npc.speedMax = 10.5f;
-        AddKinematicBody(go);
+        KinematicBody(go);
     }
     return npc;
 }
@@ -194,12 +182,7 @@ void BuildFightKit(engine::Scene& scene, Shared& shared, engine::Camera& camera)
     GameObject& canvas = shared.ui->gameObject();
     GameObject& kit = scene.CreateGameObject("FightKit");
 
-    GameObject& frame = UIBuilder::CreateStretched(canvas, "RedFrame");
-    frame.AddComponent<engine::Image>().sprite = "red_frame";
-    frame.GetComponent<engine::Image>()->raycastTarget = false;
-    AddAnimator(frame, "RedFrame.json");
-    frame.AddComponent<RedFrameEvent>();
-    frame.SetActive(false);
+    GameObject& frame = FightKitScene::RedFrame(canvas);
 
     GameObject& counterObj = kit.CreateChild("KnifeCounter");
     auto& counter = counterObj.AddComponent<ResisterHitManager>();
@@ -212,49 +195,17 @@ void BuildFightKit(engine::Scene& scene, Shared& shared, engine::Camera& camera)
     shared.counter = &counter;
 
     engine::Ref<CopPatrol::StreetCop_UIManager> ui(shared.ui);
-    GameObject& batonTool = kit.CreateChild("BatonTool");
-    auto& baton = batonTool.AddComponent<BatonManager>();
-    baton.camTra = camera.transform();
-    baton.hitManager = counter;
-    GameObject& batonObj = Child(batonTool, "Baton", {-6.6f, 0.7f, -6.6f});
-    baton.batonAnimator = AddAnimator(batonObj, "FightBaton.json");
-    batonObj.AddComponent<Baton>().batonManager = baton;
-    batonObj.SetActive(false);
-    for (int i = 0; i < 3; ++i) {
-        auto& effect = batonTool.CreateChild("HitEffect" + std::to_string(i)).AddComponent<engine::ParticleSystem>();
-        effect.gameObject().SetActive(false);
-        baton.hitEffects.emplace_back(effect);
-    }
-    GameObject& batonHint = UIBuilder::CreateElement(canvas, "BatonTutorial", {700, 120}, {0, -500});
-    ShowTextId(AddText(batonHint, "Text", {700, 120}, {0, 0}), 3312, "Hold the baton on him!");
-    batonHint.SetActive(false);
-    baton.tutorial = batonHint;
+    BatonManager& baton = FightKitScene::BatonTool(kit, canvas, camera, counter);
     baton.OnEndEvent.AddPersistentListener([ui] {
         if (ui) ui->Button_OnArrestPressed();
     });
-    batonTool.SetActive(false);
-
-    GameObject& tazerTool = kit.CreateChild("TazerTool");
-    auto& tazer = tazerTool.AddComponent<TazerManager>();
-    tazer.camTra = camera.transform();
-    tazer.hitManager = counter;
-    auto& aim = AddImage(canvas, "TaserAim", "taser_aim", {120, 120}, {0, 0});
-    aim.gameObject().SetActive(false);
-    tazer.aimObj = UIBuilder::Rect(aim.gameObject());
-    auto& electric = tazerTool.CreateChild("Electric").AddComponent<engine::ParticleSystem>();
-    electric.gameObject().SetActive(false);
-    tazer.hitEffect = electric;
-    GameObject& tazerHint = UIBuilder::CreateElement(canvas, "TaserTutorial", {700, 120}, {0, -500});
-    ShowTextId(AddText(tazerHint, "Text", {700, 120}, {0, 0}), 3313, "Aim and release to fire!");
-    tazerHint.SetActive(false);
-    tazer.tutorial = tazerHint;
+    TazerManager& tazer = FightKitScene::TazerTool(kit, canvas, camera, counter);
     tazer.OnStartEvent.AddPersistentListener([ui] {
         if (ui) ui->OnTazeNPC();
     });
     tazer.OnEndEvent.AddPersistentListener([ui] {
         if (ui) ui->Button_OnArrestPressed();
     });
-    tazerTool.SetActive(false);
     shared.ui->batonManager = baton;
     shared.ui->tazerManager = tazer;
     shared.ui->lightEffetTR = kit.CreateChild("TaserLight").transform();
@@ -273,7 +224,7 @@ void BuildChaseRoad(engine::Scene& scene, const StreetPatrolContent& content, St
         for (size_t i = 0; i < dirs.size(); ++i) {
             GameObject& item = Child(items, std::string(lane) + std::to_string(i), {0.0f, 0.0f, 0.0f});
             // The obstacle spans the road: the officer meets it whichever lane it stands in.
-            AddBox(item, {4.0f, 1.5f, 0.6f}, {0.0f, 0.75f, 0.0f}, true);
+            Box(item, {4.0f, 1.5f, 0.6f}, {0.0f, 0.75f, 0.0f}, true);
             item.AddComponent<CopPatrol::DodgeItemController>().ItemDir = DirOf(dirs[i]);
             item.SetActive(false);
             out.emplace_back(item.transform());
@@ -319,9 +270,9 @@ Shared BuildRig(engine::Scene& scene, const StreetPatrolContent* content) {
     character.swipeDetector = swipe;
     character.policeMover = mover;
     character.completedCheckAmount = content->completedCheckAmount;
-    auto& runCollider = AddBox(officer, {1.0f, 1.8f, 1.0f}, {0.0f, 0.9f, 0.0f}, true);
+    auto& runCollider = Box(officer, {1.0f, 1.8f, 1.0f}, {0.0f, 0.9f, 0.0f}, true);
     character.myRunCollider = runCollider;
-    AddKinematicBody(officer);
+    KinematicBody(officer);
     GameObject& skins = officer.CreateChild("PoliceHolder");
     character.policeHolder = skins.transform();
     for (int i = 0; i < kOfficerSkins; ++i) {
@@ -347,8 +298,8 @@ Shared BuildRig(engine::Scene& scene, const StreetPatrolContent* content) {
     cam.verticalTrackedObject = aimV.transform();
     GameObject& pivot = camObj.CreateChild("FindPivot");
     GameObject& finder = pivot.CreateChild("FindCollider");
-    AddBox(finder, {4.0f, 3.0f, 10.0f}, {0.0f, 0.0f, 6.0f}, true);
-    AddKinematicBody(finder);
+    Box(finder, {4.0f, 3.0f, 10.0f}, {0.0f, 0.0f, 6.0f}, true);
+    KinematicBody(finder);
     auto& find = finder.AddComponent<CopPatrol::CharFindCollider>();
     cam.characterFindCollider = find;
     cam.characterFindTransform = pivot.transform();

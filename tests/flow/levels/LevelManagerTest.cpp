@@ -7,6 +7,8 @@
 #include "core/events/ZeltaBus.h"
 #include "engine/time/Time.h"
 #include "flow/LevelFlowFixture.h"
+#include "flow/narrator/CaptainController.h"
+#include "flow/scenes/NarratorContent.h"
 #include "progression/RankManager.h"
 
 using namespace level_flow_test;
@@ -247,6 +249,45 @@ TEST_F(LevelManagerTest, AChaseLoadUnloadsTheLevelWhenIncrementalAndMarksTheChoi
     }
 }
 
+TEST_F(LevelManagerTest, OnlyANormalLevelGetsTheNarratorsIntroductionOfItsType) {
+    // The narrator as the main scene places it.
+    MainSceneNew::BuildNarrator(*engine::SceneManager::GetSceneByName(kMainScene));
+    world.Step();
+    CaptainController* captain = CaptainController::instance();
+    ASSERT_NE(captain, nullptr);
+    DataModel::IsCaptainShowedLevels().SetValue(std::make_shared<std::vector<bool>>(14, false));
+    // Level 19 of the built-in order is type 1. Nothing normal has been loaded before the last case,
+    // so the index of the last normal level still reads 0.
+    DataModel::CurrentLevel().SetValue(19);
+    struct Case {
+        const char* label;
+        LoadType type;
+        std::vector<int32_t> lines;  // the narrator's active and queued lines
+        std::vector<bool> introduced;
+    };
+    std::vector<bool> none(14, false);
+    std::vector<bool> pullOver = none;
+    pullOver[1] = true;
+    const std::vector<Case> cases{
+        {"the stadium operation", LoadType::OperationShoot, {}, none},
+        {"the bus operation", LoadType::OperationBomb, {}, none},
+        {"the tribune mission", LoadType::OperationTribune, {}, none},
+        {"a chase", LoadType::Catch, {}, none},
+        {"a normal level of type 1", LoadType::Load, {891}, pullOver},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ASSERT_TRUE(ShowAndWait(c.type));
+        ASSERT_NE(LoadedProbe(), nullptr);
+        std::vector<int32_t> lines;
+        if (captain->captainInUse) lines.push_back(captain->activeQueue.localID);
+        for (const CaptainData& line : captain->captainQueue) lines.push_back(line.localID);
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_EQ(*DataModel::IsCaptainShowedLevels().Value(), c.introduced);
+        UnloadAndSettle();
+    }
+}
+
 TEST_F(LevelManagerTest, OperationLoadsPickTheirSceneAndIdAndShowTheCloseButton) {
     for (const char* name : {"ProbeStadium_A", "ProbeStadium_B", "ProbeStadium_C", "ProbeBusTwo", "ProbeRescue"})
         RegisterProbe(name);
@@ -265,8 +306,7 @@ TEST_F(LevelManagerTest, OperationLoadsPickTheirSceneAndIdAndShowTheCloseButton)
          "bus_escape", 7, "ProbeStadium_B", "stadium", 4000},
         {"the seat puzzle listed as the one stadium mission", LoadType::OperationShoot, {"stadium_jam"}, "bus_escape", 7,
          "stadium_jam", "stadium", 4000},
-        // Entry 1 of the operation scenes is the rescue's place: it loads only when no mission is listed.
-        {"no stadium missions listed", LoadType::OperationShoot, {}, "bus_escape", 7, "ProbeRescue", "stadium", 77},
+        {"no stadium missions listed", LoadType::OperationShoot, {}, "bus_escape", 7, "ProbeRescue", "stadium", 4000},
         {"bus", LoadType::OperationBomb, {}, "bus_escape", 0, "bus_escape", "bus", 3000},
         {"another bus scene keeps the id", LoadType::OperationBomb, {}, "ProbeBusTwo", 0, "ProbeBusTwo", "bus", 77},
         {"tribune", LoadType::OperationTribune, {}, "bus_escape", 0, "TribuneCleanup", "tribune", 6000},

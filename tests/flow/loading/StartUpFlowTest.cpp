@@ -29,6 +29,8 @@
 #include "flow/levels/Transition.h"
 #include "minigames/checkpoint/airport/AirPortManager.h"
 #include "minigames/checkpoint/airport/AirportScene.h"
+#include "minigames/stadium/fence/FencePushData.h"
+#include "persistence/IslandDataModel.h"
 #include "services/ServicesFixture.h"
 #include "support/ProcessReset.h"
 #include "support/StandInLevel.h"
@@ -278,6 +280,57 @@ TEST_F(StartUpFlowTest, TheAirportLevelShowsTheEnvironmentOfItsDayAndHidesItAtIt
         zelta::testsupport::ForgetLevels();
     }
     engine::SceneRegistry::Unregister(AirPort::AirportScene::kSceneName);
+}
+
+// The same scene with analytics left to the start-up, as in play: the client starts when the remote
+// configuration arrives, after the start has written its user properties.
+class StartUpAnalyticsTest : public services_test::ServicesTest {
+protected:
+    StartUpAnalyticsTest() {
+        engine::PlayerPrefs::Open(world.dataDir());
+        Localizator::InitializeLocalizator();
+    }
+    ~StartUpAnalyticsTest() override {
+        world.runtime().Scenes().UnloadEverything();
+        ForgetProcessState();
+    }
+};
+
+TEST_F(StartUpAnalyticsTest, TheStartsUserPropertiesReachAnalyticsOnceItHasStarted) {
+    // A returning player whose install already sent its base properties.
+    DataModel::CurrentLevel().SetValue(4);
+    DataModel::CharacterSelectionEnded().SetValue(true);
+    DataModel::UpdatedUserPropertySet_2().SetValue(true);
+    DataModel::IsFirstPropertySet().SetValue(true);
+    DataModel::TotalSessionCount().SetValue(6);
+    DataModel::CurrentBadgeAmount().SetValue(12);
+    ZeltaSDK::IslandDataModel::CurrentIslandIndex().SetValue(1);
+    FencePushData::FenceThresholdIndex().SetValue(2);
+
+    MainSceneNew::Register();
+    world.LoadScene(MainSceneNew::kSceneName);
+    world.Step();
+    ASSERT_FALSE(AmplitudeManager::isInit()) << "the start is meant to run before analytics";
+    world.StepSeconds(3.0);
+    ASSERT_TRUE(AmplitudeManager::isInit());
+
+    using sdk::analytics::UserPropertyValue;
+    const std::vector<std::pair<std::string, UserPropertyValue>> expected{
+        {"total_sessions", 7},
+        {"nb_active_days", DataModel::NumberOfActiveDays().Value()},
+        {"current_badge_balance", 12},
+        // The league's first start on this save begins its cups anew.
+        {"current_trophy_balance", DataModel::CurrentCupsAmount().Value()},
+        {"current_island_name", 1},
+        {"current_island_number", std::string("Manhattan")},
+        {"max_fence_milestone", 2},
+    };
+    for (const auto& [name, value] : expected) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(analytics->LastUserProperty(name), std::optional<UserPropertyValue>(value));
+    }
+    // Written by the start of a first install only.
+    EXPECT_EQ(analytics->LastUserProperty("current_city"), std::nullopt);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Image.h"
 #include "flow/ResultPanelsFixture.h"
+#include "liveops/ShooterUIManager.h"
 
 using namespace result_panels_test;
 
@@ -107,6 +110,60 @@ TEST_F(FailPanelTest, ALostLevelIsReplayedOnceAfterTheRewardedVideo) {
     EXPECT_FALSE(transition->isFromReplay) << "the closing Unload used the replay marker";
     EXPECT_EQ(DataModel::CurrentLevel().Value(), 0);
     EXPECT_EQ(DataModel::RankIndex().Value(), 0);
+}
+
+TEST_F(FailPanelTest, ALostStadiumMissionReopensItsListOnTheWayBackButNotOverItsReplay) {
+    // A returning player past the list's unlock, on the main page; the stadium mission plays the probe.
+    DataModel::CurrentLevel().SetValue(5);
+    world.StepSeconds(1.0);
+    // The scene's own builder comes back however the test ends.
+    struct StadiumProbe {
+        std::optional<engine::SceneBuilder> previous;
+        StadiumProbe() {
+            if (const engine::SceneBuilder* shipped = engine::SceneRegistry::Find("stadium_jam")) previous = *shipped;
+            engine::SceneRegistry::Register("stadium_jam", [](engine::Scene& scene) {
+                scene.CreateGameObject("stadium_jam").AddComponent<ProbeLevel>().sceneName = "stadium_jam";
+            });
+        }
+        ~StadiumProbe() {
+            if (previous)
+                engine::SceneRegistry::Register("stadium_jam", *previous);
+            else
+                engine::SceneRegistry::Unregister("stadium_jam");
+        }
+    } probe;
+    ShooterUIManager* list = engine::FindObjectOfType<ShooterUIManager>(true);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->shooterPanelObj);
+
+    struct Case {
+        const char* label;
+        const char* button;
+        bool listShown;
+        bool levelRunning;
+    };
+    // Lost, replayed, lost again and left.
+    transition->Show(Transition::LoadType::OperationShoot, nullptr);
+    ASSERT_TRUE(StepUntilUncovered());
+    for (const Case c : {Case{"replay", kReplay, false, true}, Case{"continue", kContinue, true, false}}) {
+        SCOPED_TRACE(c.label);
+        ProbeLevel* level = LoadedProbe();
+        ASSERT_NE(level, nullptr);
+        level->ReportOperationFail(true, 0.0f);
+        world.Step(2);
+        ASSERT_TRUE(Shown(kFail));
+        ASSERT_TRUE(Shown(kReplay));
+
+        ads->rewardedReady = true;
+        TapPath(c.button);
+        if (ads->RewardedOnScreen()) ads->CloseRewarded(true);
+        if (ads->InterstitialOnScreen()) ads->CloseInterstitial();
+        ASSERT_TRUE(StepUntilUncovered());
+        EXPECT_FALSE(Shown(kFail));
+        EXPECT_EQ(list->shooterPanelObj->activeSelf(), c.listShown);
+        EXPECT_EQ(LevelManager::instance()->IsLevelPlaying(), c.levelRunning);
+        EXPECT_EQ(LoadedProbe() != nullptr, c.levelRunning);
+    }
 }
 
 TEST_F(FailPanelTest, AFailedVideoKeepsThePanelAndTicketsPayForOneReplayOnly) {

@@ -44,8 +44,8 @@ protected:
         game->camStartPos = engine::Vector3(0, 0, -10);
         game->camEndPos = engine::Vector3(0, 0, -2);
         for (auto** go : {&bomb, &area, &effect, &tutorial, &confetti}) *go = &world.CreateObject("Part");
-        game->bomb = engine::Ref<engine::GameObject>(bomb);
-        game->gameArea = engine::Ref<engine::GameObject>(area);
+        game->bomb = engine::Ref<engine::Transform>(&bomb->transform());
+        game->gameArea = engine::Ref<engine::Transform>(&area->transform());
         game->bomEffect = engine::Ref<engine::GameObject>(effect);
         game->tutorial = engine::Ref<engine::GameObject>(tutorial);
         game->confetti = {confetti};

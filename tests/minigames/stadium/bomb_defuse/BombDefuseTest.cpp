@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/TextMeshPro.h"
@@ -15,6 +16,7 @@
 #include "minigames/stadium/bomb_defuse/RopeCollisionCalculator.h"
 #include "minigames/stadium/bomb_defuse/RopeGameManager.h"
 #include "minigames/stadium/bomb_defuse/RopeInputHandler.h"
+#include "minigames/stadium/bomb_defuse/RopeLevelManager.h"
 
 namespace {
 
@@ -101,10 +103,17 @@ TEST_F(BombLevel, KeysActOnlyInTheKeypadStageAndTheSecondArmingCounts) {
 }
 
 
-TEST_F(BombLevel, TheWrongCodeShowsRedAndClearingKeepsTheWrongCount) {
+TEST_F(BombLevel, TheWrongCodeShakesTheRedDisplayAndClearingKeepsTheWrongCount) {
+    auto& shake = front->gameObject().AddComponent<engine::Animator>();
+    shake.AddState("Default", engine::AnimationClip{"still", 1.0f, true});
+    shake.AddState("Shake", engine::AnimationClip{"shake", 0.4f});
     game->SetState(RopeGameState::Defuse);
     keypad->SetBombDefuse();
-    Type({1, 2, 3, 4});
+    Type({1, 2, 3});
+    world.Step();
+    EXPECT_TRUE(shake.GetCurrentAnimatorStateInfo(0).IsName("Default"));
+    Type({4});
+    EXPECT_TRUE(shake.IsInTransition(0) && shake.GetNextAnimatorStateInfo(0).IsName("Shake"));
     EXPECT_EQ(front->color(), engine::Color(1, 0, 0, 1));
     EXPECT_TRUE(keypad->lockInput);
     keypad->ResetAfterWrong();
@@ -191,7 +200,10 @@ TEST_F(BombLevel, TheIntroLastsTwoAndAHalfSecondsAndTestModeNeverCountsDown) {
     EXPECT_EQ(game->gameState, RopeGameState::Play);
     world.StepSeconds(1.0);
     EXPECT_LT(game->timer, 20.0f);
-    game->isTest = true;
+    auto& level = world.CreateObject("Level").AddComponent<RopeLevelManager>();
+    game->levelManager = engine::Ref<RopeLevelManager>(&level);
+    world.Step();
+    level.isTest = true;  // the level's test mode, read by the game manager at every step
     const float held = game->timer;
     world.StepSeconds(1.0);
     EXPECT_FLOAT_EQ(game->timer, held);
@@ -251,6 +263,18 @@ TEST_F(Untangle, AResetInsideAContactNeverDrivesTheCountBelowZero) {
     calc->LinksParted(*b, *a);
     calc->LinksParted(*a, *b);  // an end for a pair no longer known
     EXPECT_EQ(calc->collidingRopeCount, 0);
+    calc->Tick(1.0f);
+    EXPECT_EQ(game->gameState, RopeGameState::Defuse);
+}
+
+TEST_F(Untangle, TheLevelsAuthoringModeHoldsTheTest) {
+    auto& level = world.CreateObject("Level").AddComponent<RopeLevelManager>();
+    game->levelManager = engine::Ref<RopeLevelManager>(&level);
+    level.isLevelCreate = true;
+    input->anyInputPressed = true;
+    calc->Tick(2.0f);
+    EXPECT_EQ(game->gameState, RopeGameState::Play) << "a layout being posed by hand is never judged";
+    level.isLevelCreate = false;
     calc->Tick(1.0f);
     EXPECT_EQ(game->gameState, RopeGameState::Defuse);
 }

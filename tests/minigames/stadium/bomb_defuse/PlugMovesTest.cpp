@@ -5,6 +5,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rope.h"
 #include "engine/testing/World.h"
 #include "minigames/stadium/bomb_defuse/RopeCollisionCalculator.h"
 #include "minigames/stadium/bomb_defuse/RopeGameManager.h"
@@ -20,7 +21,6 @@ class PlugMoves : public ::testing::Test {
 protected:
     PlugMoves() {
         game = &world.CreateObject("Game").AddComponent<RopeGameManager>();
-        game->isTest = true;
         game->SetState(RopeGameState::Play);
         calc = &world.CreateObject("Calc").AddComponent<RopeCollisionCalculator>();
         calc->gameManager = engine::Ref<RopeGameManager>(game);
@@ -103,6 +103,28 @@ TEST_F(PlugMoves, DragsAreClampedAndAReleaseWithoutAMoveLeavesThePlugLifted) {
     }
     EXPECT_NEAR(At(plug).x, 2.5f, 1e-4f) << "never beyond 2.5";
     EXPECT_TRUE(plug->isSwipe);
+}
+
+TEST_F(PlugMoves, EveryPressInPlayBindsTheRopesEndToItsPlugAgain) {
+    auto& rope = world.CreateObject("Rope").AddComponent<engine::Rope>();
+    plug->myRope = engine::Ref<engine::Rope>(&rope);
+    auto& elsewhere = world.CreateObject("Elsewhere");
+    struct Case {
+        RopeGameState state;
+        bool bound;
+    };
+    for (const Case& c : {Case{RopeGameState::Wait, false}, Case{RopeGameState::Play, true}, Case{RopeGameState::Defuse, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.state));
+        game->SetState(c.state);
+        rope.BindFirstNode(&elsewhere.transform());
+        world.Step();
+        EXPECT_EQ(rope.firstNodeObject(), &elsewhere.transform()) << "no press, no binding";
+        engine::Input::PressPointer({100, 100});
+        world.Step();
+        EXPECT_EQ(rope.firstNodeObject() == &plug->transform(), c.bound);
+        engine::Input::ReleasePointer();
+        world.Step();
+    }
 }
 
 }  // namespace

@@ -1,0 +1,116 @@
+// The game flow around operations and the start, through the real host: the narrator's word belongs
+// to the normal level on screen, the shooting operation's slot carries its own level id, a replayed
+// stadium mission keeps its list closed, and the start's user properties reach analytics.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "support/Console.h"
+#include "support/Process.h"
+#include "support/SaveFile.h"
+#include "support/Scenario.h"
+
+using namespace zelta::testsupport;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The stadium scenarios' player: past both mission lists' unlocks, with the rank the missions need.
+fs::path StadiumSave(const fs::path& dir) { return ReturningSave(dir, {{"CurrentLevel", 19}, {"RankIndex", 3}}); }
+
+ProcessResult PlayWithoutRemoteValues(const fs::path& data, const std::string& script) {
+    return RunHost({"--fixed-step", "--seed", "5", "--now", kScenarioNow, "--data-dir", data.string(), "--script",
+                    ScenarioScript(script).string(), "--remote-config-fail"});
+}
+
+// The last value of each user property sent, over all runs on the folder.
+nlohmann::json LastUserProperties(const fs::path& data) {
+    nlohmann::json last = nlohmann::json::object();
+    for (const auto& line : AnalyticsLines(data))
+        if (line.value("type", "") == "user_property") last[line["name"].get<std::string>()] = line["value"];
+    return last;
+}
+
+TEST(GameFlowE2E, AStadiumMissionOpensWithoutTheNarratorAndTheNextNormalLevelGetsItsIntroduction) {
+    const fs::path dir = FreshDir("zelta-e2e-flow-narrator");
+    const fs::path data = StadiumSave(dir);
+    const auto run = PlayWithoutRemoteValues(data, "stadium-then-level-narrator.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ASSERT_EQ(ScreenCount(run.out), 2) << run.out;
+
+    const std::string mission = Screen(run.out, 1);
+    EXPECT_TRUE(Has(mission, "scenes: MainSceneNew (active), stadium_jam\n")) << mission;
+    EXPECT_TRUE(Has(mission, "level: stadium jam | LEVEL 1 |")) << mission;
+    EXPECT_FALSE(Has(mission, "NarratorCanvas")) << "the street patrol's word over the seat puzzle: " << mission;
+
+    // Level 19 of the order is a pull-over: its own introduction.
+    const std::string level = Screen(run.out, 2);
+    EXPECT_TRUE(Has(level, "scenes: MainSceneNew (active), Level_Pullover\n")) << level;
+    EXPECT_TRUE(Has(level, "button \"CAPTAIN\" \"Speeders everywhere! Pull \\nthem over, check their \\npapers and "
+                           "decide: ticket or \\nlet them go. \" NarratorCanvas/View/SpeechBox: reachable"))
+        << level;
+    fs::remove_all(dir);
+}
+
+TEST(GameFlowE2E, AReplayedStadiumMissionPlaysAgainWithItsListClosed) {
+    const fs::path dir = FreshDir("zelta-e2e-flow-replay");
+    const fs::path data = StadiumSave(dir);
+    // The second mission, on its second sub-level: three moves to spend.
+    StoreInt(data, "StadCurrentMissionIndex", 1);
+    StoreInt(data, "StadiumJamSubLevelIndex", 1);
+    const auto run = PlayWithoutRemoteValues(data, "stadium-jam-budget-spent.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ASSERT_EQ(ScreenCount(run.out), 6) << run.out;
+
+    const std::string panel = Screen(run.out, 5);
+    EXPECT_TRUE(Has(panel, "panel FailPanel")) << panel;
+    const std::string again = Screen(run.out, 6);
+    EXPECT_TRUE(Has(again, "scenes: MainSceneNew (active), stadium_jam\n")) << again;
+    EXPECT_TRUE(Has(again, "level: stadium jam | LEVEL 2 | moves left 3 |")) << again;
+    EXPECT_FALSE(Has(again, "SwatMissionsList")) << "the mission list over the replayed level: " << again;
+    EXPECT_TRUE(Has(again, "Canvas/CloseMiniEventButton: reachable")) << again;
+    fs::remove_all(dir);
+}
+
+TEST(GameFlowE2E, TheRescueShooterLeftByItsCloseButtonReportsTheShootingOperationsId) {
+    const fs::path dir = FreshDir("zelta-e2e-flow-rescue-id");
+    const fs::path data = ReturningSave(dir, {{"CurrentLevel", 5}});
+    const auto run = PlayScript(data, ScenarioScript("rescue-close-at-once.txt"), 3, kScenarioNow);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_FALSE(Has(LastScreen(run.out), "rescue_shooter")) << LastScreen(run.out);
+    std::vector<std::string> ids;
+    for (const auto& line : AnalyticsLines(data))
+        if (line.value("name", "") == "LevelEnd" && line["properties"].value("result", "") == "back_button")
+            ids.push_back(line["properties"].value("level_id", ""));
+    EXPECT_EQ(ids, std::vector<std::string>{"4000"});
+    fs::remove_all(dir);
+}
+
+TEST(GameFlowE2E, TheStartsUserPropertiesReachAnalyticsOnceItHasStarted) {
+    const fs::path dir = FreshDir("zelta-e2e-flow-start-properties");
+    const fs::path data = ReturningSave(dir, {{"CurrentLevel", 7}});
+    StoreInt(data, "CurrentIslandIndex", 2);
+    StoreInt(data, "FenceThresholdIndex", 3);
+    StoreInt(data, "CurrentBadgeAmount", 40);
+    const auto run = RunConsole(data, "wait 8\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+
+    const nlohmann::json sent = LastUserProperties(data);
+    const nlohmann::json expected = {
+        {"total_sessions", StoredInt(data, "TotalSessionCount")},
+        {"nb_active_days", StoredInt(data, "NumberOfActiveDays")},
+        {"current_badge_balance", 40},
+        {"current_island_name", 2},
+        {"current_island_number", "Las Vegas"},
+        {"max_fence_milestone", 3},
+    };
+    for (const auto& [name, value] : expected.items()) EXPECT_EQ(sent.value(name, nlohmann::json()), value) << name;
+    fs::remove_all(dir);
+}
+
+}  // namespace
