@@ -53,13 +53,17 @@ TEST(RescueShooterE2E, TheOfferDeclinedAfterThreeSecondsTheWalkToPointOneAndTheC
 
     const std::string started = Screen(out, 3);
     EXPECT_FALSE(Has(started, "SwatGunPopup")) << started;
-    EXPECT_TRUE(Has(started, "level: rescue shooter | ammo 0 | kills 0/9 | health 100% | moving to point 1 of 3 | bots up 2: "
-                             "PistolBot_0 at (-3, 0, 22), PistolBot_1 at (3, 0, 23) | third person holding Pistol_1\n"))
+    EXPECT_TRUE(Has(started, "level: rescue shooter | ammo 0 | kills 0/9 | health 100% | officer 100/100 | hits taken 0 | moving to "
+                             "point 1 of 3 | bots up 2: PistolBot_0 patrol, health 40, no armour, at (-3, 0, 22); PistolBot_1 "
+                             "patrol, health 40, helmet 30, at (3, 0, 23) | third person holding Pistol_1\n"))
         << started;
 
-    // At point 1: first person, the own gun in hand with a full magazine.
+    // At point 1: first person, the own gun in hand with a full magazine; the bots saw the officer
+    // appear, ran to their firing positions and fire (a standing officer takes a sixth: 1 a hit).
     const std::string atPoint = Screen(out, 4);
-    EXPECT_TRUE(Has(atPoint, "| ammo 12 | kills 0/9 | health 100% | at point 1 of 3 | point bots down 0/3, waiting 1 | bots up 2: ")) << atPoint;
+    EXPECT_TRUE(Has(atPoint, "| ammo 12 | kills 0/9 | health 99% | officer 99/100 | hits taken 1 | at point 1 of 3 | point bots "
+                             "down 0/3, waiting 1 | bots up 2: PistolBot_0 combat, health 40, no armour, at (-3, 0, 20), screen "))
+        << atPoint;
     EXPECT_TRUE(Has(atPoint, "| in hand Pistol_1 | arms ready | magazine 12/12 |")) << atPoint;
     EXPECT_FALSE(Has(atPoint, "third person holding")) << atPoint;
 

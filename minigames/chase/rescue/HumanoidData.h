@@ -6,17 +6,17 @@
 namespace Rescue {
 
 struct HumanoidData {
-    int32_t maxHealth = 100;
+    int32_t maxHealth = 0;
     virtual ~HumanoidData() = default;
 };
 
-enum class BotState : int32_t { Patrol = 0, Combat = 1 };
+enum class BotState : int32_t { Patrol = 0, Combat = 1, Death = 2 };
 
 struct RescueBotData : HumanoidData {
-    float reloadTime = 2.0f;
-    float fireInterval = 1.0f;
-    int32_t damage = 5;
-    float hitChance = 0.5f;
+    float reloadDuration = 2.0f;       // seconds crouched while reloading
+    float fireRate = 1.0f;             // seconds between two shots
+    int32_t attackDamage = 10;         // one shot that hits the officer
+    float succesfulFireChange = 1.0f;  // 0..1: the chance that one shot hits
 };
 
 }  // namespace Rescue

@@ -6,6 +6,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
+#include "minigames/chase/rescue/BotProfile.h"
 
 namespace Rescue {
 
@@ -49,6 +50,16 @@ void RescueBotPool::Awake() {
     for (size_t i = 0; i < botPool.size(); ++i) {
         botPoolHolder[static_cast<int32_t>(i)] = &botPool[i];
         botPool[i].Init(ReturnPoolEvent);
+        // A bot goes back to the entry its profile names: one placed under another entry would be lost.
+        for (const auto& ref : botPool[i].bots) {
+            RescueEnemyBot* bot = ref.Get();
+            BotProfile* profile = bot ? bot->GetProfile() : nullptr;
+            if (!profile || profile->BotId == static_cast<int32_t>(i)) continue;
+            engine::Debug::LogError(fmt::format("RescueBotPool: {} names bot kind {} but stands in entry {}; it takes {}.",
+                                                bot->gameObject().name, profile->BotId, i, i),
+                                    this);
+            profile->BotId = static_cast<int32_t>(i);
+        }
     }
     activeBots.clear();
 }

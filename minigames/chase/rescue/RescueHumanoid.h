@@ -12,13 +12,8 @@ class RescueHumanoid : public engine::Behaviour {
 public:
     std::shared_ptr<const HumanoidData> humanoidData;
 
-    virtual void PlayWalkingAnimation() {}
-    virtual void StopWalkingAnimation() {}
-    virtual void GetHit(bool isHeadShot, int32_t Damage) {
-        (void)isHeadShot;
-        (void)Damage;
-    }
-    virtual void Death() {}
+    virtual void Attack() = 0;
+    virtual void Death() = 0;
 };
 
 }  // namespace Rescue

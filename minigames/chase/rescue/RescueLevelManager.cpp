@@ -55,6 +55,7 @@ void RescueLevelManager::LevelStart() {
         texts->SetSelectedWeaponType(id == 41 || id == 42 || id == 4 ? WeaponType::Shotgun : WeaponType::Pistol);
     started_ = true;
     ended_ = 0;
+    hitsTaken_ = 0;
     OnReset.Invoke();
     // The path before the level-start receivers: the intro camera reads point 1's duration from it.
     OnLevelStart_LevelData.Invoke(currentLevel);

@@ -87,6 +87,9 @@ public:
     bool HasPreLevelWeapon() const { return hasPreLevelWeapon; }
     // The last end of the level: 1 won, -1 lost, 0 none since the start.
     int8_t Ended() const { return ended_; }
+    // The bots' shots that reached the officer since the level start, for the console.
+    void CountOfficerHit() { ++hitsTaken_; }
+    int32_t HitsTaken() const { return hitsTaken_; }
     std::string LevelStatusLine() const override;
 
 private:
@@ -94,6 +97,7 @@ private:
     WeaponData preLevelWeaponData;
     bool started_ = false;
     int8_t ended_ = 0;  // 0 playing, 1 won, -1 lost
+    int32_t hitsTaken_ = 0;
 
     void OpenEnvirements();
 };

@@ -4,6 +4,8 @@
 
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "core/timers/MHelper.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIText.h"
@@ -14,6 +16,11 @@
 #include "minigames/chase/rescue/RescueCameraController.h"
 #include "minigames/chase/rescue/PathPointHolder.h"
 #include "minigames/chase/rescue/PlayerVitality.h"
+#include "minigames/chase/rescue/BotArmorHolder.h"
+#include "minigames/chase/rescue/BotProfile.h"
+#include "minigames/chase/rescue/EquipmentController.h"
+#include "minigames/chase/rescue/VitalitySystem.h"
+#include "minigames/chase/rescue/RescueBotBehaviour.h"
 #include "minigames/chase/rescue/RescueBotPool.h"
 #include "minigames/chase/rescue/RescueLevelManager.h"
 #include "minigames/chase/rescue/RescuePlayer.h"
@@ -25,6 +32,8 @@
 namespace Rescue {
 
 namespace {
+
+constexpr float kChestHeight = 1.2f;
 
 std::string TextOf(const engine::Ref<engine::UIText>& text) { return text ? text->text() : std::string("?"); }
 
@@ -41,7 +50,39 @@ std::string Offer(const SwatGunPopup& popup) {
     return line + (decline && decline->activeInHierarchy() ? " | buttons: accept, no thanks" : " | buttons: accept");
 }
 
-std::string Point(const PathController& path, const RescueBotPool* pool) {
+const char* StateName(BotState state) {
+    switch (state) {
+        case BotState::Patrol: return "patrol";
+        case BotState::Combat: return "combat";
+        case BotState::Death: return "down";
+    }
+    return "?";
+}
+
+// The piece the bot wears and what it still absorbs.
+std::string Armour(const RescueEnemyBot& bot) {
+    const EquipmentController* equipment = bot.GetComponent<EquipmentController>();
+    const BotArmorHolder* piece = equipment ? equipment->armorHolder.Get() : nullptr;
+    if (!piece || !piece->IsActive()) return "no armour";
+    return fmt::format("{} {}", piece->armorData.armorType == ArmorType::helmet ? "helmet" : "chest armour", piece->ArmorLeft());
+}
+
+// A bot: its state, health, armour, place and the screen point of its chest through the officer's eye.
+std::string BotLine(const RescueEnemyBot& bot, engine::Camera* cam) {
+    const RescueBotBehaviour* machine = bot.botBehaviour.Get();
+    const VitalitySystem* vitality = bot.GetComponent<VitalitySystem>();
+    std::string line = fmt::format("{} {}, health {}, {}", bot.gameObject().name, machine ? StateName(machine->currentState) : "?",
+                                   vitality ? vitality->GetHP() : 0, Armour(bot));
+    const engine::Vector3 p = bot.transform().position();
+    line += fmt::format(", at ({:.0f}, {:.0f}, {:.0f})", p.x, p.y, p.z);
+    if (cam && cam->gameObject().activeInHierarchy()) {
+        const engine::Vector3 screen = MHelper::GetCanvasPositionOfWorldObject(*cam, p + engine::Vector3(0.0f, kChestHeight, 0.0f));
+        line += screen.z > 0.0f ? fmt::format(", screen ({:.0f}, {:.0f})", screen.x, screen.y) : std::string(", behind");
+    }
+    return line;
+}
+
+std::string Point(const PathController& path, const RescueBotPool* pool, engine::Camera* cam) {
     const int32_t next = path.CurrentPoint();
     const int32_t count = static_cast<int32_t>(path.currentPathPoints.size());
     std::string line;
@@ -59,8 +100,7 @@ std::string Point(const PathController& path, const RescueBotPool* pool) {
         for (const auto& ref : pool->activeBots) {
             const RescueEnemyBot* bot = ref.Get();
             if (!bot || bot->isDead) continue;
-            const engine::Vector3 p = bot->transform().position();
-            up += fmt::format("{}{} at ({:.0f}, {:.0f}, {:.0f})", n ? ", " : "", bot->gameObject().name, p.x, p.y, p.z);
+            up += (n ? "; " : "") + BotLine(*bot, cam);
             ++n;
         }
         line += n ? fmt::format(" | bots up {}: {}", n, up) : std::string(" | bots up 0");
@@ -103,7 +143,10 @@ std::string RescueLevelStatus::Line(const RescueLevelManager& level, bool starte
         line += fmt::format(" | ammo {} | kills {}{} | health {:.0f}%", TextOf(ui->ammoText), TextOf(ui->killedEnemyText),
                             TextOf(ui->enemyTotalCountText), health ? health->fillAmount() * 100.0f : 0.0f);
     }
-    if (const PathController* path = level.pathController.Get()) line += Point(*path, level.botPool.Get());
+    if (const PlayerVitality* vitality = level.vitality.Get())
+        line += fmt::format(" | officer {}/{} | hits taken {}", vitality->healthPoints, vitality->baseHealthPoints, level.HitsTaken());
+    engine::Camera* eye = level.rotator ? level.rotator->cam.Get() : nullptr;
+    if (const PathController* path = level.pathController.Get()) line += Point(*path, level.botPool.Get(), eye);
     if (const RescueSkinController* skin = level.skinController.Get(); skin && skin->gameObject().activeInHierarchy())
         line += " | third person holding " + NameOf(skin->selectedWeaponTransform.Get());
     if (const RescuePlayer* player = level.player.Get(); player && player->CurrentWeapon())

@@ -39,6 +39,8 @@
 #include "minigames/chase/rescue/PathPointHolder.h"
 #include "minigames/chase/rescue/PlayerVitality.h"
 #include "minigames/chase/rescue/RescueBotPool.h"
+#include "minigames/chase/rescue/RescueBotTemplate.h"
+#include "minigames/chase/rescue/BotCombat.h"
 #include "minigames/chase/rescue/RescueCameraController.h"
 #include "minigames/chase/rescue/RescueDamageEffectController.h"
 #include "minigames/chase/rescue/RescueEnemyBot.h"
@@ -79,7 +81,7 @@ struct Point {
 };
 const std::vector<Point> kPath = {{{0, 0, 0}, {0, 0, 0}, false, 5.0f, 0.5f},
                                   {{0, 0, 12}, {0, 0, 0}, true, 4.0f, 0.5f},
-                                  {{6, 0, 24}, {0, 330, 0}, false, 3.0f, 1.0f},
+                                  {{6, 0, 24}, {0, 0, 0}, false, 3.0f, 1.0f},
                                   {{0, 0, 36}, {0, 0, 0}, true, 3.0f, 1.0f}};
 
 enum Kind : int32_t { kPistolBot = 0, kRifleBot = 1 };
@@ -112,6 +114,17 @@ WeaponData BotGun(int32_t kind) {
     gun.maxAmmo = kind == kRifleBot ? 30 : 12;
     gun.shootSound = kind == kRifleBot ? ZeltaSDK::WhichSound::ShooterBot_Rifle : ZeltaSDK::WhichSound::ShooterBot_Pistol;
     return gun;
+}
+
+// Pistol bots hit often and hard, rifle bots fire faster for less.
+RescueBotData BotNumbers(int32_t kind) {
+    RescueBotData data;
+    data.maxHealth = kind == kRifleBot ? 60 : 40;
+    data.reloadDuration = kind == kRifleBot ? 2.5f : 2.0f;
+    data.fireRate = kind == kRifleBot ? 0.5f : 1.0f;
+    data.attackDamage = kind == kRifleBot ? 6 : 10;
+    data.succesfulFireChange = kind == kRifleBot ? 0.25f : 0.35f;
+    return data;
 }
 
 std::string WeaponName(const WeaponData& w) {
@@ -167,6 +180,7 @@ struct Built {
     VfxPool* vfx = nullptr;
     WorldTextPool* texts = nullptr;
     BulletPool* bullets = nullptr;
+    EquipmentPool* armour = nullptr;
     ArsenalController* arsenal = nullptr;
     ArmHandler* arms = nullptr;
     PlayerRotator* rotator = nullptr;
@@ -196,12 +210,13 @@ void BuildPath(GameObject& root, Built& b) {
 
     // Crates and walls that stop bullets, each with its impact kind.
     GameObject& cover = Child(root, "Cover");
-    const std::vector<std::pair<Vector3, BulletMuzzleType>> obstacles = {{{0, 0.6f, 14}, BulletMuzzleType::wood},
-                                                                         {{6, 0.6f, 26}, BulletMuzzleType::metal},
-                                                                         {{0, 0.6f, 38}, BulletMuzzleType::stone}};
+    // Waist high: the officer fires over them standing and ducks behind them.
+    const std::vector<std::pair<Vector3, BulletMuzzleType>> obstacles = {{{0, 0.5f, 14}, BulletMuzzleType::wood},
+                                                                         {{12, 0.5f, 27}, BulletMuzzleType::metal},
+                                                                         {{0, 0.5f, 38}, BulletMuzzleType::stone}};
     for (size_t i = 0; i < obstacles.size(); ++i) {
         GameObject& crate = Child(cover, fmt::format("Obstacle_{}", i), obstacles[i].first);
-        crate.AddComponent<engine::BoxCollider>().SetSize({3, 1.2f, 1});
+        crate.AddComponent<engine::BoxCollider>().SetSize({3, 1.0f, 1});
         crate.AddComponent<RescueObstacle>(obstacles[i].second);
     }
 }
@@ -211,26 +226,33 @@ void BuildBots(GameObject& root, Built& b) {
     auto& pool = poolObject.AddComponent<RescueBotPool>();
     const std::vector<int32_t> perKind = BotsPerKind();
     const char* names[] = {"PistolBot", "RifleBot"};
+    engine::Transform* officer = b.path->playerWeaponTransform.Get();
+    engine::Ref<PathController> path(b.path);
+    engine::Ref<RescueUIManager> ui(b.ui);
+    engine::Ref<PlayerVitality> vitality(b.vitality);
+    RescueFeedbackContent::SceneLinks links;
+    links.camera = b.rotator->cam;
+    links.arsenal = RefOf(*b.arsenal);
+    links.armourPool = RefOf(*b.armour);
+    links.textPool = RefOf(*b.texts);
     for (size_t kind = 0; kind < perKind.size(); ++kind) {
         BotPoolData entry;
         entry.name = names[kind];
         for (int32_t i = 0; i < perKind[kind]; ++i) {
-            GameObject& go = Child(poolObject, fmt::format("{}_{}", names[kind], i));
-            go.tag = "Enemy";
-            auto& box = go.AddComponent<engine::BoxCollider>();
-            box.SetSize({0.8f, 1.8f, 0.8f});
-            box.SetCenter({0, 0.9f, 0});
-            auto& bot = go.AddComponent<RescueEnemyBot>();
-            go.AddComponent<HumanoidCollider>().OnGetHit.AddPersistentListener([ref = RefOf(bot)](std::shared_ptr<WorldTextData> hit) { if (ref) ref->GetDamage(hit->Damage); });
-            engine::Ref<PathController> path(b.path);
-            engine::Ref<RescueUIManager> ui(b.ui);
-            bot.OnDeath.AddPersistentListener([path] {
-                if (path) path->BotDeath();
+            const RescueBotTemplate::Bot made = RescueBotTemplate::Build(
+                poolObject, fmt::format("{}_{}", names[kind], i), static_cast<int32_t>(kind), officer, links,
+                [path, ui](RescueEnemyBot& bot) {
+                    bot.OnDeath.AddPersistentListener([path] {
+                        if (path) path->BotDeath();
+                    });
+                    bot.OnDeath.AddPersistentListener([ui] {
+                        if (ui) ui->IncreaseKilledEnemyCount();
+                    });
+                });
+            made.combat->OnDamagePlayer.AddPersistentListener([vitality](int32_t damage) {
+                if (vitality) vitality->GetHit(damage);
             });
-            bot.OnDeath.AddPersistentListener([ui] {
-                if (ui) ui->IncreaseKilledEnemyCount();
-            });
-            entry.bots.push_back(RefOf(bot));
+            entry.bots.push_back(RefOf(*made.bot));
         }
         pool.botPool.push_back(std::move(entry));
     }
@@ -259,6 +281,7 @@ void BuildPools(GameObject& root, Built& b, GameObject& canvas) {
     });
 
     auto& armour = Child(root, "EquipmentPool").AddComponent<EquipmentPool>();
+    b.armour = &armour;
     RescueFeedbackContent::FillEquipmentPool(armour);
 
     GameObject& textLayer = engine::UIBuilder::CreateStretched(canvas, "DamageTexts");
@@ -300,10 +323,12 @@ WeaponData Placed(WeaponData w) {
     w.startPosition = {0.0f, 0.0f, 0.1f};
     w.startRotation = {0, 0, 0};
     w.startScale = {1, 1, 1};
-    w.shootSound = w.weaponID == kMinigunID ? ZeltaSDK::WhichSound::MP
-                   : w.type == WeaponType::Pistol ? ZeltaSDK::WhichSound::Pistol
-                   : w.type == WeaponType::Shotgun ? ZeltaSDK::WhichSound::Shotgun
-                                                   : ZeltaSDK::WhichSound::MP;
+    // The basic rifle is the rifle bots' gun too: its sound is the one a bot's rifle plays.
+    w.shootSound = w.weaponID == kMinigunID                     ? ZeltaSDK::WhichSound::MP
+                   : w.type == WeaponType::Pistol              ? ZeltaSDK::WhichSound::Pistol
+                   : w.type == WeaponType::Shotgun             ? ZeltaSDK::WhichSound::Shotgun
+                   : w.weaponID == static_cast<int32_t>(WeaponType::Rifle) ? ZeltaSDK::WhichSound::ShooterBot_Rifle
+                                                               : ZeltaSDK::WhichSound::MP;
     w.hasReloadRotation = w.type != WeaponType::Pistol;
     w.r_startPosition = {0.05f, -0.1f, 0.05f};
     w.r_startRotation = {20, -30, 0};
@@ -444,7 +469,6 @@ void BuildOfficer(GameObject& root, Built& b, GameObject& canvas) {
         if (!armsRef) return;
         armsRef->OnCompletedMovingPoint();
         armsRef->MovingFromPointToPoint();
-        armsRef->TakeCoverAnimation();
     });
 
     // The arms fill the magazine before the officer shows it on the HUD.
@@ -586,6 +610,9 @@ void Bind(Built& b) {
         if (ui) ui->UpdatePlayerHealthUI(fraction);
     });
     RescueFeedbackContent::BindPlayerFeedback(*b.vitality, *b.ui, b.arms, b.player->fpsCam.Get());
+    b.vitality->OnGetHit.AddPersistentListener([level] {
+        if (level) level->CountOfficerHit();
+    });
     b.vitality->OnDeath.AddPersistentListener([player] {
         if (player) player->Death();
     });
@@ -594,6 +621,11 @@ void Bind(Built& b) {
     });
     b.path->OnPointMoveCompleted.AddPersistentListener([path] {
         if (path) path->OnPointEnded();
+    });
+    // Cover is the point just reached's: asked after the arrival has counted it.
+    engine::Ref<ArmHandler> arms(b.arms);
+    b.path->OnPointMoveCompleted.AddPersistentListener([arms] {
+        if (arms) arms->TakeCoverAnimation();
     });
     // The walk to point 1: the intro camera hands over while the officer walks.
     b.path->currentPathPoints[1]->data.OnStartEvent.AddPersistentListener([cameras] {
@@ -711,7 +743,7 @@ LevelData Level() {
         profile->pathID = row.point;
         profile->willComeLater = row.later;
         profile->isIdleWaiting = row.kind == kRifleBot;
-        profile->BotData.maxHealth = row.kind == kRifleBot ? 60 : 40;
+        profile->BotData = BotNumbers(row.kind);
         profile->weaponData = BotGun(row.kind);
         profile->armorType = row.armor;
         profile->startState = row.later ? BotState::Combat : BotState::Patrol;
@@ -739,9 +771,9 @@ void Build(engine::Scene& scene) {
     GameObject& canvas = engine::UIBuilder::CreateCanvas("RescueUI", 20, &scene).gameObject();
     BuildHud(canvas, b);
     BuildPath(root, b);
-    BuildBots(root, b);
     BuildPools(root, b, canvas);
     BuildOfficer(root, b, canvas);
+    BuildBots(root, b);
     BuildOffer(canvas, b);
     b.level->pathController = RefOf(*b.path);
     b.level->player = RefOf(*b.player);

@@ -167,14 +167,15 @@ TEST_F(RescueArmsTest, TheArsenalGivesTheSameSkinnedHolderNewBasicOnesAndNothing
     AtPointOne(1);
     ArsenalController& arsenal = *level->arsenalController;
     EXPECT_EQ(arsenal.GetWeaponHolder(7), arsenal.GetWeaponHolder(7));
-    RescueWeaponHolder* a = arsenal.GetWeaponHolder(1);
-    RescueWeaponHolder* b = arsenal.GetWeaponHolder(1);
+    // The rifles: point 1's bots hold pistols, its rifle bot waits.
+    RescueWeaponHolder* a = arsenal.GetWeaponHolder(2);
+    RescueWeaponHolder* b = arsenal.GetWeaponHolder(2);
     ASSERT_TRUE(a && b);
     EXPECT_NE(a, b);
     a->BreakWeapon();
     EXPECT_FALSE(a->gameObject().activeSelf());
     EXPECT_EQ(a->transform().parent(), &arsenal.transform());
-    EXPECT_EQ(arsenal.basicArsenal[1].back().Get(), a) << "back at the end of its queue";
+    EXPECT_EQ(arsenal.basicArsenal[2].back().Get(), a) << "back at the end of its queue";
     struct Miss {
         int32_t id;
         const char* log;

@@ -175,7 +175,9 @@ TEST_F(RescuePoolsTest, ARequestForAKindRunDryWaitsForTheNextBotOfThatKindToCome
     RescueRig r(world, {{{0, 0, 0}}, {{0, 0, 10}}}, {1, 1});
     RescueEnemyBot* first = r.pool->GetBotFromPool(Bot(1, false, 0));
     ASSERT_TRUE(first);
-    const BotProfileRef waiting = Bot(1, false, 0);
+    auto waitingProfile = std::make_shared<BotProfileScriptable>(*Bot(1, false, 0));
+    waitingProfile->startingPosition = {7, 0, 7};
+    const BotProfileRef waiting = waitingProfile;
     EXPECT_EQ(r.pool->GetBotFromPool(waiting), nullptr);
     EXPECT_TRUE(world.logs().Contains("RescueBotPool: every bot of kind 0 is out; the bot comes when one is back."));
     EXPECT_EQ(r.pool->WaitingRequests(), 1u);
@@ -188,7 +190,7 @@ TEST_F(RescuePoolsTest, ARequestForAKindRunDryWaitsForTheNextBotOfThatKindToCome
     EXPECT_EQ(r.pool->WaitingRequests(), 0u);
     ASSERT_EQ(r.Up().size(), 1u);
     EXPECT_EQ(r.Up()[0], first);
-    EXPECT_EQ(first->profile, waiting);
+    EXPECT_EQ(first->GetProfile()->startingPosition, engine::Vector3(7, 0, 7)) << "it took the waiting profile";
     world.StepSeconds(RescueEnemyBot::kCloseDelay + 0.1);
     EXPECT_TRUE(first->gameObject().activeSelf());
     // An unknown kind is refused with an error; a reset forgets what still waits.

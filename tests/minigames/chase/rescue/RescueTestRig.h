@@ -11,6 +11,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/testing/World.h"
+#include "minigames/chase/rescue/BotProfile.h"
 #include "minigames/chase/rescue/LevelData.h"
 #include "minigames/chase/rescue/PathController.h"
 #include "minigames/chase/rescue/PathPointHolder.h"
@@ -76,7 +77,9 @@ struct RescueRig {
             BotPoolData entry;
             entry.name = fmt::format("kind{}", kind);
             for (int32_t i = 0; i < botsPerKind[kind]; ++i) {
-                auto& bot = poolObject.CreateChild(fmt::format("Bot_{}_{}", kind, i)).AddComponent<RescueEnemyBot>();
+                engine::GameObject& botObject = poolObject.CreateChild(fmt::format("Bot_{}_{}", kind, i));
+                botObject.AddComponent<BotProfile>().BotId = static_cast<int32_t>(kind);
+                auto& bot = botObject.AddComponent<RescueEnemyBot>();
                 bot.OnDeath.AddPersistentListener([pathRef] {
                     if (pathRef) pathRef->BotDeath();
                 });

@@ -1,0 +1,83 @@
+// The rescue shooter's fight through the real host (entered with the developer command `play`, as
+// no menu leads there while a stadium mission scene is listed): a level won by aiming at each bot
+// in turn, and a level lost by touching nothing at point 1.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/Console.h"
+#include "support/Process.h"
+#include "support/SaveFile.h"
+#include "support/Scenario.h"
+
+using namespace zelta::testsupport;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A returning player with the first pistol (id 1: 12 rounds, 10 a hit, 0.4 s between shots).
+ProcessResult Fight(const std::string& dirName, const std::string& script) {
+    const fs::path dir = FreshDir(dirName);
+    const fs::path data = ReturningSave(dir, {{"CurrentLevel", 5}});
+    ProcessResult result = PlayScript(data, ScenarioScript(script), 3, kScenarioNow);
+    fs::remove_all(dir);
+    return result;
+}
+
+struct Seen {
+    int screen;
+    std::vector<std::string> has;
+    std::vector<std::string> hasNot;
+};
+
+void Check(const std::string& out, const std::vector<Seen>& table) {
+    for (const Seen& row : table) {
+        const std::string screen = Screen(out, row.screen);
+        for (const std::string& text : row.has) EXPECT_TRUE(Has(screen, text)) << row.screen << ": " << text << "\n" << screen;
+        for (const std::string& text : row.hasNot) EXPECT_FALSE(Has(screen, text)) << row.screen << ": " << text << "\n" << screen;
+    }
+}
+
+TEST(RescueFightE2E, AimingAtEachBotInTurnWinsTheLevelAndTheCompletionShowsAfterTheLastFall) {
+    const ProcessResult run = Fight("zelta-e2e-rescue-win", "rescue-win-each-bot.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ASSERT_EQ(ScreenCount(run.out), 6) << run.out;
+    // Point 1's two bots saw the officer come into first person and fire; point 1 holds three bots
+    // (one called in at the first fall), point 2 four, point 3 two.
+    Check(run.out,
+          {{1,
+            {"| kills 0/9 |", "| at point 1 of 3 | point bots down 0/3, waiting 1 | bots up 2: PistolBot_0 combat, health 40, no armour",
+             "PistolBot_1 combat, health 40, helmet 30"},
+            {}},
+           {2, {"| kills 3/9 |", "| moving to point 2 of 3 | point bots down 3/3, waiting 0 | bots up 0"}, {}},
+           {3, {"| kills 7/9 |", "| moving to point 3 of 3 | point bots down 4/4, waiting 0 | bots up 0"}, {}},
+           // Just after the last fall: won, the completion not yet shown.
+           {4, {"| kills 9/9 |", "| at point 3 of 3 | point bots down 2/2, waiting 0 | bots up 0", "| ended: won"},
+            {"MissionComplete", "officer 0/"}},
+           {5, {"| ended: won"}, {"MissionComplete"}},
+           // 0.8 s after it: the completion object, and no result panel of the game manager.
+           {6, {"panel MissionComplete", "| ended: won"}, {"FailPanel", "SuccessPanel"}}});
+    EXPECT_FALSE(Has(run.out, "ad on screen: interstitial")) << run.out;
+}
+
+TEST(RescueFightE2E, TouchingNothingAtPointOneEndsTheOfficerAtHisHundredthHitAndTheFailPanelFollows) {
+    const ProcessResult run = Fight("zelta-e2e-rescue-idle", "rescue-idle-lost.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ASSERT_EQ(ScreenCount(run.out), 6) << run.out;
+    // Two pistol bots fire at the officer; he stands, so each hit of 10 takes 10 / 6 = 1 of his 100.
+    Check(run.out,
+          {{1, {"| officer 99/100 | hits taken 1 | at point 1 of 3 |", "| arms ready |"}, {}},
+           {2, {"| health 1% | officer 1/100 | hits taken 99 |", "PistolBot_0 combat", "PistolBot_1 combat"}, {"ended"}},
+           {3, {"| health 0% | officer 0/100 | hits taken 100 |", "| bots up 0 |", "| ended: lost"}, {"ad on screen", "FailPanel"}},
+           // 1.3 s after the death nothing yet; 1.5 s after it the panel's interstitial has come.
+           {4, {"| ended: lost"}, {"ad on screen", "FailPanel"}},
+           {5, {"ad on screen: interstitial"}, {"panel FailPanel"}},
+           {6, {"panel FailPanel", "text \"LEVEL FAILED\""}, {"rescue_shooter"}}});
+    // A weapons headline (the seed picks this one).
+    EXPECT_TRUE(Has(Screen(run.out, 6), "text \"GUN SMUGGLER SLIPS PAST POLICE!\"")) << Screen(run.out, 6);
+}
+
+}  // namespace
