@@ -24,6 +24,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
@@ -48,6 +49,11 @@ struct AnimatorCondition {
     std::string parameter;
     float threshold = 0.0f;
 };
+
+// The usual condition of a code-built transition: a trigger or bool parameter, no threshold.
+inline AnimatorCondition ConditionOn(std::string parameter, AnimatorConditionMode mode = AnimatorConditionMode::If) {
+    return AnimatorCondition{mode, std::move(parameter), 0.0f};
+}
 
 struct AnimatorStateTransition {
     std::string destinationState;

@@ -8,7 +8,6 @@
 
 #include "core/events/ResourceEvents.h"
 #include "core/events/ZeltaBus.h"
-#include "core/sound/SoundConfiguration.h"
 #include "core/sound/SoundManager.h"
 #include "engine/objects/GameObject.h"
 #include "engine/runtime/Errors.h"
@@ -20,6 +19,7 @@
 #include "persistence/DataModel.h"
 #include "persistence/ResourceType.h"
 #include "services/ServicesFixture.h"
+#include "support/SoundRecorder.h"
 
 namespace {
 
@@ -295,18 +295,8 @@ TEST_F(AdLadderServiceTest, AClientThatCannotAnswerLeavesTheBuiltInChainWithAWar
 
 class AdLadderSoundTest : public AdLadderServiceTest {
 protected:
-    AdLadderSoundTest() {
-        auto& go = world.CreateObject("Sounds");
-        go.SetActive(false);
-        auto& sounds = go.AddComponent<ZeltaSDK::SoundManager>();
-        const auto configuration = ZeltaSDK::SoundConfiguration::Load();
-        EXPECT_TRUE(configuration.has_value());
-        if (configuration) sounds.ApplyConfiguration(*configuration);
-        go.SetActive(true);
-        ZeltaSDK::SoundManager::SetStartListener([this](WhichSound sound) { played.push_back(sound); });
-    }
-    ~AdLadderSoundTest() override { ZeltaSDK::SoundManager::SetStartListener(nullptr); }
-    std::vector<WhichSound> played;
+    zelta::testsupport::SoundRecorder sounds{world};
+    std::vector<WhichSound>& played = sounds.played;
 };
 
 TEST_F(AdLadderSoundTest, ANamePlaysItsSoundBlankNoneOffOrADashAreSilentAndAnythingElsePlaysTheDefault) {

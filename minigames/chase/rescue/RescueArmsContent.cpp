@@ -41,13 +41,6 @@ AnimatorStateTransition To(const char* state, std::vector<engine::AnimatorCondit
     return t;
 }
 
-engine::AnimatorCondition When(const char* parameter, AnimatorConditionMode mode = AnimatorConditionMode::If) {
-    engine::AnimatorCondition c;
-    c.parameter = parameter;
-    c.mode = mode;
-    return c;
-}
-
 AnimationClip ReloadClip(float length) {
     engine::AnimationEvent end;
     end.functionName = kReloadEvent;
@@ -72,13 +65,13 @@ std::shared_ptr<engine::AnimatorController> ArmsController() {
     c->AddClip(AnimationClip("Fire", 0.1f));
     c->AddClip(ReloadClip(2.0f));
     c->AddLayer("Base Layer").defaultState = "Idle";
-    const auto cover = When("Cover");
-    const auto stand = When("Cover", AnimatorConditionMode::IfNot);
+    const auto cover = engine::ConditionOn("Cover");
+    const auto stand = engine::ConditionOn("Cover", AnimatorConditionMode::IfNot);
     // A single shot plays "Fire" from a rest pose only: a reload started by the last shot is not cut short.
     auto& idle = c->AddState("Idle", "Idle");
-    idle.transitions = {To("Fire", {When("Fire")}), To("Cover", {cover})};
+    idle.transitions = {To("Fire", {engine::ConditionOn("Fire")}), To("Cover", {cover})};
     auto& inCover = c->AddState("Cover", "Cover");
-    inCover.transitions = {To("Fire", {When("Fire")}), To("Idle", {stand})};
+    inCover.transitions = {To("Fire", {engine::ConditionOn("Fire")}), To("Idle", {stand})};
     // Back to the pose the cover flag names, once the clip has played.
     for (const char* name : {"Equip", "Fire"}) {
         auto& s = c->AddState(name, name);
@@ -89,7 +82,7 @@ std::shared_ptr<engine::AnimatorController> ArmsController() {
     reload.speedParameter = "reloadSpeed";
     reload.transitions = {To("Cover", {cover}, true), To("Idle", {stand}, true)};
     auto& layer = c->layers.front();
-    layer.anyStateTransitions = {To("Reload", {When("Reload")})};
+    layer.anyStateTransitions = {To("Reload", {engine::ConditionOn("Reload")})};
     for (auto& t : layer.anyStateTransitions) t.canTransitionToSelf = false;
     return c;
 }

@@ -46,13 +46,6 @@ engine::AnimatorStateTransition To(const char* state, std::vector<engine::Animat
     return t;
 }
 
-engine::AnimatorCondition When(const char* parameter, AnimatorConditionMode mode = AnimatorConditionMode::If) {
-    engine::AnimatorCondition c;
-    c.parameter = parameter;
-    c.mode = mode;
-    return c;
-}
-
 engine::MultiAimConstraint& Aim(GameObject& rigs, const std::string& name, engine::Transform& bone, engine::Transform* officer) {
     auto& c = Child(rigs, name).AddComponent<engine::MultiAimConstraint>();
     c.data().constrainedObject = RefOf(bone);
@@ -77,23 +70,23 @@ std::shared_ptr<engine::AnimatorController> BotController() {
     c->AddClip(AnimationClip("Crouch", 1.0f, true));
     c->AddLayer("Base Layer").defaultState = "Idle";
     auto& idle = c->AddState("Idle", "Idle");
-    idle.transitions = {To("Run", {When("isRunning")}), To("Walk", {When("isWalking")}), To("Aim", {When("Aim")})};
+    idle.transitions = {To("Run", {engine::ConditionOn("isRunning")}), To("Walk", {engine::ConditionOn("isWalking")}), To("Aim", {engine::ConditionOn("Aim")})};
     auto& walk = c->AddState("Walk", "Walk");
-    walk.transitions = {To("Run", {When("isRunning")}), To("Idle", {When("isWalking", AnimatorConditionMode::IfNot)})};
+    walk.transitions = {To("Run", {engine::ConditionOn("isRunning")}), To("Idle", {engine::ConditionOn("isWalking", AnimatorConditionMode::IfNot)})};
     auto& run = c->AddState("Run", "Run");
-    run.transitions = {To("Aim", {When("Aim")}), To("Idle", {When("isRunning", AnimatorConditionMode::IfNot)})};
+    run.transitions = {To("Aim", {engine::ConditionOn("Aim")}), To("Idle", {engine::ConditionOn("isRunning", AnimatorConditionMode::IfNot)})};
     auto& aim = c->AddState("Aim", "Aim");
-    aim.transitions = {To("Crouch", {When("Crouch")})};
+    aim.transitions = {To("Crouch", {engine::ConditionOn("Crouch")})};
     auto& crouch = c->AddState("Crouch", "Crouch");
-    crouch.transitions = {To("Aim", {When("Crouch", AnimatorConditionMode::IfNot)})};
+    crouch.transitions = {To("Aim", {engine::ConditionOn("Crouch", AnimatorConditionMode::IfNot)})};
     // The hit reaction from anywhere, back to aiming or standing when it has played; leaving it
     // clears a hit that landed meanwhile.
     TriggerResetter::Register();
     c->AddClip(AnimationClip("Hit", 0.35f));
     auto& hit = c->AddState("Hit", "Hit");
     hit.behaviours = {TriggerResetter::kName};
-    hit.transitions = {To("Aim", {When("Aim")}, true), To("Idle", {}, true)};
-    c->layers.front().anyStateTransitions = {To("Hit", {When("Hit")})};
+    hit.transitions = {To("Aim", {engine::ConditionOn("Aim")}, true), To("Idle", {}, true)};
+    c->layers.front().anyStateTransitions = {To("Hit", {engine::ConditionOn("Hit")})};
     return c;
 }
 

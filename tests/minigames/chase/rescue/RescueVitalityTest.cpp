@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/sound/SoundConfiguration.h"
 #include "core/sound/SoundManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -36,6 +35,7 @@
 #include "minigames/chase/rescue/WorldDamageText.h"
 #include "minigames/chase/rescue/WorldTextPool.h"
 #include "persistence/DataModel.h"
+#include "support/SoundRecorder.h"
 
 namespace rescue_vitality_test {
 namespace {
@@ -52,20 +52,7 @@ public:
 
 class RescueVitalityTest : public ::testing::Test {
 protected:
-    RescueVitalityTest() {
-        auto& go = world.CreateObject("Sounds");
-        go.SetActive(false);
-        auto& sounds = go.AddComponent<ZeltaSDK::SoundManager>();
-        const auto configuration = ZeltaSDK::SoundConfiguration::Load();
-        EXPECT_TRUE(configuration.has_value());
-        if (configuration) sounds.ApplyConfiguration(*configuration);
-        go.SetActive(true);
-        ZeltaSDK::SoundManager::SetStartListener([this](WhichSound sound) { played.push_back(sound); });
-    }
-    ~RescueVitalityTest() override {
-        ZeltaSDK::SoundManager::SetStartListener(nullptr);
-        engine::testing::ResetProcessState();
-    }
+    ~RescueVitalityTest() override { engine::testing::ResetProcessState(); }
     int Played(WhichSound sound) const {
         int n = 0;
         for (WhichSound s : played) n += s == sound;
@@ -84,7 +71,8 @@ protected:
     }
 
     engine::testing::World world;
-    std::vector<WhichSound> played;
+    zelta::testsupport::SoundRecorder sounds{world};
+    std::vector<WhichSound>& played = sounds.played;
 };
 
 // ---- the officer ----------------------------------------------------------------------------------
