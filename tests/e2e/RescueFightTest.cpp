@@ -3,6 +3,7 @@
 // in turn, and a level lost by touching nothing at point 1.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -61,6 +62,31 @@ TEST(RescueFightE2E, AimingAtEachBotInTurnWinsTheLevelAndTheCompletionShowsAfter
            // 0.8 s after it: the completion object, and no result panel of the game manager.
            {6, {"panel MissionComplete", "| ended: won"}, {"FailPanel", "SuccessPanel"}}});
     EXPECT_FALSE(Has(run.out, "ad on screen: interstitial")) << run.out;
+}
+
+// The numbers after `label (` in a screen's level line: a point printed as (x, y).
+std::vector<int> PointAfter(const std::string& screen, const std::string& label) {
+    const size_t at = screen.find(label + " (");
+    if (at == std::string::npos) return {};
+    int x = 0, y = 0;
+    if (std::sscanf(screen.c_str() + at + label.size() + 2, "%d, %d", &x, &y) != 2) return {};
+    return {x, y};
+}
+
+TEST(RescueFightE2E, TheAimDragPrintedForABotPutsTheCrosshairOnItsChest) {
+    const ProcessResult run = Fight("zelta-e2e-rescue-aim", "rescue-aim-drag.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ASSERT_EQ(ScreenCount(run.out), 2) << run.out;
+    const std::string bot = "PistolBot_1 combat, health 40, helmet 30, at (2, 0, 21), screen";
+    const std::string before = Screen(run.out, 1), after = Screen(run.out, 2);
+    EXPECT_TRUE(Has(before, "aim drag (+140, -17)")) << before;
+    EXPECT_TRUE(Has(after, "aim drag (+0, +0)")) << after;
+    // The chest and the crosshair meet (the view still sways a little as the officer leans).
+    const std::vector<int> chest = PointAfter(after, bot), crosshair = PointAfter(after, "| crosshair");
+    ASSERT_EQ(chest.size(), 2u) << after;
+    ASSERT_EQ(crosshair.size(), 2u) << after;
+    EXPECT_NEAR(chest[0], crosshair[0], 12) << after;
+    EXPECT_NEAR(chest[1], crosshair[1], 12) << after;
 }
 
 TEST(RescueFightE2E, TouchingNothingAtPointOneEndsTheOfficerAtHisHundredthHitAndTheFailPanelFollows) {

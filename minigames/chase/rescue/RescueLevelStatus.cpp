@@ -1,8 +1,13 @@
 #include "minigames/chase/rescue/RescueLevelStatus.h"
 
+#include <cmath>
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "engine/objects/GameObject.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Vector2.h"
 #include "engine/objects/Transform.h"
 #include "core/timers/MHelper.h"
 #include "engine/render/Camera.h"
@@ -67,8 +72,37 @@ std::string Armour(const RescueEnemyBot& bot) {
     return fmt::format("{} {}", piece->armorData.armorType == ArmorType::helmet ? "helmet" : "chest armour", piece->ArmorLeft());
 }
 
-// A bot: its state, health, armour, place and the screen point of its chest through the officer's eye.
-std::string BotLine(const RescueEnemyBot& bot, engine::Camera* cam) {
+float Signed(float degrees) { return degrees > 180.0f ? degrees - 360.0f : degrees; }
+
+// The drag that puts the crosshair on a world point: the aim object's turn that brings its aim point
+// onto the eye's line to the point, in screen units from the aim as it stands now.
+std::optional<engine::Vector2> AimDrag(const PlayerRotator& rotator, const engine::Camera& cam, engine::Vector3 point) {
+    const engine::Transform* aim = rotator.rotatingObject.Get();
+    const engine::Transform* target = rotator.lookatTarget.Get();
+    if (!aim || !target) return std::nullopt;
+    const engine::Vector3 origin = aim->position();
+    const float reach = (target->position() - origin).magnitude();
+    const engine::Vector3 eye = cam.transform().position();
+    const engine::Vector3 along = (point - eye).normalized();
+    // Where the eye's line meets the sphere the aim point moves on (the far crossing: ahead of the eye).
+    const engine::Vector3 rel = eye - origin;
+    const float b = engine::Vector3::Dot(rel, along);
+    const float disc = b * b - (rel.sqrMagnitude() - reach * reach);
+    if (disc < 0.0f) return std::nullopt;
+    const engine::Vector3 onSphere = eye + along * (-b + std::sqrt(disc));
+    const engine::Transform* frame = aim->parent();
+    const engine::Vector3 local = frame ? frame->InverseTransformDirection(onSphere - origin) : onSphere - origin;
+    const float yaw = std::atan2(local.x, local.z) * engine::Mathf::Rad2Deg;
+    const float pitch = -std::atan2(local.y, std::sqrt(local.x * local.x + local.z * local.z)) * engine::Mathf::Rad2Deg;
+    const engine::Vector3 now = aim->localEulerAngles();
+    const float d = rotator.inputs.interpolationDivider;
+    // Rounded here so that an aim already on the point reads +0, not -0.
+    return engine::Vector2(std::round((yaw - Signed(now.y)) * d) + 0.0f, std::round(-(pitch - Signed(now.x)) * d) + 0.0f);
+}
+
+// A bot: its state, health, armour, place, the screen point of its chest through the officer's eye and
+// the drag that aims at it.
+std::string BotLine(const RescueEnemyBot& bot, engine::Camera* cam, const PlayerRotator* rotator) {
     const RescueBotBehaviour* machine = bot.botBehaviour.Get();
     const VitalitySystem* vitality = bot.GetComponent<VitalitySystem>();
     std::string line = fmt::format("{} {}, health {}, {}", bot.gameObject().name, machine ? StateName(machine->currentState) : "?",
@@ -78,11 +112,14 @@ std::string BotLine(const RescueEnemyBot& bot, engine::Camera* cam) {
     if (cam && cam->gameObject().activeInHierarchy()) {
         const engine::Vector3 screen = MHelper::GetCanvasPositionOfWorldObject(*cam, p + engine::Vector3(0.0f, kChestHeight, 0.0f));
         line += screen.z > 0.0f ? fmt::format(", screen ({:.0f}, {:.0f})", screen.x, screen.y) : std::string(", behind");
+        if (rotator)
+            if (const auto drag = AimDrag(*rotator, *cam, p + engine::Vector3(0.0f, kChestHeight, 0.0f)))
+                line += fmt::format(", aim drag ({:+.0f}, {:+.0f})", drag->x, drag->y);
     }
     return line;
 }
 
-std::string Point(const PathController& path, const RescueBotPool* pool, engine::Camera* cam) {
+std::string Point(const PathController& path, const RescueBotPool* pool, engine::Camera* cam, const PlayerRotator* rotator) {
     const int32_t next = path.CurrentPoint();
     const int32_t count = static_cast<int32_t>(path.currentPathPoints.size());
     std::string line;
@@ -100,7 +137,7 @@ std::string Point(const PathController& path, const RescueBotPool* pool, engine:
         for (const auto& ref : pool->activeBots) {
             const RescueEnemyBot* bot = ref.Get();
             if (!bot || bot->isDead) continue;
-            up += (n ? "; " : "") + BotLine(*bot, cam);
+            up += (n ? "; " : "") + BotLine(*bot, cam, rotator);
             ++n;
         }
         line += n ? fmt::format(" | bots up {}: {}", n, up) : std::string(" | bots up 0");
@@ -146,7 +183,7 @@ std::string RescueLevelStatus::Line(const RescueLevelManager& level, bool starte
     if (const PlayerVitality* vitality = level.vitality.Get())
         line += fmt::format(" | officer {}/{} | hits taken {}", vitality->healthPoints, vitality->baseHealthPoints, level.HitsTaken());
     engine::Camera* eye = level.rotator ? level.rotator->cam.Get() : nullptr;
-    if (const PathController* path = level.pathController.Get()) line += Point(*path, level.botPool.Get(), eye);
+    if (const PathController* path = level.pathController.Get()) line += Point(*path, level.botPool.Get(), eye, level.rotator.Get());
     if (const RescueSkinController* skin = level.skinController.Get(); skin && skin->gameObject().activeInHierarchy())
         line += " | third person holding " + NameOf(skin->selectedWeaponTransform.Get());
     if (const RescuePlayer* player = level.player.Get(); player && player->CurrentWeapon())
