@@ -59,8 +59,10 @@ TEST(RescueFightE2E, AimingAtEachBotInTurnWinsTheLevelAndTheCompletionShowsAfter
            {4, {"| kills 9/9 |", "| at point 3 of 3 | point bots down 2/2, waiting 0 | bots up 0", "| ended: won"},
             {"MissionComplete", "officer 0/"}},
            {5, {"| ended: won"}, {"MissionComplete"}},
-           // 0.8 s after it: the completion object, and no result panel of the game manager.
-           {6, {"panel MissionComplete", "| ended: won"}, {"FailPanel", "SuccessPanel"}}});
+           // 0.8 s after it: the completion object, and no result panel of the game manager; the hits'
+           // red flash has faded and the cracks leave the close button in sight and reachable.
+           {6, {"panel MissionComplete", "| ended: won", "image rescue_crack_4", "Canvas/CloseMiniEventButton: reachable"},
+            {"FailPanel", "SuccessPanel", "rescue_red_flash", "covered by"}}});
     EXPECT_FALSE(Has(run.out, "ad on screen: interstitial")) << run.out;
 }
 

@@ -2,12 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "core/scenekit/SceneWidgets.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/AnimatorStateInfo.h"
+#include "engine/anim/StateMachineBehaviour.h"
 #include "engine/objects/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -70,14 +73,31 @@ BotArmorHolder& Piece(engine::Transform& parent, const char* name, const ArmorDa
     return piece;
 }
 
+// The flash's fade: its picture goes from full to clear over the state's clip, so the screen is red
+// only for a moment and the view and the buttons under it come back.
+class RedFlashFade : public engine::StateMachineBehaviour {
+public:
+    static constexpr const char* kName = "RescueRedFlashFade";
+    void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo&, int) override { SetAlpha(animator, 1.0f); }
+    void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& info, int) override {
+        SetAlpha(animator, 1.0f - std::clamp(info.normalizedTime, 0.0f, 1.0f));
+    }
+
+private:
+    static void SetAlpha(engine::Animator& animator, float alpha) {
+        if (auto* image = animator.GetComponent<engine::Image>()) image->color.a = alpha;
+    }
+};
+
 std::shared_ptr<engine::AnimatorController> FlashController() {
+    engine::StateMachineBehaviour::Register<RedFlashFade>(RedFlashFade::kName);
     auto c = std::make_shared<engine::AnimatorController>();
     c->name = "RescueRedFlash";
     c->AddClip(engine::AnimationClip(RescueDamageEffectController::kRadState, 0.5f));
     c->AddClip(engine::AnimationClip("Off", 1.0f, true));
     c->AddLayer("Base Layer").defaultState = "Off";
     c->AddState("Off", "Off");
-    c->AddState(RescueDamageEffectController::kRadState, RescueDamageEffectController::kRadState);
+    c->AddState(RescueDamageEffectController::kRadState, RescueDamageEffectController::kRadState).behaviours = {RedFlashFade::kName};
     return c;
 }
 
@@ -252,6 +272,8 @@ RescueDamageEffectController& AddDamageEffects(GameObject& hud) {
         GameObject& crack = engine::UIBuilder::CreateStretched(layer, fmt::format("Crack_{}", i + 1));
         auto& image = crack.AddComponent<engine::Image>();
         image.sprite = fmt::format("rescue_crack_{}", i + 1);
+        // A crack lies over the view like broken glass: the level and its buttons stay in sight.
+        image.color.a = 0.5f;
         image.raycastTarget = false;
         crack.SetActive(false);
         effects.crackObjects.push_back(RefOf(crack));
