@@ -62,6 +62,14 @@ const engine::TextContent* TextOf(const GameObject& go) {
 
 bool Seen(const GameObject& go) { return go.activeInHierarchy() && engine::CanvasGroup::EffectiveAlpha(go) > 0.0f; }
 
+// Scaled to nothing on an axis (a button tweened to 0): nothing of it shows and no tap reaches it.
+bool Shrunk(const GameObject& go) {
+    const engine::Vector3 scale = go.transform().lossyScale();
+    return std::abs(scale.x) < 1e-6f || std::abs(scale.y) < 1e-6f;
+}
+
+bool Shown(const GameObject& go) { return Seen(go) && !Shrunk(go); }
+
 // A graphic a player can see: enabled, not fully transparent.
 bool Visible(const engine::Graphic* g) {
     return g && g->enabled() && !g->IsDestroyed() && g->color.a * engine::CanvasGroup::EffectiveAlpha(g->gameObject()) > 0.0f;
@@ -92,14 +100,14 @@ engine::Rect ScreenRect(const GameObject& go) {
 // An opaque picture over the whole screen: what lies under it cannot be seen.
 bool IsCover(const GameObject& go) {
     auto* image = go.GetComponent<engine::Image>();
-    if (!image || !Seen(go) || !image->enabled() || image->color.a * engine::CanvasGroup::EffectiveAlpha(go) < 0.999f) return false;
+    if (!image || !Shown(go) || !image->enabled() || image->color.a * engine::CanvasGroup::EffectiveAlpha(go) < 0.999f) return false;
     const engine::Rect r = ScreenRect(go);
     const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
     return w > 0 && h > 0 && r.x <= 0.5f && r.y <= 0.5f && r.x + r.width >= w - 0.5f && r.y + r.height >= h - 0.5f;
 }
 
 const GameObject* FindCover(const GameObject& go) {
-    if (!Seen(go)) return nullptr;
+    if (!Shown(go)) return nullptr;
     if (IsCover(go)) return &go;
     for (size_t i = 0; i < go.childCount(); ++i)
         if (const GameObject* c = FindCover(*go.GetChild(i))) return c;
@@ -117,7 +125,7 @@ struct Context {
 };
 
 void Walk(const GameObject& go, const std::function<void(const GameObject&)>& visit) {
-    if (!Seen(go)) return;
+    if (!Shown(go)) return;
     visit(go);
     for (size_t i = 0; i < go.childCount(); ++i) Walk(*go.GetChild(i), visit);
 }
@@ -236,8 +244,8 @@ std::string PlainLook(const engine::Image& image, bool all) {
 }
 
 void Render(const GameObject& go, int depth, const Context& ctx, std::vector<std::string>& lines) {
-    if (!Seen(go)) return;
     const bool all = ctx.style.all;
+    if (!Seen(go) || (!all && Shrunk(go))) return;
     const std::string indent(static_cast<size_t>(depth) * 2, ' ');
     auto line = [&](const std::string& text) { lines.push_back(indent + text); };
     const std::string path = ConsoleText::Escape(go.Path());

@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "engine/device/Device.h"
@@ -93,7 +94,12 @@ Vector2 RectTransform::ScreenPointToLocalPoint(Vector2 screenPoint) const {
     return {local.x, local.y};
 }
 
-bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const { return rect().Contains(ScreenPointToLocalPoint(screenPoint)); }
+bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
+    // Shrunk to nothing on an axis, the element covers no point (the inverse would put every point at its pivot).
+    const Vector3 scale = lossyScale();
+    if (std::abs(scale.x) < 1e-6f || std::abs(scale.y) < 1e-6f) return false;
+    return rect().Contains(ScreenPointToLocalPoint(screenPoint));
+}
 
 void RectTransform::RefreshLayoutPositions() { RefreshWithin(isRoot_ ? Rect() : ParentRect()); }
 

@@ -7,6 +7,7 @@
 
 #include "app/ConsoleScreen.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -69,6 +70,11 @@ protected:
         dropdown.AddOptions({"English", "Türkçe", "Deutsch"});
         dropdown.SetValueWithoutNotify(2);
 
+        GameObject& shrunk = UIBuilder::CreateElement(*page, "Shrunk", {200, 100}, {300, 900});
+        shrunk.AddComponent<engine::Image>().sprite = "claim_button";
+        shrunk.AddComponent<engine::Button>();
+        shrunk.transform().SetLocalScale(engine::Vector3::zero);
+
         Text(*page, "Remote", "news\x1b[2J\nfake line", {0, -800});
         world.Step();
     }
@@ -101,15 +107,15 @@ TEST_F(ConsoleScreenTest, EachControlShowsEveryTextItsStateAndWhetherATapReaches
         "text \"news\\x1B[2J\\nfake line\"",
     };
     for (const char* line : expected) EXPECT_NE(screen.find(line), std::string::npos) << line << "\n" << screen;
-    // Not on a player's screen: an invisible button, an empty panel, an empty text, the glow picture
-    // itself (it is the "selected").
-    for (const char* hidden : {"Secret", "Empty", "never_seen", "text \"\"", "selection_glow"})
+    // Not on a player's screen: an invisible button, a button shrunk to nothing, an empty panel, an
+    // empty text, the glow picture itself (it is the "selected").
+    for (const char* hidden : {"Secret", "Shrunk", "Empty", "never_seen", "text \"\"", "selection_glow"})
         EXPECT_EQ(screen.find(hidden), std::string::npos) << hidden << "\n" << screen;
     EXPECT_EQ(screen.find('\x1b'), std::string::npos) << "no raw escape reaches the terminal";
 
     // The full listing keeps every active part.
     const std::string all = Print(true);
-    for (const char* kept : {"button \"\" Main/Page/Secret", "panel Empty", "selection_glow"})
+    for (const char* kept : {"button \"\" Main/Page/Secret", "Main/Page/Shrunk", "panel Empty", "selection_glow"})
         EXPECT_NE(all.find(kept), std::string::npos) << kept << "\n" << all;
 }
 

@@ -50,6 +50,13 @@ TEST(RectTransform, AnchorsPivotAndOffsetsPlaceElementsInScreenPixels) {
     EXPECT_EQ(RT(c).ScreenPointToLocalPoint({560, 950}), Vector2(10, -5));
     EXPECT_TRUE(RT(c).ContainsScreenPoint({599, 936}));
     EXPECT_FALSE(RT(c).ContainsScreenPoint({601, 950}));
+    // Shrunk to nothing on either axis (a button tweened to scale 0), it holds no point, not every one.
+    for (Vector3 shrunk : {Vector3(0, 0, 1), Vector3(0, 1, 1), Vector3(1, 0, 1)}) {
+        c.transform().SetLocalScale(shrunk);
+        EXPECT_FALSE(RT(c).ContainsScreenPoint({575, 945})) << shrunk.x << " " << shrunk.y;
+        EXPECT_FALSE(RT(c).ContainsScreenPoint({10, 10})) << shrunk.x << " " << shrunk.y;
+    }
+    c.transform().SetLocalScale(Vector3::one);
 
     // Moving the parent moves the child's world position with it.
     RT(a).SetAnchoredPosition({0, 0});
