@@ -1,5 +1,6 @@
 #include "minigames/chase/rescue/HumanoidCollider.h"
 
+#include "engine/objects/GameObject.h"
 #include "engine/physics/Collider.h"
 
 namespace Rescue {
