@@ -11,6 +11,7 @@
 #include "support/Process.h"
 #include "support/SaveFile.h"
 #include "support/Scenario.h"
+#include "support/ScreenTable.h"
 
 using namespace zelta::testsupport;
 
@@ -26,11 +27,6 @@ TEST(RescueTutorialE2E, TheHintThenEachDummyShotDownInTurnAndTheThirdWinsTheLeve
     const std::string& out = run.out;
     EXPECT_TRUE(Has(out, "play: rescue_tutorial as")) << out;
     ASSERT_EQ(ScreenCount(out), 5) << out;
-    struct Seen {
-        int screen;
-        std::vector<std::string> has;
-        std::vector<std::string> hasNot;
-    };
     const std::vector<Seen> table = {
         {1, {"panel HoldToShoot", "HOLD TO SHOOT", "| at point 1 of 3 |", "| kills 0", "| camera first person", "| bots up 0"}, {"panel DamageTexts"}},
         // A number over the first hit; the crosshair on the dummy.
@@ -40,11 +36,7 @@ TEST(RescueTutorialE2E, TheHintThenEachDummyShotDownInTurnAndTheThirdWinsTheLeve
         {4, {"| kills 2"}, {"ended"}},
         {5, {"| kills 3", "panel MissionComplete", "HOSTAGES RESCUED!", "| ended: won", "| at point 1 of 3 |"}, {}},
     };
-    for (const Seen& row : table) {
-        const std::string screen = Screen(out, row.screen);
-        for (const std::string& text : row.has) EXPECT_TRUE(Has(screen, text)) << row.screen << ": " << text << "\n" << screen;
-        for (const std::string& text : row.hasNot) EXPECT_FALSE(Has(screen, text)) << row.screen << ": " << text << "\n" << screen;
-    }
+    CheckScreens(out, table);
     // The first-time step of the hint, sent once.
     int steps = 0;
     for (const auto& line : AnalyticsLines(data))
