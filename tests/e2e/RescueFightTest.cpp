@@ -20,13 +20,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A returning player with the first pistol (id 1: 12 rounds, 10 a hit, 0.4 s between shots).
+// The fight's output; its save is not read again.
 ProcessResult Fight(const std::string& dirName, const std::string& script) {
-    const fs::path dir = FreshDir(dirName);
-    const fs::path data = ReturningSave(dir, {{"CurrentLevel", 5}});
-    ProcessResult result = PlayScript(data, ScenarioScript(script), 3, kScenarioNow);
-    fs::remove_all(dir);
-    return result;
+    RescueRun run = PlayRescue(dirName, script);
+    fs::remove_all(run.data.parent_path());
+    return run.result;
 }
 
 TEST(RescueFightE2E, AimingAtEachBotInTurnWinsTheLevelAndTheCompletionShowsAfterTheLastFall) {

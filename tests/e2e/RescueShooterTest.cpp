@@ -21,17 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct RescueRun {
-    fs::path data;
-    ProcessResult result;
-};
-// A returning player with the first pistol (id 1, 12 rounds), as the inventory starts.
-RescueRun PlayRescue(const std::string& dirName, const std::string& script) {
-    const fs::path dir = FreshDir(dirName);
-    const fs::path data = ReturningSave(dir, {{"CurrentLevel", 5}});
-    return {data, PlayScript(data, ScenarioScript(script), 3, kScenarioNow)};
-}
-
 TEST(RescueShooterE2E, TheOfferDeclinedAfterThreeSecondsTheWalkToPointOneAndTheCloseButtonBack) {
     const RescueRun run = PlayRescue("zelta-e2e-rescue-decline", "rescue-decline-walk-close.txt");
     ASSERT_EQ(run.result.exitCode, 0) << run.result.out << run.result.err;

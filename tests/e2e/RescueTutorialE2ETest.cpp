@@ -20,9 +20,9 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(RescueTutorialE2E, TheHintThenEachDummyShotDownInTurnAndTheThirdWinsTheLevel) {
-    const fs::path dir = FreshDir("zelta-e2e-rescue-tutorial");
-    const fs::path data = ReturningSave(dir, {{"CurrentLevel", 5}});
-    const ProcessResult run = PlayScript(data, ScenarioScript("rescue-tutorial.txt"), 3, kScenarioNow);
+    const RescueRun rescue = PlayRescue("zelta-e2e-rescue-tutorial", "rescue-tutorial.txt");
+    const fs::path& data = rescue.data;
+    const ProcessResult& run = rescue.result;
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     const std::string& out = run.out;
     EXPECT_TRUE(Has(out, "play: rescue_tutorial as")) << out;
@@ -42,7 +42,7 @@ TEST(RescueTutorialE2E, TheHintThenEachDummyShotDownInTurnAndTheThirdWinsTheLeve
     for (const auto& line : AnalyticsLines(data))
         steps += line.value("name", "") == "FTUE" && line.dump().find("swat_level_1_hold_shoot_tutorial") != std::string::npos;
     EXPECT_EQ(steps, 1);
-    fs::remove_all(dir);
+    fs::remove_all(data.parent_path());
 }
 
 }  // namespace
