@@ -15,6 +15,7 @@
 #include "engine/ui/UIText.h"
 #include "flow/mainmenu/MainPageOrganizator.h"
 #include "flow/mainmenu/UFOItem.h"
+#include "flow/scenes/FlyInWidget.h"
 #include "liveops/DailyAttendanceController.h"
 
 namespace MainSceneNew {
@@ -77,22 +78,13 @@ DailyAttendanceUIObject AddCell(GameObject& parent, int32_t index, engine::Vecto
 // A fly-in of the calendar: from the popup to the page's counter, over the page.
 UFOItem& AddFlyIn(GameObject& page, const char* name, const std::string& icon, const char* counter,
                   std::function<void()> onEnd) {
-    GameObject& go = UIBuilder::CreateElement(page, name, {220, 100}, {0, 100});
-    auto& item = go.AddComponent<UFOItem>();
-    item.rectTra = UIBuilder::Rect(go);
-    item.showPos = {0, 100};
-    GameObject& content = UIBuilder::CreateStretched(go, "Content");
-    AddImage(content, "Icon", icon, {80, 80}, {-60, 0});
-    item.rewardTxt = AddText(content, "Amount", {140, 80}, {40, 0});
-    item.content = content;
+    UFOItem& item = AddFlyInItem(page, name, icon, std::move(onEnd));
     const std::string at = std::string("TopBar/") + counter + "/";
     if (GameObject* particle = page.Find(at + "Particle")) item.endPointParticle = *particle;
     if (GameObject* iconObject = page.Find(at + "Icon")) {
         item.endPointScaleObj = iconObject->transform();
         if (auto* animator = iconObject->GetComponent<engine::Animator>()) item.hedefAnimator = *animator;
     }
-    item.onEndAction.AddPersistentListener(std::move(onEnd));
-    go.SetActive(false);
     return item;
 }
 

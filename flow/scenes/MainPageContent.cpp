@@ -21,6 +21,7 @@
 #include "flow/mainmenu/UFOItem.h"
 #include "flow/scenes/AdLadderContent.h"
 #include "flow/scenes/AvatarContent.h"
+#include "flow/scenes/FlyInWidget.h"
 #include "flow/scenes/LuckySpinnerContent.h"
 #include "liveops/BombUIManager.h"
 #include "liveops/ShooterUIManager.h"
@@ -223,19 +224,10 @@ void AddButtons(GameObject& page, MainPageManager& mainPage) {
 // A fly-in: starts at the page's centre, flies to the counter and lands there.
 UFOItem& AddFlyIn(GameObject& page, const char* name, const std::string& icon, const Counter& to,
                   std::function<void()> onEnd) {
-    GameObject& go = UIBuilder::CreateElement(page, name, {220, 100}, {0, 100});
-    auto& item = go.AddComponent<UFOItem>();
-    item.rectTra = UIBuilder::Rect(go);
-    item.showPos = {0, 100};
-    GameObject& content = UIBuilder::CreateStretched(go, "Content");
-    AddImage(content, "Icon", icon, {80, 80}, {-60, 0});
-    item.rewardTxt = AddText(content, "Amount", {140, 80}, {40, 0});
-    item.content = content;
+    UFOItem& item = AddFlyInItem(page, name, icon, std::move(onEnd));
     item.endPointParticle = *to.particle;
     item.endPointScaleObj = *to.icon;
     item.hedefAnimator = *to.animator;
-    item.onEndAction.AddPersistentListener(std::move(onEnd));
-    go.SetActive(false);
     return item;
 }
 

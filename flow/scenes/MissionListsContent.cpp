@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIText.h"
+#include "flow/scenes/MissionPanelWidgets.h"
 #include "liveops/BombMissionUIItem.h"
 #include "liveops/BombUIManager.h"
 #include "liveops/ShooterMissionUIItem.h"
@@ -29,20 +30,12 @@ using Widgets::AddText;
 using Widgets::LabelOf;
 
 constexpr int kRows = 4;
-const engine::Color kActiveStripe{0.2f, 0.75f, 0.3f};
-const engine::Color kPassiveStripe{0.55f, 0.55f, 0.55f};
 
-// One row. The greyed and completed covers come before the buttons, so they never catch a tap
-// meant for a button; they catch none themselves.
+// One row: what it costs to play (rank, gold or diamonds) and a video button beside the play one.
 template <class Item>
 Item& AddRow(GameObject& parent, int i) {
-    GameObject& row = UIBuilder::CreateElement(parent, "Mission" + std::to_string(i), {900, 280}, {0, 450.0f - 300.0f * i});
-    auto& back = row.AddComponent<engine::Image>();
-    back.raycastTarget = false;
-    auto& item = row.AddComponent<Item>();
-    item.backImg = back;
-    item.seritImg = AddImage(row, "Stripe", "mission_stripe", {20, 260}, {-430, 0});
-    item.missionTxt = AddText(row, "Title", {500, 80}, {-150, 80});
+    Item& item = MissionPanel::AddRow<Item>(parent, i, 80);
+    GameObject& row = item.gameObject();
 
     GameObject& need = UIBuilder::CreateElement(row, "Need", {300, 120}, {-200, -50});
     GameObject& rank = UIBuilder::CreateElement(need, "RankNeed", {300, 120}, {0, 0});
@@ -57,22 +50,9 @@ Item& AddRow(GameObject& parent, int i) {
     AddImage(diamond, "Icon", "icon_diamond", {80, 80}, {-90, 0});
     item.diamondTxt = AddText(diamond, "Amount", {180, 80}, {50, 0});
 
-    GameObject& passive = AddImage(row, "Greyed", "mission_greyed", {900, 280}, {0, 0}).gameObject();
-    passive.SetActive(false);
-    item.passivePanelObj = passive;
-    GameObject& complete = AddImage(row, "Completed", "mission_complete_stamp", {300, 120}, {250, 0}).gameObject();
-    item.completeTxt = AddText(complete, "Text", {300, 120}, {0, 0});
-    complete.SetActive(false);
-    item.completePanelObj = complete;
-
+    MissionPanel::AddCovers(row, item);
+    MissionPanel::AddPlayButton(row, item);
     engine::Ref<Item> self(item);
-    auto& play = AddButton(row, "PlayButton", {260, 120}, {280, -50});
-    item.playBtnTxt = LabelOf(play);
-    play.onClick.AddPersistentListener([self] {
-        if (self) self->OnPlayBtnClick();
-    });
-    play.gameObject().SetActive(false);
-    item.playBtnObj = play.gameObject();
     auto& video = AddButton(row, "PlayVideoButton", {260, 120}, {280, -50});
     AddImage(video.gameObject(), "AdIcon", "icon_rewarded_ad", {60, 60}, {-95, 0});
     item.playVidBtnTxt = LabelOf(video);
@@ -101,37 +81,17 @@ Manager& BuildList(GameObject& root, GameObject& page, const ListLook& look,
     auto& list = holder.AddComponent<Manager>();
     engine::Ref<Manager> self(list);
 
-    GameObject& panel = UIBuilder::CreateStretched(holder, look.name);
-    panel.AddComponent<engine::Image>().sprite = "missions_back";
-    Widgets::ShowTextId(AddText(panel, "Title", {800, 100}, {0, 800}), look.titleId, look.title);
-    AddButton(panel, "CloseButton", {120, 120}, {440, 800}).onClick.AddPersistentListener([self] {
-        if (self) self->OnCloseBtnClick();
-    });
-    GameObject& rows = UIBuilder::CreateElement(panel, "Missions", {900, 1250}, {0, 0});
+    MissionPanel::Panel panel = MissionPanel::AddPanel(holder, look.name, look.titleId, look.title, self);
     for (int i = 0; i < kRows; ++i) {
-        Item& item = AddRow<Item>(rows, i);
+        Item& item = AddRow<Item>(panel.rows, i);
         item.*owner = self;
         list.missionUIItems.push_back(engine::Ref<Item>(item));
     }
-    const std::string prefix = look.prefix;
-    list.missionBackSprites = {prefix + "_mission_back_0", prefix + "_mission_back_1"};
-    list.activeSeritColor = kActiveStripe;
-    list.passiveSeritColor = kPassiveStripe;
-    panel.SetActive(false);
-    list.shooterPanelObj = panel;
+    MissionPanel::FinishPanel(list, panel.panel, look.prefix);
+    list.shooterPanelObj = panel.panel;
 
     if (GameObject* button = page.Find(look.button)) {
-        list.mainBtn = *button;
-        if (auto* picture = button->GetComponent<engine::Image>()) list.btnImg = *picture;
-        // Authored this way round: the "passive" picture is the open button's.
-        list.passiveSprite = prefix + "_button_open";
-        list.activeSprite = prefix + "_button_locked";
-        list.iconImgs.push_back(AddImage(*button, "Icon", prefix + "_icon", {90, 90}, {0, 20}));
-        GameObject& glow = AddImage(*button, "Glow", "button_glow", {150, 150}, {0, 0}).gameObject();
-        list.unlockObjs.push_back(glow);
-        GameObject& lock = AddImage(*button, "Lock", "lock_icon", {70, 70}, {0, 20}).gameObject();
-        list.lvlTxt = AddText(lock, "LevelText", {150, 50}, {0, -60});
-        list.lockObj = lock;
+        MissionPanel::DressButton(*button, list, look.prefix);
     } else {
         engine::Debug::LogError(std::string("BuildMissionLists: the main page has no ") + look.button + ".");
     }

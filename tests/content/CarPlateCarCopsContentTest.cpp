@@ -32,6 +32,7 @@
 #include "minigames/traffic/carplate/CastRayLineRendPositioner.h"
 #include "minigames/traffic/carplate/RaycastCarSelection.h"
 #include "minigames/traffic/carplate/UICarIDController.h"
+#include "support/ShippedAnimators.h"
 
 namespace {
 
@@ -190,13 +191,9 @@ TEST(CarPlateCarCopsContent, TheAnimatorControllersHoldTheStatesAndEventsTheCode
     };
     for (const auto& [file, names] : parameters) {
         SCOPED_TRACE(file);
-        auto controller = engine::AnimatorController::LoadFile((engine::ContentRoot() / "Animators" / file).string());
+        auto controller = zelta::testsupport::LoadShippedAnimator(file);
         ASSERT_TRUE(controller);
-        for (const std::string& name : names) {
-            bool found = false;
-            for (const auto& p : controller->parameters) found = found || p.name == name;
-            EXPECT_TRUE(found) << name;
-        }
+        for (const std::string& name : names) EXPECT_TRUE(zelta::testsupport::HasParameter(*controller, name)) << name;
     }
     for (const char* file : {"CarPlateDriver.json", "CarPlateOfficer.json"}) {
         auto controller = engine::AnimatorController::LoadFile((engine::ContentRoot() / "Animators" / file).string());

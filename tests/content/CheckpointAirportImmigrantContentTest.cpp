@@ -27,6 +27,7 @@
 #include "minigames/checkpoint/catchimmigrant/CatchImmigrantScene.h"
 #include "minigames/checkpoint/catchimmigrant/ImmigrantBot.h"
 #include "support/ProcessReset.h"
+#include "support/ShippedAnimators.h"
 
 namespace {
 
@@ -131,15 +132,7 @@ TEST(AirportImmigrantContent, TheAnimatorControllersHoldTheStatesTheCodePlays) {
     };
     for (const Expect& e : expected) {
         SCOPED_TRACE(e.file);
-        auto controller = engine::AnimatorController::LoadFile((engine::ContentRoot() / "Animators" / e.file).string());
-        ASSERT_TRUE(controller);
-        ASSERT_FALSE(controller->layers.empty());
-        for (const std::string& name : e.states) EXPECT_TRUE(controller->layers[0].FindState(name)) << name;
-        for (const std::string& name : e.parameters) {
-            bool found = false;
-            for (const auto& p : controller->parameters) found = found || p.name == name;
-            EXPECT_TRUE(found) << name;
-        }
+        ASSERT_NO_FATAL_FAILURE(zelta::testsupport::ExpectShippedAnimator(e.file, e.states, e.parameters));
     }
 }
 

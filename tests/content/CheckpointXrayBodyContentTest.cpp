@@ -23,6 +23,7 @@
 #include "minigames/checkpoint/xraybody/XrayBodyContent.h"
 #include "minigames/checkpoint/xraybody/XrayBodyScene.h"
 #include "support/ProcessReset.h"
+#include "support/ShippedAnimators.h"
 
 namespace {
 
@@ -117,15 +118,8 @@ TEST(XrayBodyContent, TheAnimatorControllersHoldTheStatesTheCodePlays) {
     };
     for (const Expect& e : expected) {
         SCOPED_TRACE(e.file);
-        auto controller = engine::AnimatorController::LoadFile((engine::ContentRoot() / "Animators" / e.file).string());
-        ASSERT_TRUE(controller);
-        ASSERT_FALSE(controller->layers.empty());
-        for (const std::string& name : e.states) EXPECT_TRUE(controller->layers[0].FindState(name)) << name;
-        for (const std::string& name : e.parameters) {
-            bool found = false;
-            for (const auto& p : controller->parameters) found = found || p.name == name;
-            EXPECT_TRUE(found) << name;
-        }
+        std::shared_ptr<engine::AnimatorController> controller;
+        ASSERT_NO_FATAL_FAILURE(zelta::testsupport::ExpectShippedAnimator(e.file, e.states, e.parameters, &controller));
         bool event = false;
         for (const auto& clip : controller->clips)
             for (const auto& ev : clip.events) event = event || ev.functionName == e.event;

@@ -8,18 +8,13 @@
 #include <string>
 
 #include "core/localization/Localizator.h"
+#include "support/TextFile.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 const fs::path kRoot = ZELTA_SOURCE_DIR;
-
-std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using zelta::testsupport::ReadFile;
 
 std::set<int> Ids(const Localizator::LocalizationDataArray& resource) {
     std::set<int> ids;
@@ -29,7 +24,7 @@ std::set<int> Ids(const Localizator::LocalizationDataArray& resource) {
 
 Localizator::LocalizationDataArray Parsed(std::string_view resource) {
     const fs::path file = kRoot / "content" / (std::string(resource) + ".json");
-    auto parsed = Localizator::Parse(Read(file));
+    auto parsed = Localizator::Parse(ReadFile(file));
     if (!parsed || !parsed->localizationEntries) {
         ADD_FAILURE() << file << " does not parse as a text resource";
         return {};
@@ -46,7 +41,7 @@ std::set<int> IdsInCode() {
         for (const auto& entry : fs::recursive_directory_iterator(kRoot / dir)) {
             const auto ext = entry.path().extension();
             if (ext != ".cpp" && ext != ".h") continue;
-            const std::string text = Read(entry.path());
+            const std::string text = ReadFile(entry.path());
             for (std::sregex_iterator it(text.begin(), text.end(), call), end; it != end; ++it)
                 ids.insert(std::stoi((*it)[1].str()));
         }
@@ -82,7 +77,7 @@ TEST(ShippedTexts, EnglishHoldsEveryIdTheCodePassesAndTheReadmeListsThem) {
     EXPECT_FALSE(inCode.empty());
     for (int id : inCode) EXPECT_TRUE(english.count(id)) << "id " << id << " is passed by the code but not in English";
 
-    const std::string readme = Read(kRoot / "content" / "Localization" / "README.md");
+    const std::string readme = ReadFile(kRoot / "content" / "Localization" / "README.md");
     const std::regex row(R"(\n\| (\d+) \|)");
     std::set<int> listed;
     for (std::sregex_iterator it(readme.begin(), readme.end(), row), end; it != end; ++it)

@@ -12,18 +12,13 @@
 #include <vector>
 
 #include "core/localization/Localizator.h"
+#include "support/TextFile.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 const fs::path kRoot = ZELTA_SOURCE_DIR;
-
-std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using zelta::testsupport::ReadFile;
 
 // The byte offset of the first ill-formed UTF-8 sequence, or npos.
 size_t FirstBadUtf8(const std::string& text) {
@@ -152,13 +147,13 @@ TEST(LanguageFiles, TheCheckNamesEachKindOfDifference) {
 }
 
 TEST(LanguageFiles, EveryShippedLanguageHoldsEveryEnglishTextWithItsMarkup) {
-    const auto english = Texts(Read(kRoot / "content" / "Localization" / "00English.json"));
+    const auto english = Texts(ReadFile(kRoot / "content" / "Localization" / "00English.json"));
     ASSERT_FALSE(english.empty());
     std::vector<std::string> problems;
     for (const auto& language : Localizator::Languages()) {
         const fs::path file = kRoot / "content" / (std::string(language.resource) + ".json");
         const std::string name = file.stem().string();
-        for (auto& line : Differences(name, english, Read(file))) problems.push_back(std::move(line));
+        for (auto& line : Differences(name, english, ReadFile(file))) problems.push_back(std::move(line));
     }
     std::string report;
     for (size_t i = 0; i < problems.size() && i < 200; ++i) report += problems[i] + "\n";

@@ -26,6 +26,7 @@
 #include "liveops/LuckySpinnerTableConfig.h"
 #include "liveops/LuckySpinnerWheel.h"
 #include "services/ServicesFixture.h"
+#include "support/TextFile.h"
 
 namespace {
 
@@ -85,10 +86,7 @@ TEST_F(LiveOpsContentTest, EveryRewardKindATableCanNameHasItsPicture) {
 }
 
 TEST_F(LiveOpsContentTest, TheShippedRemoteSpinnerTableIsPlayedAsItIs) {
-    std::ifstream in(engine::ContentRoot() / "remote-config.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto config = nlohmann::json::parse(text.str());
+    const auto config = nlohmann::json::parse(zelta::testsupport::ReadFile(engine::ContentRoot() / "remote-config.json"));
     ASSERT_TRUE(config.contains("lucky_spinner_table"));
     LuckySpinnerRemoteOverrides::TableJson = config["lucky_spinner_table"].dump();
     world.logs().Clear();

@@ -13,6 +13,7 @@
 #include "progression/GameItemTable.h"
 #include "progression/QuestTable.h"
 #include "progression/WantedBoardTable.h"
+#include "support/TextFile.h"
 
 namespace {
 
@@ -31,11 +32,8 @@ const std::set<int32_t> kInert = {0, 6, 7, 8, 11, 17, 22, 25, 27};
 std::vector<std::pair<std::string, std::set<int>>> LanguageIds() {
     std::vector<std::pair<std::string, std::set<int>>> out;
     for (const auto& language : Localizator::Languages()) {
-        std::ifstream in(fs::path(ZELTA_SOURCE_DIR) / "content" / (std::string(language.resource) + ".json"));
-        std::ostringstream text;
-        text << in.rdbuf();
         std::set<int> ids;
-        if (auto parsed = Localizator::Parse(text.str()); parsed && parsed->localizationEntries)
+        if (auto parsed = Localizator::Parse(zelta::testsupport::ReadFile(fs::path(ZELTA_SOURCE_DIR) / "content" / (std::string(language.resource) + ".json"))); parsed && parsed->localizationEntries)
             for (const auto& e : *parsed->localizationEntries) ids.insert(e.id);
         out.emplace_back(std::string(language.resource), ids);
     }

@@ -78,9 +78,9 @@ TEST(GameFlowE2E, AReplayedStadiumMissionPlaysAgainWithItsListClosed) {
 }
 
 TEST(GameFlowE2E, TheRescueShooterLeftByItsCloseButtonReportsTheShootingOperationsId) {
-    const fs::path dir = FreshDir("zelta-e2e-flow-rescue-id");
-    const fs::path data = ReturningSave(dir, {{"CurrentLevel", 5}});
-    const auto run = PlayScript(data, ScenarioScript("rescue-close-at-once.txt"), 3, kScenarioNow);
+    const RescueRun rescue = PlayRescue("zelta-e2e-flow-rescue-id", "rescue-close-at-once.txt");
+    const fs::path& data = rescue.data;
+    const ProcessResult& run = rescue.result;
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_FALSE(Has(LastScreen(run.out), "rescue_shooter")) << LastScreen(run.out);
     std::vector<std::string> ids;
@@ -88,7 +88,7 @@ TEST(GameFlowE2E, TheRescueShooterLeftByItsCloseButtonReportsTheShootingOperatio
         if (line.value("name", "") == "LevelEnd" && line["properties"].value("result", "") == "back_button")
             ids.push_back(line["properties"].value("level_id", ""));
     EXPECT_EQ(ids, std::vector<std::string>{"4000"});
-    fs::remove_all(dir);
+    fs::remove_all(data.parent_path());
 }
 
 TEST(GameFlowE2E, TheStartsUserPropertiesReachAnalyticsOnceItHasStarted) {

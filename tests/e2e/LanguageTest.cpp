@@ -22,11 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 
 std::map<int, std::string> Texts(const std::string& file) {
-    std::ifstream in(fs::path(ZELTA_SOURCE_DIR) / "content" / "Localization" / file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
     std::map<int, std::string> texts;
-    if (auto parsed = Localizator::Parse(text.str()); parsed && parsed->localizationEntries)
+    if (auto parsed = Localizator::Parse(ReadFile(fs::path(ZELTA_SOURCE_DIR) / "content" / "Localization" / file)); parsed && parsed->localizationEntries)
         for (const auto& entry : *parsed->localizationEntries) texts[entry.id] = entry.value;
     return texts;
 }

@@ -12,6 +12,7 @@
 #include "support/Process.h"
 #include "support/SaveFile.h"
 #include "support/Scenario.h"
+#include "support/ScreenTable.h"
 
 using namespace zelta::testsupport;
 
@@ -19,27 +20,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A returning player with the first pistol (id 1: 12 rounds, 10 a hit, 0.4 s between shots).
+// The fight's output; its save is not read again.
 ProcessResult Fight(const std::string& dirName, const std::string& script) {
-    const fs::path dir = FreshDir(dirName);
-    const fs::path data = ReturningSave(dir, {{"CurrentLevel", 5}});
-    ProcessResult result = PlayScript(data, ScenarioScript(script), 3, kScenarioNow);
-    fs::remove_all(dir);
-    return result;
-}
-
-struct Seen {
-    int screen;
-    std::vector<std::string> has;
-    std::vector<std::string> hasNot;
-};
-
-void Check(const std::string& out, const std::vector<Seen>& table) {
-    for (const Seen& row : table) {
-        const std::string screen = Screen(out, row.screen);
-        for (const std::string& text : row.has) EXPECT_TRUE(Has(screen, text)) << row.screen << ": " << text << "\n" << screen;
-        for (const std::string& text : row.hasNot) EXPECT_FALSE(Has(screen, text)) << row.screen << ": " << text << "\n" << screen;
-    }
+    RescueRun run = PlayRescue(dirName, script);
+    fs::remove_all(run.data.parent_path());
+    return run.result;
 }
 
 TEST(RescueFightE2E, AimingAtEachBotInTurnWinsTheLevelAndTheCompletionShowsAfterTheLastFall) {
@@ -48,7 +33,7 @@ TEST(RescueFightE2E, AimingAtEachBotInTurnWinsTheLevelAndTheCompletionShowsAfter
     ASSERT_EQ(ScreenCount(run.out), 6) << run.out;
     // Point 1's two bots saw the officer come into first person and fire; point 1 holds three bots
     // (one called in at the first fall), point 2 four, point 3 two.
-    Check(run.out,
+    CheckScreens(run.out,
           {{1,
             {"| kills 0/9 |", "| at point 1 of 3 | point bots down 0/3, waiting 1 | bots up 2: PistolBot_0 combat, health 40, no armour",
              "PistolBot_1 combat, health 40, helmet 30"},
@@ -96,7 +81,7 @@ TEST(RescueFightE2E, TouchingNothingAtPointOneEndsTheOfficerAtHisHundredthHitAnd
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     ASSERT_EQ(ScreenCount(run.out), 6) << run.out;
     // Two pistol bots fire at the officer; he stands, so each hit of 10 takes 10 / 6 = 1 of his 100.
-    Check(run.out,
+    CheckScreens(run.out,
           {{1, {"| officer 99/100 | hits taken 1 | at point 1 of 3 |", "| arms ready |"}, {}},
            {2, {"| health 1% | officer 1/100 | hits taken 99 |", "PistolBot_0 combat", "PistolBot_1 combat"}, {"ended"}},
            {3, {"| health 0% | officer 0/100 | hits taken 100 |", "| bots up 0 |", "| ended: lost"}, {"ad on screen", "FailPanel"}},

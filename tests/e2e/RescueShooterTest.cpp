@@ -13,23 +13,13 @@
 #include "support/Process.h"
 #include "support/SaveFile.h"
 #include "support/Scenario.h"
+#include "support/ScreenTable.h"
 
 using namespace zelta::testsupport;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct RescueRun {
-    fs::path data;
-    ProcessResult result;
-};
-// A returning player with the first pistol (id 1, 12 rounds), as the inventory starts.
-RescueRun PlayRescue(const std::string& dirName, const std::string& script) {
-    const fs::path dir = FreshDir(dirName);
-    const fs::path data = ReturningSave(dir, {{"CurrentLevel", 5}});
-    return {data, PlayScript(data, ScenarioScript(script), 3, kScenarioNow)};
-}
 
 TEST(RescueShooterE2E, TheOfferDeclinedAfterThreeSecondsTheWalkToPointOneAndTheCloseButtonBack) {
     const RescueRun run = PlayRescue("zelta-e2e-rescue-decline", "rescue-decline-walk-close.txt");
@@ -109,11 +99,6 @@ TEST(RescueShooterE2E, AHoldOnABotFiresThePistolDownToTheReloadAndAPressOnTheHud
     ASSERT_EQ(run.result.exitCode, 0) << run.result.out << run.result.err;
     const std::string& out = run.result.out;
     ASSERT_EQ(ScreenCount(out), 11) << out;
-    struct Seen {
-        int screen;
-        std::vector<std::string> has;
-        std::vector<std::string> hasNot;
-    };
     // The pistol: 12 rounds, 0.4 s between shots, reload clip 1.4 s at speed 1.4 (1 s); the bot 40 health, 10 a hit.
     const std::vector<Seen> table = {
         {1, {"| ammo 12 |", "| in hand Pistol_1 | arms ready | magazine 12/12 |", "| camera first person"}, {}},
@@ -129,11 +114,7 @@ TEST(RescueShooterE2E, AHoldOnABotFiresThePistolDownToTheReloadAndAPressOnTheHud
         {10, {"| ammo 12 |", "| arms cover | magazine 12/12 |"}, {}},  // the reload ended the touch
         {11, {"| ammo 12 |", "| arms cover | magazine 12/12 |"}, {}},  // pressing on the HUD raised nothing
     };
-    for (const Seen& row : table) {
-        const std::string screen = Screen(out, row.screen);
-        for (const std::string& text : row.has) EXPECT_TRUE(Has(screen, text)) << row.screen << ": " << text << "\n" << screen;
-        for (const std::string& text : row.hasNot) EXPECT_FALSE(Has(screen, text)) << row.screen << ": " << text << "\n" << screen;
-    }
+    CheckScreens(out, table);
     fs::remove_all(run.data.parent_path());
 }
 

@@ -11,6 +11,7 @@
 #include "support/Process.h"
 #include "support/SaveFile.h"
 #include "support/Scenario.h"
+#include "support/ScreenTable.h"
 
 using namespace zelta::testsupport;
 
@@ -19,18 +20,13 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(RescueTutorialE2E, TheHintThenEachDummyShotDownInTurnAndTheThirdWinsTheLevel) {
-    const fs::path dir = FreshDir("zelta-e2e-rescue-tutorial");
-    const fs::path data = ReturningSave(dir, {{"CurrentLevel", 5}});
-    const ProcessResult run = PlayScript(data, ScenarioScript("rescue-tutorial.txt"), 3, kScenarioNow);
+    const RescueRun rescue = PlayRescue("zelta-e2e-rescue-tutorial", "rescue-tutorial.txt");
+    const fs::path& data = rescue.data;
+    const ProcessResult& run = rescue.result;
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     const std::string& out = run.out;
     EXPECT_TRUE(Has(out, "play: rescue_tutorial as")) << out;
     ASSERT_EQ(ScreenCount(out), 5) << out;
-    struct Seen {
-        int screen;
-        std::vector<std::string> has;
-        std::vector<std::string> hasNot;
-    };
     const std::vector<Seen> table = {
         {1, {"panel HoldToShoot", "HOLD TO SHOOT", "| at point 1 of 3 |", "| kills 0", "| camera first person", "| bots up 0"}, {"panel DamageTexts"}},
         // A number over the first hit; the crosshair on the dummy.
@@ -40,17 +36,13 @@ TEST(RescueTutorialE2E, TheHintThenEachDummyShotDownInTurnAndTheThirdWinsTheLeve
         {4, {"| kills 2"}, {"ended"}},
         {5, {"| kills 3", "panel MissionComplete", "HOSTAGES RESCUED!", "| ended: won", "| at point 1 of 3 |"}, {}},
     };
-    for (const Seen& row : table) {
-        const std::string screen = Screen(out, row.screen);
-        for (const std::string& text : row.has) EXPECT_TRUE(Has(screen, text)) << row.screen << ": " << text << "\n" << screen;
-        for (const std::string& text : row.hasNot) EXPECT_FALSE(Has(screen, text)) << row.screen << ": " << text << "\n" << screen;
-    }
+    CheckScreens(out, table);
     // The first-time step of the hint, sent once.
     int steps = 0;
     for (const auto& line : AnalyticsLines(data))
         steps += line.value("name", "") == "FTUE" && line.dump().find("swat_level_1_hold_shoot_tutorial") != std::string::npos;
     EXPECT_EQ(steps, 1);
-    fs::remove_all(dir);
+    fs::remove_all(data.parent_path());
 }
 
 }  // namespace

@@ -14,13 +14,6 @@ std::filesystem::path HostExecutable() { return ZELTA_EXECUTABLE; }
 
 std::filesystem::path SourceDir() { return ZELTA_SOURCE_DIR; }
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 ProcessResult RunHost(const std::vector<std::string>& args, const std::string& stdinText) {
     auto dir = std::filesystem::temp_directory_path() / ("zelta-run-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);

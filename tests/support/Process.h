@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TextFile.h"
+
 namespace zelta::testsupport {
 
 struct ProcessResult {
@@ -18,7 +20,5 @@ std::filesystem::path HostExecutable();
 std::filesystem::path SourceDir();
 
 ProcessResult RunHost(const std::vector<std::string>& args, const std::string& stdinText = {});
-
-std::string ReadFile(const std::filesystem::path& path);
 
 }  // namespace zelta::testsupport

@@ -71,4 +71,10 @@ ChaseFlight PlayPullOverFlight(const std::filesystem::path& dir, const std::stri
     return {data, PlayScript(data, ScenarioScript(scriptName), 11, kScenarioNow, PullOverFirstConfig(dir))};
 }
 
+RescueRun PlayRescue(const std::string& dirName, const std::string& scriptName) {
+    const fs::path dir = FreshDir(dirName);
+    const fs::path data = ReturningSave(dir, {{"CurrentLevel", 5}});
+    return {data, PlayScript(data, ScenarioScript(scriptName), 3, kScenarioNow)};
+}
+
 }  // namespace zelta::testsupport

@@ -44,6 +44,15 @@ struct ChaseFlight {
 };
 ChaseFlight PlayPullOverFlight(const std::filesystem::path& dir, const std::string& scriptName);
 
+// The rescue shooter's scenarios (entered with `play`): a returning player at level 5 with the first
+// pistol (id 1: 12 rounds, 10 a hit, 0.4 s between shots), as the inventory starts, in the fresh
+// folder dirName; plays the script from seed 3. The caller removes data's parent folder.
+struct RescueRun {
+    std::filesystem::path data;
+    ProcessResult result;
+};
+RescueRun PlayRescue(const std::string& dirName, const std::string& scriptName);
+
 // A script checked in under tests/e2e/scripts.
 std::filesystem::path ScenarioScript(const std::string& name);
 // Runs the host in fixed steps from the seed on the data folder, from the script file. An empty

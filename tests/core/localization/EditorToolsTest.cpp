@@ -7,6 +7,7 @@
 #include "engine/ui/UIText.h"
 #include "engine/ui/WorldText.h"
 #include "tests/core/localization/LocalizationFixture.h"
+#include "support/TextFile.h"
 
 namespace localization_test {
 namespace {
@@ -14,10 +15,7 @@ namespace {
 class EditorToolsTest : public LocalizationTest {
 protected:
     std::string ReadData(const std::string& name) {
-        std::ifstream in(world.dataDir() / name, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
+        return zelta::testsupport::ReadFile(world.dataDir() / name);
     }
     bool DataExists(const std::string& name) { return std::filesystem::exists(world.dataDir() / name); }
 };

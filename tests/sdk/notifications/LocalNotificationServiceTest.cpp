@@ -10,6 +10,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/testing/World.h"
 #include "sdk/notifications/LocalNotificationService.h"
+#include "support/TextFile.h"
 
 using namespace sdk::notifications;
 using engine::testing::World;
@@ -35,10 +36,7 @@ struct LocalNotifications : ::testing::Test {
 
     std::filesystem::path File() const { return world.dataDir() / LocalNotificationService::kFileName; }
     nlohmann::json ReadFile() const {
-        std::ifstream in(File(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return nlohmann::json::parse(text.str());
+        return nlohmann::json::parse(zelta::testsupport::ReadFile(File()));
     }
     // Schedules and waits for the answer.
     ScheduleResult ScheduleAndWait(const NotificationRequest& request) { return ScheduleAndWait(*service, request); }

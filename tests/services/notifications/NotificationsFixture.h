@@ -19,6 +19,7 @@
 #include "services/ServicesFixture.h"
 #include "services/notifications/LocalNotiPipe.h"
 #include "services/notifications/LocalNotiSettings.h"
+#include "support/TextFile.h"
 
 namespace notifications_test {
 
@@ -65,10 +66,7 @@ protected:
     }
 
     nlohmann::json NotificationsFile() const {
-        std::ifstream in(world.dataDir() / LocalNotificationService::kFileName, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return nlohmann::json::parse(text.str());
+        return nlohmann::json::parse(zelta::testsupport::ReadFile(world.dataDir() / LocalNotificationService::kFileName));
     }
 
     std::shared_ptr<LocalNotificationService> service;
