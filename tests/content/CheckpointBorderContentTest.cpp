@@ -225,7 +225,7 @@ TEST(BorderContent, TheAnimatorControllersHoldTheStatesAndEventsTheCodeUses) {
         {"BorderOfficer.json", {"Idle", "Walk"}, {"is_walking"}},
         {"BorderDog.json", {"Idle", "WalkRight", "WalkLeft", "Bark"}, {"is_moving", "to_right", "to_left", "is_barking"}},
         // The driver: his reactions here, and the states the fight kit plays on him.
-        {"BorderSuspect.json",
+        {"BorderMan.json",
          {"happy", "bicak", "sadwalk", "FightIdle", "BicakSalla", "jop0", "jop1", "jop2", "elektrik", "bibergazi", "sersem", "Yalvar"},
          {"bicak_salla", "bicak_sallama", "yalvar"}},
     };

@@ -317,7 +317,7 @@ void BuildDecision(GameObject& root, BorderUI& ui, Controller& controller, MalMa
     GameObject& suspectsObject = Child(root, "Suspects", {-0.52f, 0, -6.56f});
     for (int32_t i = 0; i < suspects; ++i) {
         GameObject& man = Child(suspectsObject, fmt::format("Suspect_{}", i));
-        ui.mans.push_back(RefOf(AddAnimator(man, "BorderSuspect.json")));
+        ui.mans.push_back(RefOf(AddAnimator(man, "BorderMan.json")));
         GameObject& knife = Child(man, "Knife", {0.3f, 1.0f, 0.2f});
         knife.SetActive(false);
         ui.knifes.push_back(RefOf(knife));
