@@ -1,6 +1,7 @@
 #include "app/Host.h"
 
 #include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -274,6 +275,8 @@ void Host::PrintHelp() {
             "  unload SCENE      unload a loaded scene\n"
 #ifdef ZELTA_DEVELOPER_BUILD
             "  play SCENE        start a level scene through the level flow (developer)\n"
+            "  crash-after-commits N   let N more commits of the save land, then die at the next one\n"
+            "                    as a kill would (developer)\n"
 #endif
             "  pause | resume    send the application to the background and back\n"
             "  network on|off    switch the device's network\n"
@@ -320,6 +323,22 @@ Host::Outcome Host::Execute(std::string_view line) {
     } else if (cmd == "play") {
         if (words.size() != 2) return usage("play SCENE");
         out_ << ConsoleText::Escape(DeveloperPlay::Start(words[1], NonLevelSceneNames()).message) << "\n";
+    } else if (cmd == "crash-after-commits") {
+        // Scenarios stop the host between two commits of the save, where a kill leaves the most.
+        using Read = ConsoleInput::Read;
+        int n = 0;
+        const Read read = words.size() == 2 ? ConsoleInput::WholeNumber("crash-after-commits", words[1], 0,
+                                                                        std::numeric_limits<int32_t>::max(), n, out_)
+                                            : Read::NotANumber;
+        if (read == Read::NotANumber) return usage("crash-after-commits N");
+        if (read != Read::Ok) return Outcome::Continue;
+        auto left = std::make_shared<int64_t>(n);
+        std::ostream* out = &out_;
+        engine::PreferenceStore::SetCommitHookForTests([left, out] {
+            if ((*left)-- > 0) return;
+            out->flush();
+            ::kill(::getpid(), SIGKILL);
+        });
 #endif
     } else if (cmd == "unload") {
         if (words.size() != 2) return usage("unload SCENE");

@@ -239,24 +239,26 @@ bool AdLadderRewardItem::CanClaimNow(bool wantsAd) const {
     return !panel || !panel->IsClaimInProgress();
 }
 
-void AdLadderRewardItem::GrantHead() {
+void AdLadderRewardItem::PayAndAnimate() {
+    // The step is stored the moment its price is paid (the tap, the video, the ticket): a quit or
+    // crash during the animation then loses nothing. The panel hears of it when the animation ends.
     AdLadderService* service = AdLadderService::Instance();
-    const int32_t before = service ? service->CurrentIndex() : 0;
-    if (service) service->ClaimHeadReward();
-    // No advance, no chain advance to release the claim: release it here.
-    if ((!service || service->CurrentIndex() == before))
-        if (AdLadderUIController* panel = AdLadderUIController::Instance()) panel->EndClaim();
+    const bool paid = service && service->PayHeadReward();
+    AnimateClaim([paid] {
+        if (paid) {
+            if (AdLadderService* now = AdLadderService::Instance()) now->AnnounceClaim();
+        } else if (AdLadderUIController* panel = AdLadderUIController::Instance()) {
+            // No advance, no chain advance to release the claim: release it here.
+            panel->EndClaim();
+        }
+    });
 }
 
 void AdLadderRewardItem::OnFreeButtonClicked() {
     if (!CanClaimNow(false)) return;
     if (AdLadderUIController* panel = AdLadderUIController::Instance()) panel->BeginClaim();
     AdLadderSoundConfig::Active().PlayFreeClaim();
-    engine::Ref<AdLadderRewardItem> self(this);
-    AnimateClaim([self] {
-        if (self) self->GrantHead();
-        else if (AdLadderService* service = AdLadderService::Instance()) service->ClaimHeadReward();
-    });
+    PayAndAnimate();
 }
 
 void AdLadderRewardItem::OnAdButtonClicked() {
@@ -265,16 +267,20 @@ void AdLadderRewardItem::OnAdButtonClicked() {
     engine::Ref<AdLadderRewardItem> self(this);
     ZeltaSDK::AdManager::ShowRewarded(
         [self](ZeltaSDK::RewardedResponse response) {
-            if (!response.isRewardedCompleted || !self) {
+            if (!response.isRewardedCompleted) {
                 // No video, no claim, no message; the step stays claimable.
                 if (AdLadderUIController* panel = AdLadderUIController::Instance()) panel->EndClaim();
                 return;
             }
+            if (!self) {
+                // The video was watched (or a ticket spent) for a step whose row is gone: still paid.
+                AdLadderService* service = AdLadderService::Instance();
+                if (service && service->PayHeadReward()) service->AnnounceClaim();
+                else if (AdLadderUIController* panel = AdLadderUIController::Instance()) panel->EndClaim();
+                return;
+            }
             AdLadderSoundConfig::Active().PlayAdClaim();
-            self->AnimateClaim([self] {
-                if (self) self->GrantHead();
-                else if (AdLadderService* service = AdLadderService::Instance()) service->ClaimHeadReward();
-            });
+            self->PayAndAnimate();
         },
         1);
 }

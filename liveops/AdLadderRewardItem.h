@@ -95,8 +95,8 @@ private:
     void UpdateStepNumberText();
     void ApplyAdButtonIcon();
     bool CanClaimNow(bool wantsAd) const;
-    // The claim's completion: the grant, and the panel's claim released when nothing advanced.
-    void GrantHead();
+    // Pays the head step now and animates it; the panel's claim is released when nothing advanced.
+    void PayAndAnimate();
     void SpawnClaimParticle();
     void SpawnClaimedRewardChip(const std::string& sprite, int32_t amount, engine::Sequence& sequence);
 

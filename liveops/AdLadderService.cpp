@@ -145,11 +145,17 @@ bool AdLadderService::HeadRequiresAd() const {
 }
 
 void AdLadderService::ClaimHeadReward() {
-    if (!CanClaimHead()) return;
+    if (PayHeadReward()) AnnounceClaim();
+}
+
+bool AdLadderService::PayHeadReward() {
+    if (!CanClaimHead()) return false;
     const AdLadderRewardDefinition* head = GetRewardAtDisplayIndex(0);
-    if (!head) return;
+    if (!head) return false;
     // A copy: a listener may install another chain.
     const AdLadderRewardDefinition step = *head;
+    // The rewards and the step's advance land together, or a crash between them pays twice.
+    engine::SaveBatch oneStep;
     if (step.coins > 0) ResourceManager::SetGoldCount(step.coins, kContext);
     if (step.gems > 0) ResourceManager::SetDiamondCount(step.gems, kContext);
     if (step.badge > 0) ResourceManager::SetRozetCount(step.badge, kContext);
@@ -157,7 +163,7 @@ void AdLadderService::ClaimHeadReward() {
     _currentIndex = SaturatingIncrement(_currentIndex);
     _totalClaimedCount = SaturatingIncrement(_totalClaimedCount);
     SaveProgress();
-    OnRewardClaimed.Invoke();
+    return true;
 }
 
 void AdLadderService::ResetProgress() {

@@ -56,6 +56,11 @@ public:
     bool HeadRequiresAd() const;
     // Grants the head step and advances. Shows no ad: the caller has had it watched, or the step is free.
     void ClaimHeadReward();
+    // ClaimHeadReward in two halves, for a panel that animates between them: the grant and the
+    // advance are saved in one commit when the price is paid (false: nothing was due), and the
+    // listeners hear of the claim once the animation ends, or at once when it cannot run.
+    bool PayHeadReward();
+    void AnnounceClaim() { OnRewardClaimed.Invoke(); }
     void ResetProgress();
 
     void Awake() override;

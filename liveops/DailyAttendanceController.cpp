@@ -7,6 +7,7 @@
 #include "core/servertime/ZeltaDateUtils.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -239,6 +240,8 @@ void DailyAttendanceController::OnItemClicked(int32_t itemId) {
 }
 
 void DailyAttendanceController::ChangeWillGivenReward(int32_t itemId) {
+    // The day's mark, its prize, the next day and the time land in one commit.
+    engine::SaveBatch oneClaim;
     DataModel::HasTakenDailyReward().SetValue(true);
     GivePrize(itemId);
     DataModel::DailyRewardTimer().SetValue(_dateTimeNow);

@@ -5,6 +5,7 @@
 #include "core/timers/Timer.h"
 #include "core/timers/TimerUtils.h"
 #include "core/utils/HelperHaptics.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/tasks/Task.h"
 #include "engine/tween/Tweens.h"
 #include "flow/currency/ResourceManager.h"
@@ -66,6 +67,7 @@ void HitAreaButton::OnEnable() {
     const int32_t price =
         manager->GetAreaPriceTotal(IslandDataModel::CurrentAreaIndex().Value(), IslandDataModel::CurrentIslandIndex().Value());
     if (_fakeGiven >= price) {
+        engine::SaveBatch oneClose;
         _fakeGiven = kClosing;
         manager->SetCurrentAreaPriceGiven(price);
         manager->SetCurrentAreaIndex(IslandDataModel::CurrentAreaIndex().Value() + 1);
@@ -186,6 +188,9 @@ void HitAreaButton::OnItemComplete(int32_t) {
     IslandManager* manager = islandManager.Get();
     if (!manager) return;
     PlayVisualEffects(*manager);
+    // The badge paid, the area's progress and, with the last badge, the area's rewards land in one
+    // commit; an area a restart finds paid is closed at the next enable.
+    engine::SaveBatch oneBadge;
     UpdateBuildingProgress(*manager);
     CheckCompletion(*manager);
 }
@@ -272,6 +277,7 @@ void HitAreaButton::OnRewardsComplete(int32_t) {
 void HitAreaButton::OnCupsGiven(int32_t) {
     IslandManager* manager = islandManager.Get();
     if (!manager) return;
+    engine::SaveBatch oneClose;
     _fakeGiven = kClosing;
     manager->SetCurrentAreaPriceGiven(manager->currentAreaPriceTotal());
     manager->SetCurrentAreaIndex(IslandDataModel::CurrentAreaIndex().Value() + 1);

@@ -11,6 +11,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/timers/TimerUtils.h"
 #include "core/utils/HelperHaptics.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "flow/narrator/CaptainController.h"
 #include "liveops/EyaletManager.h"
@@ -162,6 +163,8 @@ int32_t IslandManager::GetTotalIslandPrice() const {
 // ---- advancing -------------------------------------------------------------------------------------
 
 void IslandManager::SetCurrentAreaIndex(int32_t value) {
+    // The area's index, its paid count and a completed island's next one move together.
+    engine::SaveBatch oneAdvance;
     const int32_t old = currentAreaIndex();
     IslandDataModel::CurrentAreaIndex().SetValue(value);
     _selectedAreaIndex = value;

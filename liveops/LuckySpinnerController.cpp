@@ -14,6 +14,7 @@
 #include "engine/math/Random.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -239,6 +240,7 @@ void LuckySpinnerController::OnSpinClicked() {
     if (engine::Button* button = spinButton.Get()) button->interactable = false;
     const int32_t index = PickWeightedTargetIndex(_currentSegments);
     SpinnerRewardRef reward = _currentSegments[static_cast<size_t>(index)];
+    _spinningReward = reward;
     engine::Ref<LuckySpinnerController> self(this);
     view->SpinTo(index, [self, reward] {
         if (self) self->OnSpinComplete(reward);
@@ -246,12 +248,27 @@ void LuckySpinnerController::OnSpinClicked() {
 }
 
 void LuckySpinnerController::OnSpinComplete(SpinnerRewardRef reward) {
-    DataModel::LuckySpinnerSpinCount().SetValue(DataModel::LuckySpinnerSpinCount().Value() + 1);
-    DataModel::LuckySpinnerLastSpinTime().SetValue(ZeltaDateUtils::GetServerTime());
+    // A spin that the panel's close already settled lands nowhere.
+    if (!_isSpinning) return;
+    _spinningReward.reset();
+    {
+        // The spin and the reward it owes are recorded together; the reward is paid from the
+        // record, here or at the next start, exactly once.
+        engine::SaveBatch oneSpin;
+        DataModel::LuckySpinnerSpinCount().SetValue(DataModel::LuckySpinnerSpinCount().Value() + 1);
+        DataModel::LuckySpinnerLastSpinTime().SetValue(ZeltaDateUtils::GetServerTime());
+        if (reward && reward->amount > 0)
+            DataModel::LuckySpinnerUnpaidReward().SetValue(
+                ZeltaSDK::MakeArray<int32_t>({static_cast<int32_t>(reward->type), reward->amount}));
+    }
     SpinAvailabilityChanged.Invoke();
     _pendingReward = reward;
-    if (LuckySpinnerRewardPopup* popup = rewardPopup.Get()) popup->Show(reward.get(), spinnerData.get());
     _isSpinning = false;
+    if (!gameObject().activeInHierarchy()) {
+        DrainPendingReward();
+        return;
+    }
+    if (LuckySpinnerRewardPopup* popup = rewardPopup.Get()) popup->Show(reward.get(), spinnerData.get());
     RefreshState();
 }
 
@@ -274,16 +291,19 @@ void LuckySpinnerController::DeliverRewardWithFeedback(const SpinnerReward* rewa
     if (!reward || reward->amount <= 0) return;
     const engine::Vector3 source = wheel ? wheel->transform().position() : transform().position();
     MainPageManager* page = MainPageManager::instance();
-    const int32_t amount = reward->amount;
-    switch (reward->type) {
-        case SpinnerRewardType::Coin:
-            if (page) TriggerUFO(page->GoldUFO(), amount, source);
-            ResourceManager::SetGoldCount(amount, kContext);
-            break;
-        case SpinnerRewardType::Gem:
-            if (page) TriggerUFO(page->DiamondUFO(), amount, source);
-            ResourceManager::SetDiamondCount(amount, kContext);
-            break;
+    if (page && reward->type == SpinnerRewardType::Coin) TriggerUFO(page->GoldUFO(), reward->amount, source);
+    if (page && reward->type == SpinnerRewardType::Gem) TriggerUFO(page->DiamondUFO(), reward->amount, source);
+    GrantReward(reward->type, reward->amount);
+    if (page) page->RefreshMoney();
+}
+
+void LuckySpinnerController::GrantReward(SpinnerRewardType type, int32_t amount) {
+    // The record goes in the same commit as what it pays.
+    engine::SaveBatch onePayment;
+    DataModel::LuckySpinnerUnpaidReward().SetValue(ZeltaSDK::MakeArray<int32_t>({}));
+    switch (type) {
+        case SpinnerRewardType::Coin: ResourceManager::SetGoldCount(amount, kContext); break;
+        case SpinnerRewardType::Gem: ResourceManager::SetDiamondCount(amount, kContext); break;
         case SpinnerRewardType::Badge: ResourceManager::SetRozetCount(amount, kContext); break;
         case SpinnerRewardType::AdSkipTicket: ResourceManager::SetSkipAdTicketCount(amount, kContext); break;
         case SpinnerRewardType::Spray: GrantGameItem(GameItemType::Pepper, amount); break;
@@ -292,10 +312,26 @@ void LuckySpinnerController::DeliverRewardWithFeedback(const SpinnerReward* rewa
         case SpinnerRewardType::Teaser: GrantGameItem(GameItemType::Tazer, amount); break;
         default:
             engine::Debug::LogWarning(
-                fmt::format("[LuckySpinner] A reward of type {} grants nothing.", static_cast<int32_t>(reward->type)), this);
+                fmt::format("[LuckySpinner] A reward of type {} grants nothing.", static_cast<int32_t>(type)));
             break;
     }
-    if (page) page->RefreshMoney();
+}
+
+void LuckySpinnerController::GrantUnpaidReward() {
+    const ZeltaSDK::Array<int32_t> stored = DataModel::LuckySpinnerUnpaidReward().Value();
+    if (!stored || stored->empty()) return;
+    if (stored->size() != 2 || (*stored)[1] <= 0) {
+        engine::Debug::LogWarning(fmt::format("[LuckySpinner] The stored unpaid spin reward ({} entries) is not a "
+                                              "type and an amount; it is dropped.",
+                                              stored->size()));
+        DataModel::LuckySpinnerUnpaidReward().SetValue(ZeltaSDK::MakeArray<int32_t>({}));
+        return;
+    }
+    const auto type = static_cast<SpinnerRewardType>((*stored)[0]);
+    const int32_t amount = (*stored)[1];
+    engine::Debug::Log(fmt::format("[LuckySpinner] The reward of a spin of an earlier run is paid now: type {}, {}.",
+                                   (*stored)[0], amount));
+    GrantReward(type, amount);
 }
 
 void LuckySpinnerController::DrainPendingReward() {
@@ -355,6 +391,11 @@ void LuckySpinnerController::OnDisable() {
         if (engine::Button* button = spinButton.Get()) button->onClick.RemoveListener(_spinClickListener);
         if (LuckySpinnerRewardPopup* popup = rewardPopup.Get()) popup->OnClosed.RemoveListener(_popupClosedListener);
         _listening = false;
+    }
+    // Closed while the wheel turns: the spin the player started lands now, recorded and paid.
+    if (_isSpinning && _spinningReward) {
+        if (LuckySpinnerWheel* view = wheel.Get()) view->ResetRotation();
+        OnSpinComplete(_spinningReward);
     }
     DrainPendingReward();
 }

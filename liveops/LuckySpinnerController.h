@@ -59,6 +59,8 @@ public:
     std::vector<SpinnerRewardRef> _nextSegments;
     bool _isSpinning = false;
     bool _lastCanSpin = false;
+    // The reward the wheel is turning to, then the recorded one until it is paid.
+    SpinnerRewardRef _spinningReward;
     SpinnerRewardRef _pendingReward;
     std::string _lastCountdownToken;
 
@@ -93,9 +95,13 @@ public:
     void OnSpinComplete(SpinnerRewardRef reward);
     void OnRewardPopupClosed();
     void DrainPendingReward();
+    // A spin recorded in an earlier run and never paid (the game died while its reward showed) is
+    // paid at the next start, once.
+    static void GrantUnpaidReward();
     void ClosePanel();
     void DeliverRewardWithFeedback(const SpinnerReward* reward);
     static void GrantGameItem(GameItemType item, int32_t amount);
+    static void GrantReward(SpinnerRewardType type, int32_t amount);
     static void TriggerUFO(UFOItem* ufo, int32_t amount, engine::Vector3 worldPosition);
 
     // Back to the state of a fresh process.

@@ -8,6 +8,7 @@
 #include "engine/math/Random.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/routines/Routine.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/Time.h"
@@ -118,6 +119,7 @@ void RaceEventManager::PrepareRace() {
 }
 
 void RaceEventManager::StartRace() {
+    engine::SaveBatch oneStart;
     RaceEventDataModel::PlayedLevelCount().SetValue(0);
     RaceEventDataModel::CheckCurrentCount().SetValue(0);
     RaceEventDataModel::IsJoinedRace().SetValue(false);
@@ -140,6 +142,7 @@ void RaceEventManager::OnNoThanksBtnClick() {
 }
 
 void RaceEventManager::ProcessStartRace() {
+    engine::SaveBatch oneJoin;
     CreateBotValues();
     RaceEventDataModel::IsJoinedRace().SetValue(true);
     Show(mainRaceBtnObj, true);
@@ -408,6 +411,8 @@ void RaceEventManager::GiveReward() {
         ZeltaLogger::LogWarning("[Race] No placed result to claim.", this);
         return;
     }
+    // The prize and the race's end land together: a crash between them would pay the race again.
+    engine::SaveBatch oneClaim;
     auto& index = RaceEventDataModel::RaceIndex();
     index.SetValue(index.Value() + 1);
     const int32_t amount = _goldRewardAmounts[static_cast<size_t>(_yourIndex)];
@@ -428,6 +433,7 @@ void RaceEventManager::GiveReward() {
 
 void RaceEventManager::OnFailOkBtnClick() {
     if (!RaceEventDataModel::IsJoinedRace().Value()) return;
+    engine::SaveBatch oneClose;
     auto& index = RaceEventDataModel::RaceIndex();
     index.SetValue(index.Value() + 1);
     RaceEventDataModel::RaceEventStarted().SetValue(false);

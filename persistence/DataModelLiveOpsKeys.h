@@ -75,6 +75,8 @@
     X(ZeltaInt, LuckySpinnerSpinCount, 0)                                                               \
     X(ZeltaDateTime, LuckySpinnerLastSpinTime, MinimumDate)                                             \
     X(ZeltaInt, LuckySpinnerShowLevelIndex, 0)                                                          \
+    /* A recorded spin's reward until it is paid: type, amount */                                       \
+    X(ZeltaIntArray, LuckySpinnerUnpaidReward, Ints({}))                                                \
     X(ZeltaDateTime, DailyActionTookTime, ShiftedClamped(now, -engine::TimeSpan(23, 59, 45)))           \
     X(ZeltaInt, CurrentActionDayLevel, 0)                                                               \
     X(ZeltaBool, IsDailyActionTaken, true)                                                              \

@@ -5,6 +5,7 @@
 #include "core/localization/Localizator.h"
 #include "core/runtime/ZeltaLogger.h"
 #include "engine/objects/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/UIText.h"
 #include "flow/currency/ResourceManager.h"
 #include "flow/game/GameManager.h"
@@ -82,6 +83,8 @@ void BuyPanel::OnUnlockButtonEVENT() {
         CheckUnlocks();
         return;
     }
+    // The unlock, the choice and the price land in one commit.
+    engine::SaveBatch onePurchase;
     AvatarManager* avatars = avatarManager.Get();
     InventoryTabManager* tabs = tabManager.Get();
     std::string context;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/localization/Localizator.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "flow/game/GameManager.h"
 #include "flow/toasts/InGameNotiManager.h"
 #include "flow/currency/ResourceManager.h"
@@ -129,6 +130,8 @@ void InventoryItem::CheckIsUnlocked() {
 }
 
 void InventoryItem::OnPurchaseBtnClick() {
+    // The price and the item owned land in one commit.
+    engine::SaveBatch onePurchase;
     GameManager::PlayButtonClick();
     if (isSelected) {
         // The tab's preview is not an equip: the click then buys it.
@@ -202,6 +205,7 @@ void InventoryItem::OnRewardedAnswer(bool completed) {
         Toast(Localizator::Localize(kTextAdNotReady, "The video is not available right now. Please try again later."));
         return;
     }
+    engine::SaveBatch oneUnlock;
     AfterClickButtonCheck(true, true, true);
 }
 

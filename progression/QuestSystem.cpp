@@ -12,6 +12,7 @@
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -91,6 +92,8 @@ void QuestSystem::Init() {
 void QuestSystem::RollQuests() {
     const auto n = static_cast<int32_t>(stdQuests.size());
     const auto m = static_cast<int32_t>(vipQuests.size());
+    // A roll half saved would restore a mix of two days' quests.
+    engine::SaveBatch oneRoll;
     // The timer restarts first, so that a failed roll is tried again only when the next one is due.
     DataModel::QuestDailyTimer().SetValue(engine::DateTime::Now());
     if (n == 0 || m == 0) {
@@ -307,6 +310,8 @@ void QuestSystem::Button_OnClaimClicked(int32_t questIndex) {
         engine::Debug::LogWarning(fmt::format("[QuestSystem] daily quest {} is not claimable.", questIndex), this);
         return;
     }
+    // The quest's mark, the count and the gold land in one commit.
+    engine::SaveBatch oneClaim;
     DataModel::QuestDatas().SetItem(questIndex, progress + 1);
     DataModel::CompletedQuestAmount().SetValue(DataModel::CompletedQuestAmount().Value() + 1);
     // Daily quests pay gold whatever their table says.
@@ -323,6 +328,7 @@ void QuestSystem::Button_OnWeeklyClaimClicked(int32_t questIndex) {
         engine::Debug::LogWarning("[QuestSystem] the weekly quest is not claimable.", this);
         return;
     }
+    engine::SaveBatch oneClaim;
     DataModel::WeeklyQuestData().SetValue(progress + 1);
     const bool diamonds = currentWeeklyQuest.questReward == QuestRewardType::Diamond;
     if (diamonds)
@@ -361,6 +367,7 @@ void QuestSystem::Button_ClaimDiamond() {
         engine::Debug::LogWarning("[QuestSystem] the three-quest bonus is not claimable.", this);
         return;
     }
+    engine::SaveBatch oneClaim;
     DataModel::ClaimedQuestDiamond().SetValue(1);
     ResourceManager::SetDiamondCount(kBonusDiamonds, "quest_claim_diamond");
     GameManager::PlayButtonClick();

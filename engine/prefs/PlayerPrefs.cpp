@@ -24,6 +24,8 @@ void PlayerPrefs::OpenInMemory() {
 void PlayerPrefs::Close() {
     auto& store = Current();
     if (!store) return;
+    // Closing inside a batch must not drop the action's writes: they land now.
+    while (store->InBatch()) store->EndBatch();
     store->Save();
     store.reset();
 }

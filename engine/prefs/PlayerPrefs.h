@@ -38,4 +38,22 @@ public:
     static bool Backup() { return Store().Backup(); }
 };
 
+// One player action, one commit: every value saved while a SaveBatch lives (a grant, its price,
+// its marker) reaches the file in one commit at the end of the outermost batch, so a crash at any
+// moment leaves the action whole or not at all. Keep a batch inside one call: it is not for
+// holding changes across frames.
+class SaveBatch {
+public:
+    SaveBatch() : store_(&PlayerPrefs::Store()) { store_->BeginBatch(); }
+    ~SaveBatch() {
+        // The store may have been replaced inside the batch (a reopened save); that one is not ours.
+        if (store_ == &PlayerPrefs::Store()) store_->EndBatch();
+    }
+    SaveBatch(const SaveBatch&) = delete;
+    SaveBatch& operator=(const SaveBatch&) = delete;
+
+private:
+    PreferenceStore* store_;
+};
+
 }  // namespace engine

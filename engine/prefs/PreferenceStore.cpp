@@ -11,6 +11,7 @@
 #include <fmt/core.h>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 #include "engine/log/Log.h"
 #include "engine/runtime/Errors.h"
@@ -637,11 +638,37 @@ void PreferenceStore::DeleteAll() {
     if (!EnsureTransaction() || !Step(deleteAll_, "deleting all keys")) needsRewrite_ = true;
 }
 
+namespace {
+std::function<void()>& CommitHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+void BeforeCommit() {
+    if (auto& hook = CommitHook()) hook();
+}
+}  // namespace
+
+void PreferenceStore::SetCommitHookForTests(std::function<void()> hook) { CommitHook() = std::move(hook); }
+
+void PreferenceStore::EndBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+    const bool save = std::exchange(saveDeferred_, false);
+    const bool backup = std::exchange(backupDeferred_, false);
+    if (backup)
+        Backup();
+    else if (save)
+        Save();
+}
+
 bool PreferenceStore::Save() {
+    if (batchDepth_ > 0) {
+        saveDeferred_ = true;
+        return true;
+    }
     if (!db_) return Reattach();
     if (needsRewrite_) return Rewrite();
     if (sqlite3_get_autocommit(db_)) return true;  // nothing pending
-    if (Step(commit_, "saving")) {
+    if (Commit()) {
         ReportRecovered();
         return true;
     }
@@ -650,11 +677,16 @@ bool PreferenceStore::Save() {
     return false;
 }
 
+bool PreferenceStore::Commit() {
+    BeforeCommit();
+    return Step(commit_, "saving");
+}
+
 bool PreferenceStore::Rewrite() {
     RollbackIfOpen();
     bool ok = Step(begin_, "starting a transaction") && Step(deleteAll_, "rewriting all keys");
     for (auto it = values_.begin(); ok && it != values_.end(); ++it) ok = StepRow(insert_, it->first, it->second);
-    ok = ok && Step(commit_, "saving");
+    ok = ok && Commit();
     if (!ok) {
         RollbackIfOpen();
         return false;
@@ -743,6 +775,11 @@ void PreferenceStore::SetErrorClockForTests(std::function<double()> now) { Error
 fs::path PreferenceStore::BackupPath() const { return file_.empty() ? fs::path() : WithSuffix(file_, ".bak"); }
 
 bool PreferenceStore::Backup() {
+    if (batchDepth_ > 0) {
+        // A copy taken now would hold half an action: the connection sees its own open writes.
+        backupDeferred_ = true;
+        return false;
+    }
     if (file_.empty()) {
         Save();
         return false;

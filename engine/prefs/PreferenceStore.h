@@ -60,7 +60,17 @@ public:
     // Commits the pending writes. False when they could not be written; they stay pending and the
     // next Save() tries again. The first failure is logged, then at most one line a minute with
     // the count, until a save succeeds.
+    // Inside a batch it commits nothing and only notes that the batch's end must.
     bool Save();
+    // A batch: while one is open, Save() and Backup() wait for the outermost batch's end, so the
+    // values one player action writes (a grant and its marker) become durable together or not at
+    // all. Batches nest; the end of one that was never begun does nothing.
+    void BeginBatch() { ++batchDepth_; }
+    void EndBatch();
+    bool InBatch() const { return batchDepth_ > 0; }
+    // Called right before each commit that would change the file; tests and the developer host
+    // stop the process there to see what a crash between two commits leaves. Null removes it.
+    static void SetCommitHookForTests(std::function<void()> hook);
     // Saves, then writes a checked copy to prefs.sqlite.bak beside the file, replacing the old
     // backup only once the new one is complete. False when nothing was written (in-memory store,
     // or an error, which is logged).
@@ -101,6 +111,7 @@ private:
     bool StepRow(sqlite3_stmt* statement, const std::string& key, const Value& value);
     bool EnsureTransaction();
     bool Rewrite();
+    bool Commit();
     void RollbackIfOpen();
 
     sqlite3* db_ = nullptr;
@@ -122,6 +133,10 @@ private:
     int64_t failures_ = 0;
     int64_t unreported_ = 0;
     double lastReport_ = 0.0;
+    // Open batches, and what their end owes: a commit, a backup.
+    int batchDepth_ = 0;
+    bool saveDeferred_ = false;
+    bool backupDeferred_ = false;
 
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;

@@ -13,6 +13,7 @@
 #include "flow/levels/LevelManager.h"
 #include "flow/loading/SplashScreen.h"
 #include "liveops/AdLadderService.h"
+#include "liveops/LuckySpinnerController.h"
 #include "persistence/DataModel.h"
 #include "progression/RankManager.h"
 #include "services/ZeltaSDKManager.h"
@@ -59,6 +60,7 @@ void GameManager::SetRankXPs() {
 void GameManager::RunRemoteConfigFinalStep() {
     // Each part on its own too: the first screen must come whatever happened before.
     BubbleWrap::Execute([] { SuccessPanelManager::GrantUnclaimedRewards(); });
+    BubbleWrap::Execute([] { LuckySpinnerController::GrantUnpaidReward(); });
     BubbleWrap::Execute([] { AdLadderService::InstallRemoteConfigOnce(); });
     BubbleWrap::Execute([&] {
         if (auto* home = homeLayout.Get()) home->SetActive(true);

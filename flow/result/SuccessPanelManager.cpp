@@ -10,6 +10,7 @@
 #include "core/localization/Localizator.h"
 #include "core/runtime/ZeltaLogger.h"
 #include "engine/objects/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/UIText.h"
 #include "flow/boosts/BoostManager.h"
 #include "flow/game/GameManager.h"
@@ -102,7 +103,8 @@ MainPageManager* SuccessPanelManager::MainPage() const {
 void SuccessPanelManager::ShowButtons(bool show) { SetActive(buttonContent, show); }
 
 void SuccessPanelManager::Grant(int32_t gold, int32_t diamonds, int32_t xp, int32_t badges, const char* context) {
-    // Cleared first: every write is committed on its own, and a grant must never be made twice.
+    // The stored promise goes in the same commit as the grant: a crash leaves one or the other.
+    engine::SaveBatch oneClaim;
     ClearUnclaimed();
     ResourceManager::SetGoldCount(gold, context);
     ResourceManager::SetDiamondCount(diamonds, context);
@@ -211,6 +213,7 @@ void SuccessPanelManager::GrantUnclaimedRewards() {
     const std::vector<int32_t> earlier = std::move(_earlierRunRewards);
     _earlierRunRewards.clear();
     if (earlier.empty()) return;
+    engine::SaveBatch oneGrant;
     // Left alone when a panel of this run has stored its own meanwhile.
     const ZeltaSDK::Array<int32_t> stored = DataModel::UnclaimedLevelRewards().Value();
     if (stored && *stored == earlier) ClearUnclaimed();

@@ -11,6 +11,7 @@
 #include "core/runtime/DebugUtils.h"
 #include "core/timers/TimerUtils.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/runtime/Errors.h"
 #include "flow/game/GameManager.h"
 #include "flow/currency/ResourceManager.h"
@@ -270,6 +271,8 @@ void AdManager::ShowIntersititialAfterEndGame(const std::string& context, std::f
 void AdManager::ShowRewarded(RewardedCallback callback, int32_t ticketCount) {
     // A ticket stands in for the video.
     if (DataModel::OwnedSkipItCount().Value() > 0) {
+        // The ticket, what it buys (a caller that grants at once) and its count land in one commit.
+        engine::SaveBatch oneTicket;
         const int32_t spend = ticketCount == INT32_MIN ? INT32_MAX : -ticketCount;
         ResourceManager::SetSkipAdTicketCount(spend, "rv_watch");
         if (callback) callback(ticketResponse);

@@ -45,6 +45,7 @@ protected:
         panel = &MainSceneNew::BuildAdLadderPanel(canvas, managers);
         service = AdLadderService::Instance();
         ASSERT_NE(service, nullptr);
+        service->OnRewardClaimed.AddListener([this] { ++announced; });
     }
     void Open() {
         panel->Show();
@@ -66,10 +67,11 @@ protected:
     static size_t Chips(AdLadderRewardItem& item) {
         return item.claimedRewardParent->gameObject().GetComponentsInChildren<ClaimedRewardDisplayElement>(true).size();
     }
-    // Steps on until the service has advanced; the chain advance starts in that frame.
+    // Steps on until the panel hears of the claim at the animation's end; the chain advance starts
+    // in that frame. (The step itself is paid and stored at the tap.)
     void StepToGrant() {
-        const int32_t before = service->CurrentIndex();
-        ASSERT_TRUE(world.StepUntil([&] { return service->CurrentIndex() != before; }, 600));
+        const int before = announced;
+        ASSERT_TRUE(world.StepUntil([&] { return announced != before; }, 600));
     }
     void Chain(const std::string& json) {
         auto config = AdLadderService::ParseConfig(json);
@@ -78,6 +80,7 @@ protected:
     }
 
     std::shared_ptr<engine::RecordingHapticSink> haptics = std::make_shared<engine::RecordingHapticSink>();
+    int announced = 0;
     AdLadderUIController* panel = nullptr;
     AdLadderService* service = nullptr;
 };
@@ -120,12 +123,16 @@ TEST_F(AdLadderPanelTest, TheWindowIsTheSmallestOfTheDisplayCountTheStepObjectsA
 }
 
 // Step 5 of the built-in chain: 200 gold, 1 diamond, 25 badges, free.
-TEST_F(AdLadderPanelTest, TheClaimOfAVaultShrinksTheButtonGrowsTheStampShowsThreeChipsAndGrantsAtItsEnd) {
+TEST_F(AdLadderPanelTest, TheClaimOfAVaultPaysAtTheTapThenShrinksTheButtonGrowsTheStampAndShowsThreeChips) {
     Build(4);
     Open();
     AdLadderRewardItem& head = Active(0);
     ASSERT_EQ(Number(head), "5");
     Free(head).onClick.Invoke();
+    // Paid and stored at the tap, so a quit or crash during the animation loses nothing.
+    EXPECT_EQ(service->CurrentIndex(), 5);
+    EXPECT_EQ(ResourceManager::GetGoldCount(), 200);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(AdLadderService::CURRENT_INDEX_KEY), 5);
     EXPECT_FALSE(CloseButton().interactable);
     world.StepSeconds(0.2);
     const float shrinking = Free(head).transform().localScale().x;
@@ -148,9 +155,9 @@ TEST_F(AdLadderPanelTest, TheClaimOfAVaultShrinksTheButtonGrowsTheStampShowsThre
         chips.push_back(chip->rewardIcon->sprite + " " + chip->amountText->text());
     EXPECT_EQ(chips, (std::vector<std::string>{"ladder_coin 200", "ladder_gem 1", "ladder_badge 25"}));
     world.StepSeconds(0.85);  // 1.88 s
-    EXPECT_EQ(service->CurrentIndex(), 4) << "nothing is granted before the end of the claim";
-    EXPECT_EQ(ResourceManager::GetGoldCount(), 0);
+    EXPECT_EQ(announced, 0) << "the panel hears of the claim at the end of its animation";
     world.StepSeconds(0.1);  // 1.98 s
+    EXPECT_EQ(announced, 1);
     EXPECT_EQ(service->CurrentIndex(), 5);
     EXPECT_EQ(ResourceManager::GetGoldCount(), 200);
     EXPECT_EQ(ResourceManager::GetDiamondCount(), 1);

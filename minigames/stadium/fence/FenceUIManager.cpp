@@ -10,6 +10,7 @@
 #include "core/timers/MHelper.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -183,6 +184,8 @@ void FenceUIManager::UpgradeStatsWithCurrency(int32_t index) {
         Toast(kNotEnoughGoldText);
         return;
     }
+    // The price and the level bought land in one commit.
+    engine::SaveBatch onePurchase;
     ResourceManager::SetGoldCount(-price, "fence_level_upgrade");
     Bought(index).SetValue(Bought(index).Value() + 1);
     CostIndex(index).SetValue(CostIndex(index).Value() + 1);
