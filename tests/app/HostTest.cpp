@@ -45,7 +45,7 @@ TEST(HostOptions, OptionErrorsShowTheArgumentsControlCharactersEscaped) {
         {"--seed", "12\a"},
         {"--now", "\x1b]0;owned\a"},
         {"--script", "/nonexistent/\x1b[1mscript"},
-        {"--content", "/nonexistent/\x07content"},
+        {"--content", "/nonexistent/\acontent"},
         {"--data-dir", file},
         {"--data-dir", (dir / "data").string(), "--log", "/nonexistent/\x1b[5mlog"},
     };
