@@ -7,11 +7,17 @@
 #include <fstream>
 #include <ostream>
 
+#include "app/ConsoleText.h"
 #include "app/ContentLocation.h"
 #include "engine/resources/ContentPath.h"
 #include "engine/time/DateTime.h"
 
 namespace zelta::host {
+
+namespace {
+// Options and paths come from whoever started the host: shown escaped, as every other text.
+std::string Shown(std::string_view text) { return ConsoleText::Escape(text); }
+}  // namespace
 
 std::filesystem::path DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "zelta";
@@ -45,7 +51,7 @@ std::optional<int> ParseHostOptions(int argc, const char* const* argv, HostOptio
         out << app.help();
         return 0;
     } catch (const CLI::ParseError& e) {
-        err << "zelta: " << e.what() << "\n"
+        err << "zelta: " << Shown(e.what()) << "\n"
             << "usage: zelta [--data-dir DIR] [--script FILE] [--seed N] [--fixed-step] [--now ISO8601] [--log FILE] [--offline] [--remote-config FILE] [--remote-config-fail] [--sounds] [--content DIR] [--help]\n";
         return 2;
     }
@@ -54,7 +60,7 @@ std::optional<int> ParseHostOptions(int argc, const char* const* argv, HostOptio
     if (!now.empty()) {
         engine::DateTime parsed;
         if (!engine::DateTime::TryParseIso8601(now, parsed, engine::TimeSpan::Zero())) {
-            err << "zelta: --now: '" << now << "' is not an ISO 8601 date and time\n"
+            err << "zelta: --now: '" << Shown(now) << "' is not an ISO 8601 date and time\n"
                 << "usage: zelta [--data-dir DIR] [--script FILE] [--seed N] [--fixed-step] [--now ISO8601] [--log FILE] [--offline] [--remote-config FILE] [--remote-config-fail] [--sounds] [--content DIR] [--help]\n";
             return 2;
         }
@@ -66,7 +72,7 @@ std::optional<int> ParseHostOptions(int argc, const char* const* argv, HostOptio
     options.contentDir = FindContentRoot(content.empty() ? std::nullopt : std::optional<std::filesystem::path>(content),
                                          RunningExecutable(), engine::SourceTreeContentRoot(), error);
     if (!options.contentDir) {
-        err << "zelta: " << error << "\n";
+        err << "zelta: " << Shown(error) << "\n";
         return 2;
     }
     return std::nullopt;
@@ -77,30 +83,30 @@ std::optional<int> PrepareHostFiles(const HostOptions& options, std::ostream& er
     const fs::path& data = options.dataDir;
     std::error_code ec;
     if (fs::exists(data, ec) && !fs::is_directory(data, ec)) {
-        err << "zelta: the data folder " << data.string() << " is a file, not a folder\n";
+        err << "zelta: the data folder " << Shown(data.string()) << " is a file, not a folder\n";
         return 2;
     }
     fs::create_directories(data, ec);
     if (ec || !fs::is_directory(data)) {
-        err << "zelta: cannot make the data folder " << data.string() << ": " << ec.message() << "\n";
+        err << "zelta: cannot make the data folder " << Shown(data.string()) << ": " << ec.message() << "\n";
         return 2;
     }
     if (fs::is_directory(data / "prefs.sqlite")) {
-        err << "zelta: " << (data / "prefs.sqlite").string() << " is a folder, not the save file\n";
+        err << "zelta: " << Shown((data / "prefs.sqlite").string()) << " is a folder, not the save file\n";
         return 2;
     }
     if (options.logFile) {
         errno = 0;
         std::ofstream log(*options.logFile, std::ios::app);
         if (!log) {
-            err << "zelta: cannot open the log file " << options.logFile->string() << ": "
+            err << "zelta: cannot open the log file " << Shown(options.logFile->string()) << ": "
                 << (errno ? std::strerror(errno) : "cannot be written") << "\n";
             return 2;
         }
     }
     const fs::path content = engine::ContentRoot();
     if (!fs::is_directory(content, ec)) {
-        err << "zelta: the content folder " << content.string() << " is missing\n";
+        err << "zelta: the content folder " << Shown(content.string()) << " is missing\n";
         return 2;
     }
     return std::nullopt;

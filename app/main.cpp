@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/ConsoleText.h"
 #include "app/Host.h"
 #include "app/HostOptions.h"
 
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
         if (auto code = zelta::host::ParseHostOptions(argc, argv, options, std::cout, std::cerr)) return *code;
         if (auto code = zelta::host::PrepareHostFiles(options, std::cerr)) return *code;
     } catch (const std::exception& e) {
-        std::cerr << "zelta: cannot start: " << e.what() << "\n";
+        std::cerr << "zelta: cannot start: " << zelta::host::ConsoleText::Escape(e.what()) << "\n";
         return 2;
     }
     std::unique_ptr<zelta::host::Host> host;
@@ -26,7 +27,7 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         // Half a host stands: leave without running its pieces' destructors.
         std::cout.flush();
-        std::cerr << "zelta: cannot start: " << e.what() << "\n";
+        std::cerr << "zelta: cannot start: " << zelta::host::ConsoleText::Escape(e.what()) << "\n";
         std::_Exit(2);
     }
     int exitCode = 0;
@@ -45,7 +46,7 @@ int main(int argc, char** argv) {
         host.reset();
     } catch (const std::exception& e) {
         std::cout.flush();
-        std::cerr << "zelta: stopped by an error: " << e.what() << "\n";
+        std::cerr << "zelta: stopped by an error: " << zelta::host::ConsoleText::Escape(e.what()) << "\n";
         std::_Exit(1);
     } catch (...) {
         std::cout.flush();

@@ -38,6 +38,31 @@ std::optional<std::string> RemoteText() {
     }
 }
 
+// Why a chain read from the remote text cannot be played, or nothing. A chain with no step would
+// leave the panel empty, and a step that grants nothing or takes a currency away is no reward.
+std::optional<std::string> Unplayable(const AdLadderRemoteConfig& config) {
+    if (config.rewards.empty()) return std::string("has no step");
+    if (config.displayCount < 1) return fmt::format("shows {} steps at once", config.displayCount);
+    for (size_t i = 0; i < config.rewards.size(); ++i) {
+        const AdLadderRewardDefinition& step = config.rewards[i];
+        if (step.coins < 0 || step.gems < 0 || step.badge < 0 || step.itemAmount < 0)
+            return fmt::format("has a negative amount at step {}", i + 1);
+        if (!step.HasAnyReward()) return fmt::format("grants nothing at step {}", i + 1);
+    }
+    return std::nullopt;
+}
+
+// The chain read from the remote text when it can be played; otherwise nothing, with one warning,
+// so that the built-in ladder is installed instead.
+std::optional<AdLadderRemoteConfig> Playable(std::optional<AdLadderRemoteConfig> config) {
+    if (!config) return config;
+    if (const auto why = Unplayable(*config)) {
+        engine::Debug::LogWarning(fmt::format("[AdLadder] The remote chain {}; using the built-in ladder.", *why));
+        return std::nullopt;
+    }
+    return config;
+}
+
 }  // namespace
 
 AdLadderService* AdLadderService::Instance() { return g_instance.Get(); }
@@ -114,6 +139,11 @@ void AdLadderService::InitializeFromJson(const std::string& json) {
     std::optional<AdLadderRemoteConfig> parsed = ParseConfig(json);
     if (!parsed) {
         engine::Debug::LogWarning("[AdLadder] Failed to parse remote config JSON, falling back to default ladder.");
+        Initialize(std::nullopt);
+        return;
+    }
+    parsed = Playable(std::move(parsed));
+    if (!parsed) {
         Initialize(std::nullopt);
         return;
     }
@@ -197,7 +227,7 @@ void AdLadderService::Awake() {
     std::optional<AdLadderRemoteConfig> config;
     if (const std::optional<std::string> text = RemoteText(); text && !text->empty()) {
         _remoteInstalled = !Blank(*text);
-        config = ParseConfig(*text);
+        config = Playable(ParseConfig(*text));
     }
     Initialize(std::move(config));
 }

@@ -86,9 +86,10 @@ void LuckySpinnerNotificationBadge::Refresh() {
 }
 
 engine::Routine LuckySpinnerNotificationBadge::WaitUntilAvailable(engine::Ref<LuckySpinnerNotificationBadge> self, float hours) {
-    const engine::DateTime next = DataModel::LuckySpinnerLastSpinTime().Value().AddHours(hours);
     while (self) {
-        const engine::TimeSpan remaining = next - ZeltaDateUtils::GetServerTime();
+        // Measured as the controller measures it: the end of the cooldown is never formed as a date,
+        // which past the calendar's last day would not exist.
+        const engine::TimeSpan remaining = LuckySpinnerController::RemainingCooldown(hours);
         if (remaining.Ticks() <= 0) {
             self->_waitRoutine = {};
             self->Refresh();

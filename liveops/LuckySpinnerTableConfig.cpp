@@ -70,11 +70,19 @@ std::shared_ptr<LuckySpinnerTableConfig> LuckySpinnerTableConfig::TryFromJson(co
     auto table = std::make_shared<LuckySpinnerTableConfig>();
     table->Pools.resize(kSpinnerTierCount);
     table->PicksPerTier.assign(kSpinnerTierCount, 0);
+    // A segment that pays nothing, can never be drawn, or grants no known thing is no reward: it is
+    // left out, and a tier left without any takes the asset's pool in the merge.
+    int32_t leftOut = 0;
     for (size_t i = 0; i < kSpinnerTierCount; ++i) {
         if (i >= dto->tiers.size() || !dto->tiers[i]) continue;
         const TierDto& tier = *dto->tiers[i];
         table->PicksPerTier[i] = std::max(0, tier.picksPerDay);
         for (const RewardDto& item : tier.rewards) {
+            if (item.amount < 1 || item.weight < 1 || item.type < static_cast<int32_t>(SpinnerRewardType::Coin) ||
+                item.type > static_cast<int32_t>(SpinnerRewardType::Teaser)) {
+                ++leftOut;
+                continue;
+            }
             auto reward = std::make_shared<SpinnerReward>();
             reward->type = static_cast<SpinnerRewardType>(item.type);
             reward->amount = item.amount;
@@ -84,6 +92,10 @@ std::shared_ptr<LuckySpinnerTableConfig> LuckySpinnerTableConfig::TryFromJson(co
             table->Pools[i].push_back(std::move(reward));
         }
     }
+    if (leftOut > 0)
+        engine::Debug::LogWarning(fmt::format("[LuckySpinner] Left out {} remote reward(s) with an amount or weight below 1 "
+                                              "or an unknown type.",
+                                              leftOut));
     return table;
 }
 

@@ -28,6 +28,20 @@ void DataManipulation::LogUndecodable(std::string_view key, const std::exception
                                         key, engine::DescribeException(error)));
 }
 
+namespace {
+
+// An increment of an entry of another kind counts from 0, as if there were none; the line comes
+// once, since the increment writes the entry back in its own kind.
+void CountsFromZeroIfOtherKind(std::string_view key, std::string_view expected) {
+    const auto kind = PlayerPrefs::KindOf(key);
+    if (!kind || *kind == expected) return;
+    engine::Debug::LogError(fmt::format("Persisted key '{}' holds a '{}' entry where a '{}' one belongs; it counts on "
+                                        "from 0",
+                                        key, *kind, expected));
+}
+
+}  // namespace
+
 void DataManipulation::Clear(std::string_view key) {
     PlayerPrefs::DeleteKey(key);
     // A reset that reports done must survive a crash right after it.
@@ -43,15 +57,20 @@ void DataManipulation::ClearAll() {
 void DataManipulation::ResetForTests() { Defaults().clear(); }
 
 void DataManipulation::Save(std::string_view key, int32_t value, bool isIncrement, bool isDefault) {
-    if (isIncrement)
+    if (isIncrement) {
+        CountsFromZeroIfOtherKind(key, "int");
         value = static_cast<int32_t>(static_cast<uint32_t>(value) + static_cast<uint32_t>(PlayerPrefs::GetInt(key, 0)));
+    }
     PlayerPrefs::SetInt(key, value);
     if (!isDefault) Remember(key, PlayerPrefs::GetInt(key));
     Flush();
 }
 
 void DataManipulation::Save(std::string_view key, float value, bool isIncrement, bool isDefault) {
-    if (isIncrement) value += PlayerPrefs::GetFloat(key, 0);
+    if (isIncrement) {
+        CountsFromZeroIfOtherKind(key, "float");
+        value += PlayerPrefs::GetFloat(key, 0);
+    }
     PlayerPrefs::SetFloat(key, value);
     if (!isDefault) Remember(key, PlayerPrefs::GetFloat(key));
     Flush();

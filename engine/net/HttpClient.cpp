@@ -170,6 +170,13 @@ void HttpClient::Start(const std::shared_ptr<HttpRequest>& request) {
         refused_.push_back(request);
         return;
     }
+    // The requests carry keys and the device id: never in clear text past this machine.
+    if (!Url::IsSecureHttp(request->url())) {
+        request->detail_ = "plain http is refused, only https leaves the device: '" + request->url() + "'";
+        request->error_ = "Unsupported Protocol";
+        refused_.push_back(request);
+        return;
+    }
     if (!Device::IsInternetReachable()) {
         request->detail_ = "the device is offline";
         request->error_ = "Cannot resolve destination host";

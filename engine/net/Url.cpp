@@ -51,6 +51,34 @@ std::optional<Url> Url::Parse(std::string_view text) {
     return url;
 }
 
+namespace {
+
+// A numeric loopback host: never a name, which the resolver could point anywhere.
+bool IsLoopback(std::string_view host) {
+    if (host == "[::1]") return true;
+    if (host.substr(0, 4) != "127.") return false;
+    int parts = 2;  // "127" and the one being read
+    int digits = 0;
+    for (char c : host.substr(4)) {
+        if (c == '.') {
+            if (digits == 0) return false;
+            ++parts;
+            digits = 0;
+        } else if (std::isdigit(static_cast<unsigned char>(c)) && ++digits <= 3) {
+        } else {
+            return false;
+        }
+    }
+    return parts == 4 && digits > 0;
+}
+
+}  // namespace
+
+bool Url::IsSecureHttp(std::string_view text) {
+    auto url = Parse(text);
+    return url && (url->scheme == "https" || (url->scheme == "http" && IsLoopback(url->host)));
+}
+
 bool Url::IsHttp(std::string_view text) {
     auto url = Parse(text);
     return url && (url->scheme == "http" || url->scheme == "https");

@@ -18,6 +18,9 @@ struct Url {
     static bool IsWellFormedAbsolute(std::string_view text) { return Parse(text).has_value(); }
     // Well formed, and http or https.
     static bool IsHttp(std::string_view text);
+    // Well formed, and https, or plain http to this machine's own loopback address (127.x.x.x or
+    // [::1]) where nothing travels outside the device. Anything else in clear text is refused.
+    static bool IsSecureHttp(std::string_view text);
 };
 
 }  // namespace engine

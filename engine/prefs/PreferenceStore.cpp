@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -39,6 +40,20 @@ void RemoveDatabaseFiles(const fs::path& file) {
     std::error_code ec;
     fs::remove(file, ec);
     for (const char* suffix : kCompanions) fs::remove(WithSuffix(file, suffix), ec);
+}
+
+// SQLite gives the -wal and -shm files it makes the mode of their database, so a read-only open of
+// a read-only save leaves them read-only, and they would keep the save unwritable after the file
+// itself can be written again. Before a writing open they take the file's mode back.
+void MatchCompanionModes(const fs::path& file) {
+    struct stat database {};
+    if (::stat(file.c_str(), &database) != 0 || ::access(file.c_str(), W_OK) != 0) return;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const fs::path companion = WithSuffix(file, suffix);
+        if (::access(companion.c_str(), F_OK) != 0 || ::access(companion.c_str(), W_OK) == 0) continue;
+        // A failure shows in the writing open that follows, which says why.
+        ::chmod(companion.c_str(), database.st_mode & 07777);
+    }
 }
 
 bool SyncPath(const fs::path& path, bool directory) {
@@ -341,6 +356,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const fs::path& dataFolde
         }
     }
 
+    MatchCompanionModes(file);
     if (sqlite3* db = OpenChecked(file.string(), SQLITE_OPEN_READWRITE, 2000, reason, damaged)) {
         if (auto store = Attached(db, file, reason)) {
             noteBackup(*store);
@@ -721,6 +737,7 @@ bool PreferenceStore::Reattach() {
                                      file_.string(), reason));
         return false;
     }
+    MatchCompanionModes(file_);
     db = OpenChecked(file_.string(), SQLITE_OPEN_READWRITE, 0, reason, damaged);
     if (!db) {
         // Damaged since the start: moved aside at the next try, never read over the copy.

@@ -148,6 +148,11 @@ void RemoteConfigApplier::Apply(const RemoteConfigReader& remote) {
             RemoteConfigReader::Unusable(kKey, "not a JSON object");
             return;
         }
+        // Without tiers it holds no table: the asset's would be played as if the remote one said so.
+        if (!parsed.contains("tiers")) {
+            RemoteConfigReader::Unusable(kKey, "an object without \"tiers\"");
+            return;
+        }
         LuckySpinnerRemoteOverrides::TableJson = *table;
     });
     row([&] {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
+#include <initializer_list>
 #include <fmt/format.h>
 #include <limits>
 #include <memory>
@@ -37,9 +38,15 @@ using IntRows = std::vector<std::vector<int32_t>>;
 // five distances, the last being the end distance it divides by.
 constexpr size_t kFenceLevels = 14;
 constexpr size_t kFenceMilestones = 5;
+// The HUD shows twice a distance as metres.
+constexpr int32_t kFenceDistanceMax = std::numeric_limits<int32_t>::max() / 2;
 // Islands and areas of the island map.
 constexpr size_t kIslands = 6;
 constexpr size_t kIslandAreas = 5;
+// An island's price is the sum of its areas' prices.
+constexpr int32_t kIslandAreaPriceMax = std::numeric_limits<int32_t>::max() / static_cast<int32_t>(kIslandAreas);
+
+constexpr const char* kCaptainKeys[] = {"roadMap", "crimeboard", "islandFirstBuildOpened", "island", "islandState", "levels"};
 
 bool IsBlank(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
@@ -67,6 +74,19 @@ std::optional<T> ReadJson(const RemoteConfigReader& remote, const char* key) {
 
 bool AllAtLeast(const std::vector<int32_t>& values, int32_t min) {
     return std::all_of(values.begin(), values.end(), [min](int32_t v) { return v >= min; });
+}
+
+bool AllWithin(const std::vector<int32_t>& values, int32_t min, int32_t max) {
+    return std::all_of(values.begin(), values.end(), [min, max](int32_t v) { return v >= min && v <= max; });
+}
+
+// The first of the keys that the JSON object in the text lacks. A record read from an object
+// without a key takes the record's built-in default there, which would overwrite what is stored.
+std::optional<std::string> AbsentKey(const std::string& text, std::initializer_list<const char*> keys) {
+    const engine::Json::Value object = engine::Json::Value::parse(text, nullptr, false);
+    for (const char* key : keys)
+        if (!object.is_object() || !object.contains(key)) return std::string(key);
+    return std::nullopt;
 }
 
 ZeltaSDK::Array2D<int32_t> ToArray2D(IntRows rows) {
@@ -126,6 +146,11 @@ std::optional<GameEconomy> RemoteConfigApplier::ApplyGameEconomy(const RemoteCon
     constexpr const char* kKey = "game_economy";
     auto economy = ReadJson<GameEconomy>(remote, kKey);
     if (!economy) return std::nullopt;
+    if (const auto absent = AbsentKey(*remote.Text(kKey), {"successGoldReward", "successDiamondReward", "successXPReward",
+                                                          "rankXPTargets"})) {
+        RemoteConfigReader::Unusable(kKey, fmt::format("it has no \"{}\"", *absent));
+        return std::nullopt;
+    }
     if (economy->successGoldReward < 0 || economy->successDiamondReward < 0 || economy->successXPReward < 0) {
         RemoteConfigReader::Unusable(kKey, "a negative reward");
         return std::nullopt;
@@ -167,8 +192,18 @@ void RemoteConfigApplier::ApplyDailyRewards(const RemoteConfigReader& remote) {
 }
 
 void RemoteConfigApplier::ApplyCaptainShowplace(const RemoteConfigReader& remote) {
-    const auto save = ReadJson<CaptainSave>(remote, "captain_showplace");
+    constexpr const char* kKey = "captain_showplace";
+    const auto save = ReadJson<CaptainSave>(remote, kKey);
     if (!save) return;
+    // An object with none of the keys is no table: read as the record's defaults it would mark
+    // every narrator line shown for good.
+    const std::string text = *remote.Text(kKey);
+    const bool none = std::all_of(std::begin(kCaptainKeys), std::end(kCaptainKeys),
+                                  [&](const char* key) { return AbsentKey(text, {key}).has_value(); });
+    if (none) {
+        RemoteConfigReader::Unusable(kKey, "an object without any of its keys");
+        return;
+    }
     // A flag only ever becomes true: a line marked shown stays shown.
     auto mark = [](ZeltaSDK::ZeltaBool& shown, bool mayShow) { shown.SetValue(shown.Value() || !mayShow); };
     mark(DataModel::IsCaptainShowedRoadMap(), save->roadMap);
@@ -238,10 +273,10 @@ void RemoteConfigApplier::ApplyFenceLevelDatas(const RemoteConfigReader& remote)
     auto rows = ReadJson<IntRows>(remote, kKey);
     if (!rows) return;
     const bool shaped = rows->size() == kFenceLevels && std::all_of(rows->begin(), rows->end(), [](const auto& row) {
-                            return row.size() == kFenceMilestones && AllAtLeast(row, 1);
+                            return row.size() == kFenceMilestones && AllWithin(row, 1, kFenceDistanceMax);
                         });
     if (!shaped) {
-        RemoteConfigReader::Unusable(kKey, "not 14 rows of 5 distances of at least 1");
+        RemoteConfigReader::Unusable(kKey, fmt::format("not 14 rows of 5 distances from 1 to {}", kFenceDistanceMax));
         return;
     }
     DataModel::FenceLevelDatas().SetValue(ToArray2D(std::move(*rows)));
@@ -289,10 +324,10 @@ void RemoteConfigApplier::ApplyIslandBuildingDatas(const RemoteConfigReader& rem
     if (!rows) return;
     // Every island's areas need a price; extra rows or areas are never read.
     const bool shaped = rows->size() >= kIslands && std::all_of(rows->begin(), rows->end(), [](const auto& row) {
-                            return row.size() >= kIslandAreas && AllAtLeast(row, 1);
+                            return row.size() >= kIslandAreas && AllWithin(row, 1, kIslandAreaPriceMax);
                         });
     if (!shaped) {
-        RemoteConfigReader::Unusable(kKey, "not 6 rows of 5 prices of at least 1");
+        RemoteConfigReader::Unusable(kKey, fmt::format("not 6 rows of 5 prices from 1 to {}", kIslandAreaPriceMax));
         return;
     }
     DataModel::IslandAreaPrices().SetValue(ToArray2D(std::move(*rows)));

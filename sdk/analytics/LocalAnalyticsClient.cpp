@@ -1,7 +1,9 @@
 #include "sdk/analytics/LocalAnalyticsClient.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -104,11 +106,17 @@ void LocalAnalyticsClient::Append(const std::string& type, const std::string& na
     line["type"] = type;
     line["name"] = name;
     line[field] = value;
+    errno = 0;
     std::ofstream out(folder / kFileName, std::ios::app | std::ios::binary);
-    if (out) out << line.dump() << "\n";
+    // Flushed here: a full disk shows only when the line leaves the buffer, which the close would
+    // do without a word.
+    if (out) out << line.dump() << "\n" << std::flush;
     if (!out && !reportedWriteError_) {
         reportedWriteError_ = true;
-        engine::Debug::LogError("Analytics: cannot append to " + (folder / kFileName).string() + ".");
+        const int error = errno;
+        engine::Debug::LogError("Analytics: cannot append to " + (folder / kFileName).string() +
+                                (error ? std::string(" (") + std::strerror(error) + ")" : std::string()) +
+                                "; the lines that cannot be written are left out of it.");
     }
 }
 

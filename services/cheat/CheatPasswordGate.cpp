@@ -46,14 +46,17 @@ double LockSeconds(const CheatPasswordGate::Settings& settings, int32_t wrongSub
 CheatPasswordGate::Settings Read() {
     CheatPasswordGate::Settings settings;
     const std::optional<std::string> text = engine::ReadContentText(kFile);
+    std::string why = text ? "" : "it is missing";
     try {
         if (text) engine::Json::FromJsonOverwrite(*text, settings);
-    } catch (const std::exception&) {
-        settings = {};
+    } catch (const std::exception& e) {
+        why = std::string("it cannot be read: ") + e.what();
     }
-    if (!text || settings.passwordAttempts < 1 || !(settings.lockoutSeconds > 0.0)) {
-        engine::Debug::LogError(std::string("The settings file ") + kFile +
-                                " is missing or not usable; the password lock-out uses 5 attempts and 30 s.");
+    if (why.empty() && (settings.passwordAttempts < 1 || !(settings.lockoutSeconds > 0.0)))
+        why = "it needs at least 1 attempt and a lock-out longer than 0 s";
+    if (!why.empty()) {
+        engine::Debug::LogError(std::string("The settings file ") + kFile + " is not usable (" + why +
+                                "); the password lock-out uses 5 attempts and 30 s.");
         settings = {};
     }
     return settings;

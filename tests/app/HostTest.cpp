@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/Host.h"
@@ -30,6 +31,33 @@ TEST(HostOptions, BadOptionsPrintAUsageLineAndExitWithTwo) {
         EXPECT_EQ(r.exitCode, 2) << args[0];
         EXPECT_NE(r.err.find("usage: zelta"), std::string::npos) << r.err;
     }
+}
+
+// Whatever the arguments hold reaches the terminal escaped: no option error can recolour it, ring
+// its bell or retitle its window.
+TEST(HostOptions, OptionErrorsShowTheArgumentsControlCharactersEscaped) {
+    const std::filesystem::path dir = DataDir("zelta-host-option-escapes");
+    std::filesystem::create_directories(dir);
+    const std::string file = (dir / "plain\x1b[2Jfile").string();
+    std::ofstream(file) << "x";
+    const std::vector<std::vector<std::string>> cases = {
+        {"--no-such\x1b[31m-option"},
+        {"--seed", "12\a"},
+        {"--now", "\x1b]0;owned\a"},
+        {"--script", "/nonexistent/\x1b[1mscript"},
+        {"--content", "/nonexistent/\acontent"},
+        {"--data-dir", file},
+        {"--data-dir", (dir / "data").string(), "--log", "/nonexistent/\x1b[5mlog"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args.back());
+        auto r = RunHost(args);
+        EXPECT_EQ(r.exitCode, 2) << r.err;
+        EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find('\a'), std::string::npos) << r.err;
+        EXPECT_TRUE(r.err.find("\\x1B") != std::string::npos || r.err.find("\\x07") != std::string::npos) << r.err;
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(HostOptions, HelpListsTheOptionsAndExitsWithZero) {

@@ -151,4 +151,31 @@ TEST(LuckySpinnerE2E, ASpinPaysAHundredGoldAndLocksTheSpinnerForADay) {
     fs::remove_all(dir);
 }
 
+// A spin on the calendar's last second: the cooldown's end lies past the last day, so the spinner
+// stays locked with its badge off at every later start, and nothing fails on the way.
+TEST(LuckySpinnerE2E, ASpinOnTheLastSecondOfTheCalendarLocksTheSpinnerWithoutAnError) {
+    const fs::path dir = FreshDir("zelta-e2e-spinner-last-day");
+    const fs::path data = Save(dir);
+    const fs::path config = RemoteConfig(dir);
+    constexpr const char* kLastSecond = "9999-12-31T23:59:59Z";
+    const auto spin = PlayScript(data, ScenarioScript("spinner-spin.txt"), kSeed, kLastSecond, config);
+    ASSERT_EQ(spin.exitCode, 0) << spin.out << spin.err;
+    EXPECT_EQ(StoredInt(data, "LuckySpinnerSpinCount"), 1);
+    EXPECT_EQ(StoredInt(data, "GoldCount"), 100);
+
+    const std::string button = std::string(kPage) + "LuckySpinnerGate/LuckySpinnerButton: reachable";
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        const auto again = PlayScript(data, ScenarioScript("spinner-reopen.txt"), kSeed, kLastSecond, config);
+        ASSERT_EQ(again.exitCode, 0) << again.out << again.err;
+        EXPECT_EQ(again.out.find("un-representable"), std::string::npos) << again.out;
+        EXPECT_EQ(again.err.find("un-representable"), std::string::npos) << again.err;
+        EXPECT_TRUE(Has(Screen(again.out, 1), "button \"LUCKY SPIN\" " + button)) << Screen(again.out, 1);
+        EXPECT_TRUE(Has(Screen(again.out, 2), "button \"SPIN\" Canvas/LuckySpinner/Content/SpinButton: not interactable"))
+            << Screen(again.out, 2);
+    }
+    EXPECT_EQ(StoredInt(data, "GoldCount"), 100);
+    fs::remove_all(dir);
+}
+
 }  // namespace

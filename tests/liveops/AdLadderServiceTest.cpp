@@ -274,6 +274,41 @@ TEST_F(AdLadderServiceTest, WithoutTheRemoteKeyTheBuiltInChainStays) {
     EXPECT_EQ(service.Config()->rewards.size(), 30u);
 }
 
+TEST_F(AdLadderServiceTest, ARemoteChainThatCannotBePlayedGivesTheBuiltInLadderWithOneWarning) {
+    struct Case {
+        const char* json;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"{}", "has no step"},
+        {R"({"rewards":[]})", "has no step"},
+        {R"({"rewards":null,"enabled":true})", "has no step"},
+        {R"({"rewards":[{"coins":5},{"coins":0,"gems":0}]})", "grants nothing at step 2"},
+        {R"({"rewards":[{"itemId":"Spray"}]})", "grants nothing at step 1"},
+        {R"({"rewards":[{"coins":5,"badge":-4}]})", "has a negative amount at step 1"},
+        {R"({"rewards":[{"coins":5}],"displayCount":0})", "shows 0 steps at once"},
+    };
+    AdLadderService& service = MakeService();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        Install(service, Steps(2));
+        world.logs().Clear();
+        service.InitializeFromJson(c.json);
+        EXPECT_EQ(service.Config()->rewards.size(), 30u);
+        EXPECT_EQ(service.GetRewardAtDisplayIndex(0)->coins, 100);
+        EXPECT_EQ(world.logs().Texts(engine::LogLevel::Warning),
+                  std::vector<std::string>{std::string("[AdLadder] The remote chain ") + c.why + "; using the built-in ladder."});
+    }
+
+    // The same through the start-up's install: the player still sees and claims the built-in steps.
+    remote->SetServedValues({{"ad_ladder_config", "{}"}});
+    ASSERT_TRUE(StartRemoteConfig().isSuccess);
+    AdLadderService::InstallRemoteConfigOnce();
+    EXPECT_EQ(service.Config()->rewards.size(), 30u);
+    service.ClaimHeadReward();
+    EXPECT_EQ(ResourceManager::GetGoldCount(), 100);
+}
+
 // A remote-configuration client that cannot answer yet.
 class UnreadyRemote : public sdk::remoteconfig::LocalRemoteConfigService {
 public:

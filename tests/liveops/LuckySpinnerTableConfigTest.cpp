@@ -65,6 +65,15 @@ TEST_F(LuckySpinnerTableTest, TheRemoteTableIsTakenWhenValidMergedWhenPartialAnd
         {"picks above the cap take the asset's",
          R"({"tiers":[{"picksPerDay":2000000000,"rewards":[)" + low + R"(]},{"picksPerDay":2,"rewards":[)" + mid + "]}]}",
          {4, 2, 1, 1}, {7, 70, 100, 1000}, engine::LogLevel::Info},
+        // A reward that pays nothing, is never drawn or grants no known thing is left out, with one warning.
+        {"a tier of only rewards that cannot pay takes the asset's pool",
+         R"({"tiers":[{"picksPerDay":4,"rewards":[{"type":0,"amount":0,"weight":5},{"type":0,"amount":5,"weight":0},)"
+         R"({"type":9,"amount":5,"weight":5}]},{"picksPerDay":2,"rewards":[)" + mid + "]}]}",
+         {4, 2, 1, 1}, {1, 70, 100, 1000}, engine::LogLevel::Warning},
+        {"a negative amount and weight are left out, the rest kept",
+         R"({"tiers":[{"picksPerDay":4,"rewards":[{"type":0,"amount":-5,"weight":1},)" + low +
+             R"(,{"type":0,"amount":9,"weight":-1}]},{"picksPerDay":2,"rewards":[)" + mid + "]}]}",
+         {4, 2, 0, 0}, {7, 70, 0, 0}, engine::LogLevel::Warning},
         {"a null tier and negative picks", R"({"tiers":[null,{"picksPerDay":-3,"rewards":[)" + mid + R"(]}]})", {4, 2, 1, 1},
          {1, 70, 100, 1000}, engine::LogLevel::Info},
     };
@@ -80,6 +89,8 @@ TEST_F(LuckySpinnerTableTest, TheRemoteTableIsTakenWhenValidMergedWhenPartialAnd
         std::vector<int32_t> firsts;
         for (const auto& pool : table->Pools) firsts.push_back(pool.empty() ? 0 : pool.front()->amount);
         EXPECT_EQ(firsts, c.firstAmounts);
+        for (const auto& pool : table->Pools)
+            for (const auto& reward : pool) EXPECT_TRUE(reward->amount >= 1 && reward->weight >= 1);
         if (c.level == engine::LogLevel::Warning) EXPECT_EQ(world.logs().Texts(engine::LogLevel::Warning).size(), 1u);
         else EXPECT_TRUE(world.logs().Texts(engine::LogLevel::Warning).empty());
     }

@@ -114,6 +114,36 @@ TEST_F(DataManipulationTest, IncrementAddsToTheStoredValueAndDefaultSavesSkipThe
     EXPECT_EQ(Facade::GetData<std::string>("Name", ""), "Ruiz");  // parsed: nothing cached
 }
 
+// An increment over an entry of another kind (text where a count belongs) counts from 0 and says
+// so once, naming the key and both kinds; the entry is then of its own kind.
+TEST_F(DataManipulationTest, AnIncrementOverAnEntryOfAnotherKindCountsFromZeroWithOneLine) {
+    struct Case {
+        const char* key;
+        void (*store)(const char* key);
+        void (*add)(const char* key);
+        const char* kinds;  // the line's "'found' entry where a 'expected' one"
+        const char* after;  // the entry after two increments
+    };
+    const Case cases[] = {
+        {"Gold", [](const char* k) { PlayerPrefs::SetString(k, "12"); }, [](const char* k) { Facade::Save(k, 5, true); },
+         "'string' entry where a 'int' one", "int 10"},
+        {"Time", [](const char* k) { PlayerPrefs::SetInt(k, 3); }, [](const char* k) { Facade::Save(k, 1.5f, true); },
+         "'int' entry where a 'float' one", "float 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        c.store(c.key);
+        world.logs().Clear();
+        c.add(c.key);
+        c.add(c.key);
+        const auto errors = world.logs().Texts(engine::LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+        EXPECT_NE(errors[0].find(std::string("Persisted key '") + c.key + "' holds a " + c.kinds), std::string::npos) << errors[0];
+        const Entry entry = StoreEntries().at(c.key);
+        EXPECT_EQ(entry.kind + " " + entry.value, c.after);
+    }
+}
+
 TEST_F(DataManipulationTest, SaveAtIndexOutsideTheCachedArrayDoesNothing) {
     Facade::Save("Flags", MakeArray<bool>({false, false}));
     Facade::Save("Names", MakeArray<std::string>({"a", "b"}));

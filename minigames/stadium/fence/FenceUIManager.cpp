@@ -64,7 +64,7 @@ void FenceUIManager::SetTreshold() {
             const auto type = static_cast<size_t>(reward->rewardType);
             if (type < rewardSprites.size()) rewardIcons[i]->sprite = rewardSprites[type];
         }
-        if (i < meterInfo.size() && i < row.size()) Say(meterInfo[i], std::to_string(2 * row[i]) + "m");
+        if (i < meterInfo.size() && i < row.size()) Say(meterInfo[i], std::to_string(2 * static_cast<int64_t>(row[i])) + "m");
     }
 }
 

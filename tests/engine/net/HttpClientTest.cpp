@@ -207,6 +207,35 @@ TEST_F(HttpClientTest, AbortEndsARunningRequest) {
     EXPECT_EQ(request->error(), "Request aborted");
 }
 
+TEST_F(HttpClientTest, PlainHttpIsRefusedUnlessItStaysOnThisMachine) {
+    LoopbackServer server(Routes);
+    struct Case {
+        std::string url;
+        bool sent;
+    };
+    const Case cases[] = {
+        {"http://zelta-games.example/vardata", false},
+        {"HTTP://203.0.113.7:" + std::to_string(server.port()) + "/hello", false},
+        {"http://127.0.0.1.example/hello", false},
+        {"http://localhost:" + std::to_string(server.port()) + "/hello", false},
+        {server.Url("/hello"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        auto request = HttpRequest::Get(c.url);
+        request->Send();
+        ASSERT_TRUE(PumpUntil(world, [&] { return request->isDone(); }));
+        if (c.sent) {
+            EXPECT_EQ(request->result(), HttpResult::Success) << request->detail();
+            continue;
+        }
+        EXPECT_EQ(request->result(), HttpResult::ConnectionError);
+        EXPECT_EQ(request->error(), "Unsupported Protocol");
+        EXPECT_NE(request->detail().find("only https"), std::string::npos) << request->detail();
+    }
+    EXPECT_EQ(server.hits.load(), 1);
+}
+
 struct UrlCase {
     const char* text;
     bool absolute;

@@ -3,6 +3,9 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <random>
@@ -190,6 +193,49 @@ TEST_F(PreferenceStoreFaultTest, AFailingSaveLogsItsFirstErrorThenOnceAMinuteWit
     store.reset();
     EXPECT_EQ(PreferenceStore::Open(folder_)->GetInt("a"), 0);
 }
+
+
+// A player's save file made read-only (not its folder), then writable again while the game runs.
+// The read-only start leaves SQLite's -wal and -shm files with the file's read-only mode; the save
+// that follows the change must still write the copy back. Run as an ordinary user, since file modes
+// do not stop root.
+TEST_F(PreferenceStoreFaultTest, AReadOnlySaveFileThatBecomesWritableGetsTheCopyBack) {
+    constexpr uid_t kNobody = 65534;
+    const fs::path file = folder_ / "prefs.sqlite";
+    ASSERT_EQ(::chown(folder_.c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chmod(folder_.c_str(), 0755), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Each failed step exits with its own code; gtest assertions do not reach the parent.
+        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(10);
+        if (::getuid() == 0) ::_exit(10);
+        {
+            auto first = PreferenceStore::Open(folder_);
+            first->SetInt("CurrentLevel", 3);
+            if (!first->Save()) ::_exit(11);
+        }
+        if (::chmod(file.c_str(), 0444) != 0) ::_exit(12);
+        auto store = PreferenceStore::Open(folder_);
+        if (store->WritesToFile() || store->GetInt("CurrentLevel") != 3) ::_exit(13);
+        store->SetInt("CurrentLevel", 4);
+        if (store->Save()) ::_exit(14);
+        if (::chmod(file.c_str(), 0644) != 0) ::_exit(15);
+        if (!store->Save() || !store->WritesToFile()) ::_exit(16);
+        store->SetInt("CurrentLevel", 5);
+        if (!store->Save()) ::_exit(17);
+        store.reset();
+        if (PreferenceStore::Open(folder_)->GetInt("CurrentLevel") != 5) ::_exit(18);
+        if (!log_->Contains("can be written again")) ::_exit(19);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    if (WEXITSTATUS(status) == 10) GTEST_SKIP() << "cannot run as an ordinary user here";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the step that failed (see the exit codes in the child)";
+}
+
 
 }  // namespace
 }  // namespace engine

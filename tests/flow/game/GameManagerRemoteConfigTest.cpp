@@ -80,7 +80,7 @@ TEST_F(RemoteConfigTest, EveryScalarRowTakesAUsableValueAndKeepsItsValueWhenTheN
         {"lucky_spinner_show_level", "3", "3", kLevelBad, [] { return Text(DataModel::LuckySpinnerShowLevelIndex().Value()); }},
         {"lucky_spinner_cooldown_hours", "12.5", "12.5", {"abc", "-1", "", "1e9"},
          [] { return Text(LuckySpinnerRemoteOverrides::CooldownHours.value_or(-100.0f)); }},
-        {"lucky_spinner_table", R"({"tiers":[]})", R"({"tiers":[]})", {"", "[1]", "{\"tiers\""},
+        {"lucky_spinner_table", R"({"tiers":[]})", R"({"tiers":[]})", {"", "[1]", "{\"tiers\"", "{}"},
          [] { return LuckySpinnerRemoteOverrides::TableJson; }},
         {"lucky_spinner_show_next_on_cooldown", "true", "true", kBoolBad,
          [] { return LuckySpinnerRemoteOverrides::ShowNextOnCooldown ? Text(*LuckySpinnerRemoteOverrides::ShowNextOnCooldown) : "unset"; }},
@@ -150,14 +150,18 @@ TEST_F(RemoteConfigTest, TheEconomyTableReplacesRewardsAndRankThresholdsOnlyWhen
     Apply(Quiet());
     EXPECT_EQ(Ints(DataModel::RankXPs().Value()), shipped);
 
-    // An empty table is the record's own defaults, not the stored ones.
-    Apply(With(Quiet(), "game_economy", "{}"));
-    EXPECT_EQ(DataModel::SuccessGoldReward().Value(), 100);
-    EXPECT_EQ(DataModel::SuccessDiamondReward().Value(), 1);
-    EXPECT_EQ(DataModel::SuccessXPReward().Value(), 10);
-    const std::vector<int32_t> record = {0, 40, 60, 80, 100, 120, 140, 180, 200, 250, 300, 350, 400};
-    EXPECT_EQ(Ints(DataModel::RankXPs().Value()), record);
-    for (size_t i = 0; i < 13; ++i) EXPECT_EQ(ranks->rankData[i].xpToActivate, record[i]) << i;
+    // A table without a key it applies would write the record's own default there over the stored
+    // value: it is unusable, and the stored rewards and thresholds stay.
+    for (const char* partial : {"{}", R"({"successGoldReward":175})",
+                                R"({"successGoldReward":1,"successDiamondReward":1,"successXPReward":1})"}) {
+        SCOPED_TRACE(partial);
+        world.logs().Clear();
+        Apply(With(Quiet(), "game_economy", partial));
+        EXPECT_EQ(DataModel::SuccessGoldReward().Value(), 150);
+        EXPECT_EQ(Ints(DataModel::RankXPs().Value()), shipped);
+        for (size_t i = 0; i < 13; ++i) EXPECT_EQ(ranks->rankData[i].xpToActivate, shipped[i]) << i;
+        EXPECT_EQ(WarningsNaming("game_economy"), 1u);
+    }
 
     Apply(With(Quiet(), "game_economy", R"({"successGoldReward":220,"successDiamondReward":2,"successXPReward":15,)"
                                         R"("rankXPTargets":[0,50,50,90,130,170,210,260,310,370,430,500,600]})"));
@@ -271,9 +275,16 @@ TEST_F(RemoteConfigTest, TheNarratorFlagsOnlyEverTurnTrueAndTheLoopStopsAtTheSho
     EXPECT_EQ(Bools(DataModel::IsCaptainShowedLevels().Value()),
               (std::vector<bool>{false, true, true, true, false, true, true, false, false, false, false, false, false, false}));
 
-    // An empty object marks every line shown; the 14th level has no remote entry and stays.
+    // An empty object is no table: it would mark every line shown for good. It changes nothing.
+    world.logs().Clear();
     Apply(With(Quiet(), "captain_showplace", "{}"));
-    EXPECT_TRUE(DataModel::IsCaptainShowedRoadMap().Value());
+    EXPECT_EQ(WarningsNaming("captain_showplace"), 1u);
+    EXPECT_FALSE(DataModel::IsCaptainShowedRoadMap().Value());
+    EXPECT_EQ(Bools(DataModel::IsCaptainShowedLevels().Value()),
+              (std::vector<bool>{false, true, true, true, false, true, true, false, false, false, false, false, false, false}));
+
+    // The level list alone marks its own lines; the 14th level has no remote entry and stays.
+    Apply(With(Quiet(), "captain_showplace", R"({"levels":[false,false,false,false,false,false,false,false,false,false,false,false,false]})"));
     std::vector<bool> expected(13, true);
     expected.push_back(false);
     EXPECT_EQ(Bools(DataModel::IsCaptainShowedLevels().Value()), expected);
@@ -372,7 +383,10 @@ TEST_F(RemoteConfigTest, FenceAndIslandTablesAreReplacedOnlyInTheShapeTheirReade
         EXPECT_EQ(Rows(DataModel::FenceLevelDatas().Value()), fenceRows);
         EXPECT_EQ(WarningsNaming("fence_level_datas"), 1u);
     }
-    for (const std::string& kept : {thirteen, std::string(fence).replace(fence.find("60"), 2, "0")}) {
+    // The HUD shows twice a distance: one past half the int range would overflow there.
+    for (const std::string& kept : {thirteen, std::string(fence).replace(fence.find("60"), 2, "0"),
+                                    std::string(fence).replace(fence.find("60"), 2, "2147483647"),
+                                    std::string(fence).replace(fence.find("60"), 2, "1073741824")}) {
         world.logs().Clear();
         Apply(With(Quiet(), "fence_level_datas", kept));
         EXPECT_EQ(Rows(DataModel::FenceLevelDatas().Value()), fenceRows) << kept;
@@ -407,13 +421,24 @@ TEST_F(RemoteConfigTest, FenceAndIslandTablesAreReplacedOnlyInTheShapeTheirReade
     EXPECT_EQ(islands[0], (std::vector<int32_t>{1, 2, 3, 4, 5, 6}));
     for (const char* kept : {"[[1,2,3,4,5],[1,2,3,4,5],[1,2,3,4,5],[1,2,3,4,5],[1,2,3,4,5]]",
                              "[[1,2,3,4,5],[1,2,3,4,5],[1,2,3,4,5],[1,2,3,4,5],[1,2,3,4,5],[1,2,3,4]]",
-                             "[[1,2,3,4,5],[1,2,3,4,5],[1,2,3,4,5],[1,2,3,4,5],[1,2,3,4,5],[1,2,3,4,0]]", "", "null"}) {
+                             "[[1,2,3,4,5],[1,2,3,4,5],[1,2,3,4,5],[1,2,3,4,5],[1,2,3,4,5],[1,2,3,4,0]]",
+                             // An island's five prices are summed: a fifth of the int range at most.
+                             "[[1,2,3,4,5],[1,2,3,4,5],[1,2,3,4,5],[1,2,3,4,5],[1,2,3,4,5],[1,2,3,4,2147483647]]",
+                             "[[1,2,3,4,5],[1,2,3,4,5],[1,2,3,4,5],[1,2,3,4,5],[1,2,3,4,5],[1,2,3,4,429496730]]", "", "null"}) {
         SCOPED_TRACE(kept);
         world.logs().Clear();
         Apply(With(Quiet(), "island_building_datas", kept));
         EXPECT_EQ(Rows(DataModel::IslandAreaPrices().Value()), islands);
         EXPECT_EQ(WarningsNaming("island_building_datas"), 1u);
     }
+    // The largest values each use can take are taken.
+    std::string widest = "[";
+    for (int row = 0; row < 14; ++row) widest += fmt::format("{}[1,2,3,4,1073741823]", row ? "," : "");
+    Apply(With(Quiet(), "fence_level_datas", widest + "]"));
+    EXPECT_EQ(Rows(DataModel::FenceLevelDatas().Value())[0][4], 1073741823);
+    Apply(With(Quiet(), "island_building_datas",
+               "[[429496729,429496729,429496729,429496729,429496729],[7,7,7,7,7],[8,8,8,8,8],[9,9,9,9,9],[10,10,10,10,10],[11,11,11,11,11]]"));
+    EXPECT_EQ(Rows(DataModel::IslandAreaPrices().Value())[0][4], 429496729);
 }
 
 TEST_F(RemoteConfigTest, TheCrossPromotionButtonShowsFromItsLevelAndOnlyWithALink) {
@@ -594,8 +619,9 @@ TEST_F(RemoteConfigTest, PersistedRowsAreReadBackByTheNextRun) {
     values["is_bomb_free"] = "true";
     values["race_showlevel"] = "8";
     values["tribune_rewards"] = R"({"coin":[11,12]})";
-    values["game_economy"] = R"({"successGoldReward":175})";
-    values["captain_showplace"] = "{}";
+    values["game_economy"] = R"({"successGoldReward":175,"successDiamondReward":1,"successXPReward":10,)"
+                             R"("rankXPTargets":[0,40,60,80,100,120,140,180,200,250,300,350,400]})";
+    values["captain_showplace"] = R"({"crimeboard":false})";
     values["fence_level_datas"] = "[[1,2,3,4,5],[1,2,3,4,5],[1,2,3,4,5],[1,2,3,4,5],[1,2,3,4,5],[1,2,3,4,5],[1,2,3,4,5],"
                                   "[1,2,3,4,5],[1,2,3,4,5],[1,2,3,4,5],[1,2,3,4,5],[1,2,3,4,5],[1,2,3,4,5],[9,9,9,9,9]]";
     values["island_building_datas"] = "[[3,3,3,3,3],[4,4,4,4,4],[5,5,5,5,5],[6,6,6,6,6],[7,7,7,7,7],[8,8,8,8,8]]";

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/log/Log.h"
 #include "engine/runtime/Application.h"
 #include "engine/testing/World.h"
 #include "sdk/analytics/LocalAnalyticsClient.h"
@@ -58,6 +59,40 @@ TEST_F(LocalAnalytics, EveryEventAndPropertyAfterInitIsAppendedAsOneJsonLineWith
     EXPECT_EQ(client.UserProperties().size(), 2u);
     EXPECT_EQ(client.Calls().size(), 6u);
     EXPECT_EQ(client.InitKey(), "key");
+}
+
+// A file that takes no more bytes (a full disk, here /dev/full) or cannot be opened: one error line
+// naming the file and why, however many events follow; the service still records them.
+TEST_F(LocalAnalytics, AFailedAppendIsReportedOnceWithItsReason) {
+    struct Case {
+        const char* name;
+        void (*make)(const std::filesystem::path& file);
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a full disk", [](const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/full", file); },
+         "No space left on device"},
+        {"a folder in its place", [](const std::filesystem::path& file) { std::filesystem::create_directory(file); }, "Is a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (std::string(c.name) == "a full disk" && !std::filesystem::exists("/dev/full")) continue;
+        const std::filesystem::path file = world.dataDir() / LocalAnalyticsClient::kFileName;
+        std::filesystem::remove_all(file);
+        c.make(file);
+        LocalAnalyticsClient fresh;
+        world.logs().Clear();
+        fresh.Init("key");
+        fresh.LogEvent("LevelEnd", {});
+        fresh.SetUserProperty("ftue_status", false);
+        fresh.LogEvent("LevelStart", {});
+        const auto errors = world.logs().Texts(engine::LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+        EXPECT_NE(errors[0].find("Analytics: cannot append to " + file.string()), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(c.why), std::string::npos) << errors[0];
+        EXPECT_EQ(fresh.Events().size(), 2u);
+        std::filesystem::remove_all(file);
+    }
 }
 
 TEST_F(LocalAnalytics, NothingIsWrittenWithoutADataFolder) {

@@ -1,5 +1,12 @@
 // How the developer panels open: the tap gesture, the password (by hash only), the lock-out after
 // wrong submits and the remote kill switch.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/resources/ContentPath.h"
 #include "services/cheat/CheatActions.h"
 #include "engine/testing/ProcessState.h"
 #include "services/cheat/DeveloperPanelsFixture.h"
@@ -152,6 +159,45 @@ TEST_F(CheatPasswordGateTest, ARestartKeepsTheCountAndTheLockOut) {
     EXPECT_EQ(CheatPasswordGate::Submit(kPassword), Result::Opened);
     zelta::testsupport::ForgetDeveloperGate();
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(CheatPasswordGate::Submit("nope"), Result::Wrong) << "counted afresh " << i;
+}
+
+// A settings file that is missing, damaged or holds nonsense: one error line saying which and why,
+// and the built-in lock-out of 5 attempts and 30 s.
+TEST_F(CheatPasswordGateTest, AnUnusableSettingsFileIsReportedOnceAndTheBuiltInLockOutHolds) {
+    struct Case {
+        const char* name;
+        const char* text;  // null: no file
+        const char* why;
+    };
+    const Case cases[] = {
+        {"missing", nullptr, "it is missing"},
+        {"damaged", R"({"PasswordAttempts": 5,)", "it cannot be read: "},
+        {"of the wrong kind", R"({"PasswordAttempts": "five"})", "it cannot be read: "},
+        {"no attempts", R"({"PasswordAttempts": 0, "LockoutSeconds": 30})", "at least 1 attempt"},
+        {"no lock-out", R"({"PasswordAttempts": 3, "LockoutSeconds": -1})", "at least 1 attempt"},
+    };
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / ("zelta-developer-settings-" + std::to_string(::getpid()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "Settings");
+        if (c.text) std::ofstream(root / "Settings" / "DeveloperPanels.json") << c.text;
+        engine::SetContentRoot(root);
+        zelta::testsupport::ForgetDeveloperGate();
+        world.logs().Clear();
+        const auto& settings = CheatPasswordGate::CurrentSettings();
+        EXPECT_EQ(settings.passwordAttempts, 5);
+        EXPECT_EQ(settings.lockoutSeconds, 30.0);
+        const auto errors = world.logs().Texts(engine::LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+        EXPECT_NE(errors[0].find("Settings/DeveloperPanels.json is not usable ("), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(c.why), std::string::npos) << errors[0];
+        CheatPasswordGate::CurrentSettings();
+        EXPECT_EQ(world.logs().Texts(engine::LogLevel::Error).size(), 1u) << "read once a run";
+    }
+    engine::SetContentRoot({});
+    std::filesystem::remove_all(root);
+    zelta::testsupport::ForgetDeveloperGate();
 }
 
 TEST_F(DeveloperPanelsTest, TheRemoteKillSwitchMakesBothPanelsInert) {
