@@ -51,8 +51,8 @@ std::string Text(float v) {
     return std::to_string(bits);
 }
 std::string Text(const std::string& v) { return v; }
-std::string Text(engine::DateTime v) { return std::to_string(v.Ticks()); }
-std::string Text(engine::TimeSpan v) { return std::to_string(v.Ticks()); }
+// The stored form keeps whole seconds: a default made from the clock loses its fraction once saved.
+std::string Text(engine::DateTime v) { return std::to_string(v.Ticks() / engine::TimeSpan::TicksPerSecond); }
 template <class T>
 std::string Text(const Array<T>& a) {
     if (!a) return "null";
