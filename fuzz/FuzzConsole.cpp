@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
-#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -55,14 +54,16 @@ int64_t FramesAsked(const std::vector<std::string>& words, std::ostream& out) {
     return frames;
 }
 
+// Made once and never destroyed: the host's own main ends it before the process exits, while here
+// the process-wide engine state it leans on may already be gone when static objects die.
 zelta::host::Host& TheHost(std::ostream& out) {
-    static std::unique_ptr<zelta::host::Host> host = [&] {
+    static zelta::host::Host* host = [&] {
         zelta::host::HostOptions options;
         options.fixedStep = true;
         options.offline = true;
         options.now = "2026-03-01T10:00:00Z";
         options.dataDir = std::filesystem::temp_directory_path() / ("zelta-fuzz-console-" + std::to_string(getpid()));
-        return std::make_unique<zelta::host::Host>(options, out);
+        return new zelta::host::Host(options, out);
     }();
     return *host;
 }
