@@ -2,7 +2,11 @@
 // controllers it plays and the texts it shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
@@ -10,6 +14,7 @@
 
 #include "core/localization/Localizator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/resources/ContentPath.h"
 #include "engine/scene/Scene.h"
@@ -32,6 +37,49 @@ TEST(PullOverContent, TheDayPoolsHoldEveryInvariantTheLevelExpects) {
     const PullOverDayPool pool = PullOverDayPool::Load();
     ASSERT_FALSE(pool.days.empty());
     EXPECT_EQ(pool.Problems(), std::vector<std::string>{});
+}
+
+// The level draws a driver from the day's summed weights in 32 bits: a day weighing more cannot be
+// drawn from, so a file holding one is refused as an unreadable one is, with one error line.
+TEST(PullOverContent, ADayWeighingPastWhatADrawCountsIsRefusedWithOneErrorLine) {
+    const auto root = std::filesystem::temp_directory_path() / "zelta-pullover-weights";
+    std::filesystem::create_directories(root / "PullOver");
+    auto sink = std::make_shared<engine::MemoryLogSink>();
+    engine::Debug::AddSink(sink);
+    engine::SetContentRoot(root);
+    struct Case {
+        const char* what;
+        int64_t first, second;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"the 32-bit range exactly", 2147483646, 1, true},
+        {"one past it", 2147483647, 1, false},
+        {"both at the most", 2147483647, 2147483647, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(root / "PullOver" / "DayDrivers.json", std::ios::trunc)
+            << R"({"days":[{"name":"d","drivers":[{"weight":)" << c.first << R"(},{"weight":)" << c.second << "}]}]}";
+        sink->Clear();
+        const PullOverDayPool pool = PullOverDayPool::Load();
+        EXPECT_EQ(pool.days.size(), c.kept ? 1u : 0u);
+        EXPECT_EQ(sink->Texts(engine::LogLevel::Error).size(), c.kept ? 0u : 1u);
+        if (!c.kept) EXPECT_TRUE(sink->Contains("day 0 weighs"));
+    }
+    engine::SetContentRoot({});
+    engine::Debug::RemoveSink(sink);
+    std::filesystem::remove_all(root);
+
+    // The check the content tests run says so too, without counting past 32 bits.
+    PullOverDayPool heavy;
+    heavy.days.resize(1);
+    heavy.days[0].drivers.resize(2);
+    for (auto& d : heavy.days[0].drivers) d.weight = 2147483647;
+    const auto problems = heavy.Problems();
+    EXPECT_NE(std::find_if(problems.begin(), problems.end(),
+                           [](const std::string& p) { return p.find("weighs more than a draw counts") != std::string::npos; }),
+              problems.end());
 }
 
 TEST(PullOverContent, EveryRowOfTheDecisionTableIsReachableBySomeShippedDriver) {
