@@ -11,6 +11,7 @@
 #include "core/utils/VibrationType.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "flow/levels/EndGameSelection.h"
 #include "flow/result/FailPanelManager.h"
 #include "flow/levels/LevelManager.h"
@@ -94,11 +95,16 @@ void GameManager::ShowSuccessPanel(float successPercentage, float showDelay) {
     engine::Ref<GameManager> self(this);
     StartPending(
         [self, successPercentage] {
-            auto& level = DataModel::CurrentLevel();
-            level.SetValue(level.Value() + 1);
-            if (auto* roadmap = Zelta::Game::Component::Roadmap::RoadmapView::instance())
-                roadmap->WriteLevelTypeBubbles(level.Value() - 1, true);
-            if (auto* race = RaceEvent::RaceEventManager::instance()) race->IncreaseCurrentCount();
+            {
+                // The level's advance and the rewards it owes land together.
+                engine::SaveBatch oneWin;
+                auto& level = DataModel::CurrentLevel();
+                level.SetValue(level.Value() + 1);
+                if (auto* roadmap = Zelta::Game::Component::Roadmap::RoadmapView::instance())
+                    roadmap->WriteLevelTypeBubbles(level.Value() - 1, true);
+                if (auto* race = RaceEvent::RaceEventManager::instance()) race->IncreaseCurrentCount();
+                if (auto* panel = self ? self->successPanel.Get() : nullptr) panel->PromiseRewards(successPercentage);
+            }
             ZeltaSDK::AdManager::ShowIntersititial(false, [self, successPercentage] {
                 if (!self) return;
                 UnloadLevel();
@@ -116,6 +122,9 @@ void GameManager::ShowOperationSuccessPanel(bool /*isShooting*/, float successPe
                                             std::optional<int32_t> xpOverride, std::optional<int32_t> rozetOverride) {
     SetGameContext(2);
     AmplitudeManager::LogAdEvent("success_next", "coin", AdTypeParam::Interstitial);
+    // Stored now, in the commit of the level's own win (its caller's batch with the mission index).
+    if (auto* panel = successPanel.Get())
+        panel->PromiseRewards(successPercentage, goldOverride, diaOverride, xpOverride, rozetOverride);
 
     engine::Ref<GameManager> self(this);
     StartPending(

@@ -131,15 +131,7 @@ void SuccessPanelManager::Show(float successPercentage, bool isMainLevel, std::o
                                 " taken as 0.");
         successPercentage = 0.0f;
     }
-    _staticGoldAmount = Base(goldOverride, DataModel::SuccessGoldReward().Value(), "gold");
-    _staticDiaAmount = Base(diaOverride, DataModel::SuccessDiamondReward().Value(), "diamond");
-    _staticXPAmount = Base(xpOverride, DataModel::SuccessXPReward().Value(), "XP");
-    _staticRozetAmount = Base(rozetOverride, DataModel::SuccessGivenBadgeBaseAmount().Value(), "badge");
-
-    _goldAmount = Scaled(_staticGoldAmount, successPercentage);
-    _XPAmount = Scaled(_staticXPAmount, successPercentage);
-    _diaAmount = Scaled(_staticDiaAmount, successPercentage);
-    _rozetAmount = Scaled(_staticRozetAmount, successPercentage);
+    ComputeAmounts(successPercentage, goldOverride, diaOverride, xpOverride, rozetOverride);
 
     struct Row {
         int32_t base, scaled;
@@ -192,6 +184,29 @@ void SuccessPanelManager::Show(float successPercentage, bool isMainLevel, std::o
     _canDown = true;
     // The transition forgets a replay that was pending.
     Zelta::Events::ZeltaBus::Publish(kOnLevelEndScreen, false);
+}
+
+void SuccessPanelManager::ComputeAmounts(float successPercentage, std::optional<int32_t> goldOverride,
+                                         std::optional<int32_t> diaOverride, std::optional<int32_t> xpOverride,
+                                         std::optional<int32_t> rozetOverride) {
+    _staticGoldAmount = Base(goldOverride, DataModel::SuccessGoldReward().Value(), "gold");
+    _staticDiaAmount = Base(diaOverride, DataModel::SuccessDiamondReward().Value(), "diamond");
+    _staticXPAmount = Base(xpOverride, DataModel::SuccessXPReward().Value(), "XP");
+    _staticRozetAmount = Base(rozetOverride, DataModel::SuccessGivenBadgeBaseAmount().Value(), "badge");
+    _goldAmount = Scaled(_staticGoldAmount, successPercentage);
+    _XPAmount = Scaled(_staticXPAmount, successPercentage);
+    _diaAmount = Scaled(_staticDiaAmount, successPercentage);
+    _rozetAmount = Scaled(_staticRozetAmount, successPercentage);
+}
+
+void SuccessPanelManager::PromiseRewards(float successPercentage, std::optional<int32_t> goldOverride,
+                                         std::optional<int32_t> diaOverride, std::optional<int32_t> xpOverride,
+                                         std::optional<int32_t> rozetOverride) {
+    // The panel shows later (after a delay and an interstitial); until then the win's rewards are
+    // kept here, so a crash meanwhile leaves them to the next start's grant. Show stores the same.
+    ComputeAmounts(successPercentage >= 0.0f ? successPercentage : 0.0f, goldOverride, diaOverride, xpOverride,
+                   rozetOverride);
+    if (_goldAmount > 0 || _diaAmount > 0 || _XPAmount > 0 || _rozetAmount > 0) StoreUnclaimed();
 }
 
 void SuccessPanelManager::StoreUnclaimed() const {

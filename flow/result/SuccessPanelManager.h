@@ -59,6 +59,12 @@ public:
     void Show(float successPercentage, bool isMainLevel, std::optional<int32_t> goldOverride = std::nullopt,
               std::optional<int32_t> diaOverride = std::nullopt, std::optional<int32_t> xpOverride = std::nullopt,
               std::optional<int32_t> rozetOverride = std::nullopt);
+    // Stores the rewards that Show will offer (the same arguments) at the moment of the win, in the
+    // caller's commit, so that a crash before the panel shows does not lose them.
+    void PromiseRewards(float successPercentage, std::optional<int32_t> goldOverride = std::nullopt,
+                        std::optional<int32_t> diaOverride = std::nullopt,
+                        std::optional<int32_t> xpOverride = std::nullopt,
+                        std::optional<int32_t> rozetOverride = std::nullopt);
 
     // Claim, with the running boosts.
     void OnNextButonClick();
@@ -85,6 +91,8 @@ public:
 
 private:
     // The showing's rewards kept in the save until a way out grants them.
+    void ComputeAmounts(float successPercentage, std::optional<int32_t> goldOverride, std::optional<int32_t> diaOverride,
+                        std::optional<int32_t> xpOverride, std::optional<int32_t> rozetOverride);
     void StoreUnclaimed() const;
     static void ClearUnclaimed();
     static inline std::vector<int32_t> _earlierRunRewards;

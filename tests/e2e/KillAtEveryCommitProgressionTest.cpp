@@ -1,5 +1,6 @@
-// The progression's claims and purchases (a daily quest, the race's prize, a fence upgrade, an
-// officer, an avatar) killed at every commit from the tap that starts them.
+// The progression's claims and purchases (a daily quest, the race's prize, a won level and a tribune
+// operation claimed, a fence upgrade, an officer, an avatar, an island area) killed at every commit
+// from the tap that starts them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -45,6 +46,32 @@ const std::vector<KilledAction> kActions = {
      ShippedConfig, "wait 8\ntap Canvas/HomeLayout/MainPage/RaceButton\nwait 1\n",
      "tap RaceCanvas/RacePanel/ClaimPanel/ClaimButton\nwait 3\nquit\n",
      PurseAnd({"RaceIndex", "IsJoinedRace", "RaceEventStarted"})},
+    // The car-ticket street (level 27) from the towed car's win to the claim and its fly-ins.
+    {"level-won-and-claimed",
+     [](const fs::path& dir) {
+         return SaveWith(dir, {{"CurrentLevel", 27}, {"IsAdActive", 0}, {"GoldCount", 300}, {"CarTicketLevelData", 0}});
+     },
+     ShippedConfig,
+     "wait 8\ntap Canvas/HomeLayout/MainPage/PlayButton\nwait 3\ntap NarratorCanvas/View/SpeechBox\nwait 1\n"
+     "press 540 960\nrelease\nwait 6\ntap TICKET\nwait 2.5\ntap DECLINE\nwait 12\ntap LET GO\nwait 10\ntap TOW\nwait 1\n",
+     "wait 9\ntap CLAIM\nwait 5\nquit\n", PurseAnd({"CurrentLevel", "UnclaimedLevelRewards"}), 1,
+     // Killed while the panel shows, the next start grants its rewards as shown.
+     "wait 9\n"},
+    // The first tribune operation from its last seat to the claim.
+    {"tribune-claim",
+     [](const fs::path& dir) {
+         const fs::path data = SaveWith(dir, {{"IsAdActive", 0}, {"CurrentLevel", 2}});
+         StoreText(data, "IsCaptainShowedLevels", "1,0,1,1,0,1,1,0,0,0,0,0,0,0");
+         return data;
+     },
+     ShippedConfig,
+     "wait 8\ntap Canvas/HomeLayout/MainPage/TribuneButton\nwait 1\n"
+     "tap TribuneCanvas/TribuneList/TribuneMissions/Missions/Mission0/PlayButton\nwait 4\n"
+     "press 286 994\nrelease\nwait 0.5\npress 292 1059\nrelease\npress 788 1059\nrelease\npress 160 1121\nrelease\n"
+     "press 304 1180\nrelease\npress 441 1237\nrelease\npress 837 1237\nrelease\npress 445 1342\nrelease\n"
+     "press 572 1342\nrelease\n",
+     "press 824 1342\nrelease\nwait 1.5\ntap Canvas/SuccessPanel/Panel/Buttons/ClaimButton\nwait 4\nquit\n",
+     PurseAnd({"TribuneCurrentMissionIndex"}), 3, "press 824 1342\nrelease\nwait 1.5\n"},
     // The fence push (level 22): the speed's first level for 100 gold before the first push.
     {"fence-upgrade-gold",
      [](const fs::path& dir) {
@@ -69,6 +96,18 @@ const std::vector<KilledAction> kActions = {
      "tap Canvas/HomeLayout/MainPage/AvatarScreen/Content/AvatarPage/Avatar30\nwait 1\n",
      "tap Canvas/HomeLayout/MainPage/AvatarScreen/BuyPanel/AvatarPanel/UnlockButton\nwait 1\nquit\n",
      PurseAnd({"UnlockedAvatars", "AvatarIndex"})},
+    // The last badge of the first island's last area: the island done, the next one current.
+    {"island-last-badge",
+     [](const fs::path& dir) {
+         return SaveWith(dir, {{"CurrentLevel", 3}, {"CurrentBadgeAmount", 1}, {"CurrentAreaIndex", 4},
+                               {"CurrentAreaPriceGiven", 39}});
+     },
+     ShippedConfig, "wait 8\ntap Canvas/HomeLayout/BottomBar/TabButton3\nwait 2\n",
+     "press 540 900\nhold 0.5\nwait 4\nquit\n",
+     PurseAnd({"CurrentCupsAmount", "UsedBadgeAmount", "CurrentIslandIndex", "CurrentAreaIndex", "CurrentAreaPriceGiven"}),
+     11, {},
+     // The area paid to its last badge is closed when the island is next opened.
+     "wait 8\ntap Canvas/HomeLayout/BottomBar/TabButton3\nwait 2\nquit\n"},
 };
 
 class KillAtEveryCommitProgression : public ::testing::TestWithParam<KilledAction> {};

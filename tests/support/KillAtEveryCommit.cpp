@@ -17,7 +17,6 @@ namespace fs = std::filesystem;
 
 using Keys = std::map<std::string, std::string>;
 
-constexpr const char* kRestart = "wait 8\nquit\n";
 // A runaway count stops here: no action of the game takes this many commits.
 constexpr int kMostCommits = 60;
 
@@ -57,14 +56,21 @@ void KillAtEveryCommit(const KilledAction& action) {
     // not begun, and the action done.
     const fs::path untouched = Copy(base, dir / "untouched");
     ASSERT_EQ(Run(action, dir, untouched, action.before + "quit\n").exitCode, 0);
-    ASSERT_EQ(Run(action, dir, untouched, kRestart).exitCode, 0);
+    ASSERT_EQ(Run(action, dir, untouched, action.restart).exitCode, 0);
     const Keys none = Read(untouched, action.keys);
     const fs::path whole = Copy(base, dir / "whole");
     const ProcessResult unbroken = Run(action, dir, whole, action.before + action.action);
     ASSERT_EQ(unbroken.exitCode, 0) << unbroken.out << unbroken.err;
-    ASSERT_EQ(Run(action, dir, whole, kRestart).exitCode, 0);
+    ASSERT_EQ(Run(action, dir, whole, action.restart).exitCode, 0);
     const Keys done = Read(whole, action.keys);
     ASSERT_NE(done, none) << "the action moved none of its keys:\n" << Show(done) << Tail(unbroken.out);
+    Keys settled = done;
+    if (!action.settledAfter.empty()) {
+        const fs::path cut = Copy(base, dir / "settled");
+        ASSERT_EQ(Run(action, dir, cut, action.before + action.settledAfter + "crash\n").exitCode, 3);
+        ASSERT_EQ(Run(action, dir, cut, action.restart).exitCode, 0);
+        settled = Read(cut, action.keys);
+    }
 
     int n = 0;
     for (; n < kMostCommits; ++n) {
@@ -74,12 +80,13 @@ void KillAtEveryCommit(const KilledAction& action) {
             Run(action, dir, data, action.before + "crash-after-commits " + std::to_string(n) + "\n" + action.action);
         if (killed.exitCode == 0) break;  // no further commit came: every point has been seen
         ASSERT_EQ(killed.exitCode, 128 + 9) << Tail(killed.out) << killed.err;
-        ASSERT_EQ(Run(action, dir, data, kRestart).exitCode, 0);
+        ASSERT_EQ(Run(action, dir, data, action.restart).exitCode, 0);
         const Keys got = Read(data, action.keys);
-        EXPECT_TRUE(got == none || got == done) << "half an action is saved:\n"
-                                                << Show(got) << "not begun:\n"
-                                                << Show(none) << "done:\n"
-                                                << Show(done) << Tail(killed.out);
+        EXPECT_TRUE(got == none || got == done || got == settled)
+            << "half an action is saved:\n"
+            << Show(got) << "not begun:\n"
+            << Show(none) << "done:\n"
+            << Show(done) << (settled == done ? "" : "settled at the next start:\n" + Show(settled)) << Tail(killed.out);
     }
     EXPECT_GT(n, 0) << "the action committed nothing";
     EXPECT_LT(n, kMostCommits);

@@ -27,6 +27,11 @@ struct KilledAction {
     std::string action;
     std::vector<std::string> keys;
     int seed = 3;
+    // A third whole state, for actions the game finishes at the next start: a crash after this part
+    // of `action` (a won level's panel on screen) leaves what that start grants.
+    std::string settledAfter = {};
+    // What a restart plays; an island area paid to its last badge is closed when the island opens.
+    std::string restart = "wait 8\nquit\n";
 };
 
 void KillAtEveryCommit(const KilledAction& action);

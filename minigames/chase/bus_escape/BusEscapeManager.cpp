@@ -5,6 +5,7 @@
 #include "core/utils/HelperHaptics.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "flow/game/GameManager.h"
 #include "flow/levels/LevelManager.h"
@@ -119,6 +120,8 @@ void BusEscapeManager::LoseOrWin(bool win) {
     GameManager* game = GameManager::instance();
     const int32_t mission = BombUIDataModel::BusCurrentMissionIndex().Value();
     if (win) {
+        // The mission won and its rewards land in one commit.
+        engine::SaveBatch oneWin;
         if (game) game->ShowOperationSuccessPanel(false, 1.0f, kSuccessShowDelay);
         SendLevelEvent(false, mission, "Win");
         BombUIDataModel::BusCurrentMissionIndex().SetValue(mission + 1);

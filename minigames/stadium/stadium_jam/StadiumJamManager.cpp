@@ -4,6 +4,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "flow/game/GameManager.h"
 #include "flow/levels/LevelManager.h"
@@ -83,6 +84,8 @@ void StadiumJamManager::SendEvent(bool isStart, const std::string& result) const
 
 void StadiumJamManager::LevelSucces(float) {
     SendEvent(false, "Win");
+    // The mission won and its rewards land in one commit.
+    engine::SaveBatch oneWin;
     if (GameManager* game = GameManager::instance()) game->ShowOperationSuccessPanel(true, 1.0f, kSuccessDelay);
     ShooterUIDataModel::StadCurrentMissionIndex().SetValue(ShooterUIDataModel::StadCurrentMissionIndex().Value() + 1);
     ShooterUIDataModel::StadiumJamSubLevelIndex().SetValue(ShooterUIDataModel::StadiumJamSubLevelIndex().Value() + 1);

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIText.h"
@@ -135,6 +136,8 @@ void TribuneCleanupController::LevelComplete(bool isSuccess) {
     const int32_t diamond = TribuneUIDataModel::GetDiamondRewardForMission(m);
     const int32_t badge = TribuneUIDataModel::GetBadgeRewardForMission(m);
     const int32_t xp = TribuneUIDataModel::GetXPRewardForMission(m);
+    // The mission won and its rewards land in one commit.
+    engine::SaveBatch oneWin;
     TribuneUIDataModel::TribuneCurrentMissionIndex().SetValue(m + 1);
     if (game) game->ShowOperationSuccessPanel(true, 1.0f, kSuccessDelay, coin, diamond, xp, badge);
 }
