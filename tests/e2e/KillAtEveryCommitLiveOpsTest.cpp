@@ -67,6 +67,14 @@ const std::vector<KilledAction> kActions = {
      "tap Canvas/AdLadder/Body/Path/Step0/FreeButton\nwait 4.2\n",
      "tap Canvas/AdLadder/Body/Path/Step1/AdButton\nwait 4.2\ntap Canvas/AdLadder/Body/CloseButton\nwait 1\nquit\n",
      PurseAnd({"adladder_CurrentIndex", "adladder_ClaimedCount", "UsedSkipItCount"})},
+    // A spin recorded by an earlier run that died while its reward showed, paid as the game starts.
+    {"spinner-unpaid-at-start",
+     [](const fs::path& dir) {
+         const fs::path data = ReturningSave(dir, {{"CurrentLevel", 2}, {"GoldCount", 0}});
+         StoreText(data, "LuckySpinnerUnpaidReward", "0,100");
+         return data;
+     },
+     ShippedConfig, "", "wait 8\nquit\n", PurseAnd({"LuckySpinnerUnpaidReward"})},
 };
 
 class KillAtEveryCommitLiveOps : public ::testing::TestWithParam<KilledAction> {};

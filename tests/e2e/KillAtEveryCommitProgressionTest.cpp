@@ -108,6 +108,14 @@ const std::vector<KilledAction> kActions = {
      11, {},
      // The area paid to its last badge is closed when the island is next opened.
      "wait 8\ntap Canvas/HomeLayout/BottomBar/TabButton3\nwait 2\nquit\n"},
+    // A won level's rewards left unclaimed by an earlier run, granted as the game starts.
+    {"deferred-grant-at-start",
+     [](const fs::path& dir) {
+         const fs::path data = SaveWith(dir, {{"CurrentLevel", 3}, {"GoldCount", 0}});
+         StoreText(data, "UnclaimedLevelRewards", "150,1,10,50");
+         return data;
+     },
+     ShippedConfig, "", "wait 8\nquit\n", PurseAnd({"UnclaimedLevelRewards"})},
 };
 
 class KillAtEveryCommitProgression : public ::testing::TestWithParam<KilledAction> {};
