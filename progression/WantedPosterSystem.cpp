@@ -50,6 +50,10 @@ std::string WantedPosterSystem::PersonName(int32_t value) {
     return value >= 0 && value < kPersonCount ? kNames[static_cast<size_t>(value)] : "";
 }
 
+std::string WantedPosterSystem::ShownName(const WantedPerson& person) {
+    return person.personNameID > 0 ? Localizator::Localize(person.personNameID, person.personName) : person.personName;
+}
+
 int32_t WantedPosterSystem::State(int32_t person) {
     const auto& states = DataModel::WantedPersonCaptured().Value();
     if (!states || person < 0 || static_cast<size_t>(person) >= states->size()) return kWanted;
@@ -77,7 +81,7 @@ void WantedPosterSystem::FillWantedUIelemsList() {
         WantedUIElems elems = WantedUIElems::FromSlot(slot);
         slot.SetActive(true);
         const WantedPerson& person = wantedPeoples[j];
-        elems.CacheDATA(person.personSprite, person.personName, person.personCapturedMoney, person.dataID);
+        elems.CacheDATA(person.personSprite, ShownName(person), person.personCapturedMoney, person.dataID);
         wantedUIElems.push_back(elems);
     }
 }
@@ -96,6 +100,8 @@ void WantedPosterSystem::UpdateUIElems() {
         elems.SetCaptured(state > kWanted);
         elems.SetClaimed(state != kCaptured);
         if (state == kCaptured) Show(exclamationMark, true);
+        // The name too, so that a language chosen since the start shows.
+        if (auto* name = elems.charNameTextMP.Get()) name->SetText(ShownName(wantedPeoples[j]));
         SetText(elems.wantedTextMP, wantedLocalizedID);
         SetText(elems.rewardTextMP, rewardLocalizedID);
         SetText(elems.ClaimLabel(), kClaimCaptionId);
@@ -116,7 +122,7 @@ void WantedPosterSystem::SetWantedArrested(WantedPersonEnum wantedPerson) {
     DataModel::WantedPersonCaptured().SetItem(p, kCaptured);
     Show(exclamationMark, true);
     const WantedPerson person = GetFromDataID(p);
-    popupItem.CacheDATA(person.personSprite, person.personName, person.personCapturedMoney, person.dataID);
+    popupItem.CacheDATA(person.personSprite, ShownName(person), person.personCapturedMoney, person.dataID);
     // Off and on again, so that its appearance plays again.
     Show(popupPanel, false);
     Show(popupPanel, true);
