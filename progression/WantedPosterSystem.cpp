@@ -8,6 +8,7 @@
 #include "core/localization/Localizator.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/UIText.h"
 #include "flow/game/GameManager.h"
 #include "flow/mainmenu/MainPageManager.h"
@@ -119,6 +120,7 @@ void WantedPosterSystem::SetWantedArrested(WantedPersonEnum wantedPerson) {
     }
     if (State(p) == kCaptured || State(p) == kClaimed) return;
     SetPopupCaptions();
+    engine::SaveBatch oneCapture;
     DataModel::WantedPersonCaptured().SetItem(p, kCaptured);
     Show(exclamationMark, true);
     const WantedPerson person = GetFromDataID(p);
@@ -140,6 +142,8 @@ void WantedPosterSystem::Button_ClosePanel() {
 
 void WantedPosterSystem::OnClaimObject(int32_t objectID) {
     if (State(objectID) != kCaptured || objectID < 0 || static_cast<size_t>(objectID) >= wantedPeoples.size()) return;
+    // The claimed mark and the gold land together or not at all.
+    engine::SaveBatch oneClaim;
     DataModel::WantedPersonCaptured().SetItem(objectID, kClaimed);
     const bool complete = IsBoardComplete();
     const int32_t reward = wantedPeoples[static_cast<size_t>(objectID)].personCapturedMoney;
