@@ -47,8 +47,6 @@ fs::path ReturningPlayer(const std::string& name, int language) {
     return data;
 }
 
-std::string Screens(const std::string& out) { return out; }
-
 // The shipped screens a returning player reaches from the main page, each printed.
 const std::string kTour =
     "wait 8\nscreen\n"
@@ -137,13 +135,20 @@ TEST(LanguageTexts, EveryShippedScreenShowsOnlyItsLanguagesTextsAndNumbers) {
             const std::string name = Texts(other).at(0);
             for (const auto& w : Words(rtl ? engine::ArabicShaper::Shape(name) : name)) known.insert(w);
         }
+        // Players' names are names in every language: the leaderboard's bots come from their list.
+        for (const auto& w : Words(ReadFile(fs::path(ZELTA_SOURCE_DIR) / "content" / "Leaderboard" / "Nicknames.txt"))) known.insert(w);
+        // The close cross and the multiplier sign are signs, not words.
+        known.insert("X");
+        known.insert("x");
         const fs::path data = ReturningPlayer("zelta-e2e-texts-" + std::to_string(language), language);
         const auto run = RunConsole(data, kTour);
         ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
         EXPECT_FALSE(Has(run.out, "Localization key not found")) << run.out;
-        for (const auto& [line, text] : QuotedTexts(Screens(run.out))) {
+        for (const auto& [line, text] : QuotedTexts(run.out)) {
             // Wanted names come from their own list, and the console's own lines are no screen.
+            // The island view's line tells what the 3D platform shows; it is the console's, no text.
             if (line.find("Wanted") != std::string::npos || line.rfind("rate-me", 0) == 0) continue;
+            if (line.find("island ") != std::string::npos && line.find("building fill") != std::string::npos) continue;
             if (line.find("tap:") == 0 || line.find("log:") == 0 || line.find("warning:") == 0) continue;
             for (const auto& w : Words(text)) EXPECT_TRUE(known.count(w)) << "\"" << w << "\" in " << line;
         }
