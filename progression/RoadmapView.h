@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/localization/ILocalizator.h"
 #include "core/runtime/Singleton.h"
 #include "core/events/LevelEvents.h"
 #include "engine/objects/Ref.h"
@@ -23,7 +24,7 @@ class InventoryTabManager;
 
 namespace Zelta::Game::Component::Roadmap {
 
-class RoadmapView : public Singleton<RoadmapView> {
+class RoadmapView : public Singleton<RoadmapView>, public ILocalizator {
 public:
     // Pairs kept in the order they were first added, as the stored text lists them.
     template <class V>
@@ -61,7 +62,8 @@ public:
     void OnHideEvent();
     void SetRoadmapCanvas(bool shown);
     void OpenPlayButton() {}
-    void ReLocalize();
+    // The current item's play label in the new language (an item without a bubble does not redo it).
+    void ReLocalize() override;
     // The first level from the current one whose type is `levelTypeIndex`; -1 when the order has none.
     int32_t GetNextMechanicLevelIndex(int32_t levelTypeIndex) const;
     bool GetBubbleState(int32_t index) const;

@@ -73,7 +73,6 @@ struct LayoutTracker::Registry {
     const Runtime* rootsRuntime = nullptr;
     uint64_t rootsEpoch = 0;
     std::vector<Canvas*> roots;
-    std::vector<Ref<RectTransform>> moved;  // positions written from outside since the last stage
     // The layout of one root canvas is running: the settings it writes are its own results.
     bool inPass = false;
     bool passChanged = false;
@@ -156,9 +155,8 @@ void LayoutTracker::OnRectPoseChanged(Transform& transform, bool position, bool 
         if (position || scale) MarkObject(rect.gameObject());
         return;
     }
-    // Any other position it derives again from the rects, and nothing else depends on it: a
-    // canvas that changed in nothing else only has these put back.
-    if (position && !r.canvases.empty()) r.moved.emplace_back(&rect);
+    // Any other position is kept: the element's anchored position follows it.
+    if (position) rect.AdoptLocalPosition();
 }
 
 bool LayoutTracker::InstallHooks() {
@@ -333,7 +331,6 @@ void LayoutTracker::LayoutAll() {
 }
 
 void LayoutTracker::LayoutDirtyCanvases() {
-    Registry& r = R();
     PollWatched();
     int width = 0, height = 0;
     ScreenSize(width, height);
@@ -341,21 +338,6 @@ void LayoutTracker::LayoutDirtyCanvases() {
     for (Canvas* c : roots) {
         if (c->layoutWidth_ != width || c->layoutHeight_ != height) c->layoutDirty_ = true;
         if (c->layoutDirty_) LayoutCanvas(*c);
-    }
-    if (r.moved.empty()) return;
-    auto moved = std::move(r.moved);
-    r.moved.clear();
-    for (const Ref<RectTransform>& ref : moved) {
-        RectTransform* rt = ref.Get();
-        if (!rt) continue;
-        // Where a full layout reaches it: down an unbroken line of rect transforms from a root
-        // canvas laid out this frame (a dirty one has just put it back already).
-        Canvas* reached = nullptr;
-        for (const GameObject* go = &rt->gameObject(); go && !reached && RectTransform::Of(*go); go = go->parent()) {
-            if (!r.canvasObjects.contains(go)) continue;
-            if (Canvas* c = go->GetComponent<Canvas>(); c && std::find(roots.begin(), roots.end(), c) != roots.end()) reached = c;
-        }
-        if (reached && !reached->layoutDirty_) rt->RefreshOwnPosition();
     }
 }
 

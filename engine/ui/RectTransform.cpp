@@ -103,14 +103,15 @@ bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
 
 void RectTransform::RefreshLayoutPositions() { RefreshWithin(isRoot_ ? Rect() : ParentRect()); }
 
-void RectTransform::RefreshOwnPosition() {
+void RectTransform::AdoptLocalPosition() {
     if (isRoot_) return;
     const Rect parent = ParentRect();
     const Vector2 anchorMinPoint = parent.min() + Vector2::Scale(parent.size(), anchorMin_);
     const Vector2 anchorMaxPoint = parent.min() + Vector2::Scale(parent.size(), anchorMax_);
     const Vector2 reference = anchorMinPoint + Vector2::Scale(anchorMaxPoint - anchorMinPoint, pivot_);
-    const Vector2 p = reference + anchoredPosition_;
-    SetLayoutPosition(Vector3(p.x, p.y, localPosition().z));
+    const Vector3 local = localPosition();
+    // Through Set: a layout group above may still place the element, and the next layout decides.
+    Set(anchoredPosition_, Vector2(local.x, local.y) - reference);
 }
 
 // Each element's rect is worked out once, from its parent's, on the way down.

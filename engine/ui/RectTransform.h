@@ -7,6 +7,7 @@
 // own size adds to the anchors' rectangle. offsetMin/offsetMax are the corners' offsets from their
 // anchors. Setting any of these moves the element's local position at once, and its descendants'
 // too, so the world position of an element of a screen-overlay canvas is always its screen pixel.
+// Writing the local or world position of an element moves its anchored position with it.
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/GameObject.h"
@@ -73,8 +74,9 @@ private:
     // The own rectangle inside a parent rectangle.
     Rect RectWithin(const Rect& parent) const;
     void RefreshWithin(const Rect& parent);
-    // This element's position from its parent's rect, as a layout sets it; the children keep theirs.
-    void RefreshOwnPosition();
+    // A local position written from outside the layout becomes the anchored position that gives it,
+    // so the layout keeps it where it was put.
+    void AdoptLocalPosition();
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};

@@ -25,6 +25,7 @@
 #include "liveops/IslandManager.h"
 #include "liveops/RaceEventManager.h"
 #include "liveops/ShooterUIManager.h"
+#include "minigames/stadium/TribuneUIManager.h"
 #include "persistence/DataModel.h"
 #include "services/ZeltaSDKManager.h"
 #include "services/analytics/AmplitudeManager.h"
@@ -81,9 +82,14 @@ void HomeLayoutManager::OnShow() { DebugUtils::MonitorAction(ZELTA_METHOD(OnHome
 void HomeLayoutManager::OnHomeScreenLayoutShow() {
     if (_initRoutine) StopCoroutine(_initRoutine);
     if (gameObject().activeInHierarchy()) _initRoutine = StartCoroutine(InitRoutine(engine::Ref<HomeLayoutManager>(this)));
+    RefreshLevelViews();
+}
+
+void HomeLayoutManager::RefreshLevelViews() {
     ZeltaBus::Publish(MenuEvents::SETUP_ROADMAP);
     if (auto* shooter = ShooterUIManager::instance()) shooter->ButtonCheck();
     if (auto* bomb = BombUIManager::instance()) bomb->ButtonCheck();
+    if (auto* tribune = TribuneUIManager::instance()) tribune->ButtonCheck();
 }
 
 engine::Routine HomeLayoutManager::InitRoutine(engine::Ref<HomeLayoutManager> self) {
@@ -219,6 +225,9 @@ void HomeLayoutManager::FireShowCallback(int32_t index) {
 }
 
 void HomeLayoutManager::ShowHomeTab() {
+    // A level won, lost or skipped may have moved the level counter: the roadmap's current level and
+    // the mission buttons' locks follow it before the page shows.
+    RefreshLevelViews();
     FireShowCallback(kHomeTab);
     OnButtonClick(kHomeTab);
 }

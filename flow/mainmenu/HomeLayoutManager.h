@@ -111,6 +111,9 @@ public:
     void ArrangeChildren(engine::Transform* parent);
     void OnShow();
     void OnHomeScreenLayoutShow();
+    // What depends on the level counter: the roadmap (rebuilt through the bus) and the stadium, bus
+    // and tribune buttons' locks.
+    void RefreshLevelViews();
 
     void SetLockPanel(bool value);
     // Hides the whole home layout when it is shown (the tank and helicopter chases do it).

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/localization/LocalizatorDataManager.h"
 #include "core/scenekit/SceneWidgets.h"
 #include "engine/resources/JsonResource.h"
 #include "engine/ui/Button.h"
@@ -59,7 +60,10 @@ RoadmapTables RoadmapTables::Load() {
 Roadmap::RoadmapPresenter& BuildRoadmap(GameObject& managers, GameObject& mainPage, InventoryTabManager* inventoryTabs,
                                         GameManager& game) {
     const RoadmapTables tables = RoadmapTables::Load();
-    auto& view = managers.AddComponent<Roadmap::RoadmapView>();
+    // On an object of its own: the language change reaches it as the only text holder there.
+    GameObject& holder = managers.CreateChild("RoadmapView");
+    auto& view = holder.AddComponent<Roadmap::RoadmapView>();
+    if (auto* localization = managers.GetComponent<LocalizatorDataManager>()) localization->relocalizeHolders.emplace_back(holder);
     view.levelShowDatas = tables.levelShowDatas;
     view._showPassedCount = tables.showPassedCount;
     view.passedSprite = "roadmap_passed";

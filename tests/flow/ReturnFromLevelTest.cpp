@@ -12,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "flow/ResultPanelsFixture.h"
 #include "flow/mainmenu/UFOItem.h"
+#include "progression/RoadmapView.h"
 
 using namespace result_panels_test;
 
@@ -193,6 +194,17 @@ TEST_F(ReturnFromLevelTest, EveryWayBackShowsThePageAsItNowStandsAndFliesWhatWas
         EXPECT_EQ(page.badge, c.page.badge);
         EXPECT_TRUE(HomeButtonsShown());
         EXPECT_EQ(landings, c.landings);
+        // The roadmap's play bubble and the mission buttons' locks (open at level 2) follow the level
+        // counter as it now stands.
+        const int32_t level = DataModel::CurrentLevel().Value();
+        const auto* roadmap = Zelta::Game::Component::Roadmap::RoadmapView::instance();
+        ASSERT_NE(roadmap, nullptr);
+        const auto* current = roadmap->_roadmapItems.at(static_cast<size_t>(roadmap->_currentItemIndex)).Get();
+        ASSERT_NE(current, nullptr);
+        EXPECT_EQ(current->levelIndex, level);
+        EXPECT_EQ(current->levelTxt->text(), "PLAY");
+        for (const char* button : {"BombButton", "SwatButton", "TribuneButton"})
+            EXPECT_EQ(Shown(std::string(kPage) + button + "/Lock"), level < 2) << button << " at level " << level;
     }
 }
 

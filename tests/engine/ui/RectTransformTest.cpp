@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "tests/engine/ui/UiFixture.h"
 
 using namespace engine;
@@ -89,6 +92,71 @@ TEST(CanvasScaler, ScalesWithTheScreenAndKeepsCornerAnchoredElementsInTheCorner)
         ExpectNear(corners[2], {static_cast<float>(k.width), static_cast<float>(k.height)}, 1e-2f);
         ExpectNear(corners[0], {k.width - 100 * k.factor, k.height - 100 * k.factor}, 1e-2f);
     }
+}
+
+// A position written by code, however it is written, stays where it was put through the frame's
+// layouts: the anchored position follows it, so the element then moves with its anchors as any placed
+// element does. A layout group still places its own children.
+TEST(RectTransform, APositionWrittenByCodeStaysThroughTheLayoutAndMovesItsAnchoredPosition) {
+    struct Write {
+        const char* what;
+        // Returns the element written, now under the content.
+        std::function<GameObject&(GameObject& item, GameObject& elsewhere)> apply;
+    };
+    const Write writes[] = {
+        {"world position", [](GameObject& item, GameObject&) -> GameObject& {
+             RT(item).SetPosition({300, 700, 0});
+             return item;
+         }},
+        {"local position", [](GameObject& item, GameObject&) -> GameObject& {
+             RT(item).SetLocalPosition(RT(item).parent()->InverseTransformPoint({300, 700, 0}));
+             return item;
+         }},
+        {"reparented keeping its place", [](GameObject& item, GameObject& elsewhere) -> GameObject& {
+             RT(elsewhere).SetPosition({300, 700, 0});
+             RT(elsewhere).SetParent(RT(item).parent(), true);
+             return elsewhere;
+         }},
+    };
+    for (const auto& [width, height] : {std::pair{1080, 1920}, std::pair{720, 1280}}) {
+        for (const Write& write : writes) {
+            SCOPED_TRACE(::testing::Message() << write.what << " at " << width << "x" << height);
+            ScreenSize screen(width, height);
+            engine::testing::World world;
+            Canvas& canvas = UIBuilder::CreateCanvas("Canvas");
+            world.Step();
+            const float factor = canvas.scaleFactor();
+            // A scrolled content scaled up, as the roadmap's path is, with an element on its bottom edge.
+            GameObject& content = UIBuilder::CreateElement(canvas.gameObject(), "Content", {600, 1200}, {0, -100});
+            RT(content).SetLocalScale({1.5f, 1.5f, 1});
+            GameObject& item = UIBuilder::CreateElement(content, "Item", {50, 50});
+            GameObject& elsewhere = UIBuilder::CreateElement(canvas.gameObject(), "Elsewhere", {50, 50}, {200, 200});
+            for (GameObject* element : {&item, &elsewhere}) {
+                RT(*element).SetAnchorMin({0.5f, 0});
+                RT(*element).SetAnchorMax({0.5f, 0});
+            }
+            world.Step();
+            GameObject& moved = write.apply(item, elsewhere);
+            world.Step(3);
+            ExpectNear(RT(moved).position(), {300, 700}, 1e-2f);
+            // The content grows by 100 about its centre: its bottom edge, and the element on it, go 50 down.
+            RT(content).SetSizeDelta({600, 1300});
+            world.Step(2);
+            ExpectNear(RT(moved).position(), {300, 700 - 50 * 1.5f * factor}, 1e-2f);
+        }
+    }
+
+    ScreenSize screen(1080, 1920);
+    engine::testing::World world;
+    Canvas& canvas = UIBuilder::CreateCanvas("Canvas");
+    GameObject& column = UIBuilder::CreateElement(canvas.gameObject(), "Column", {400, 400});
+    column.AddComponent<VerticalLayoutGroup>();
+    GameObject& row = UIBuilder::CreateElement(column, "Row", {400, 100});
+    world.Step(2);
+    const Vector3 slot = RT(row).position();
+    RT(row).SetPosition({10, 10, 0});
+    world.Step(2);
+    ExpectNear(RT(row).position(), {slot.x, slot.y});
 }
 
 }  // namespace
