@@ -1,13 +1,16 @@
 #include "app/ConsoleInput.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <ostream>
+#include <string_view>
 
 #include "app/ConsoleScreen.h"
 #include "app/ConsoleText.h"
+#include "engine/device/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Dropdown.h"
@@ -25,6 +28,14 @@ bool Number(const std::string& text, double& value) {
     char* end = nullptr;
     value = std::strtod(text.c_str(), &end);
     return !text.empty() && end && *end == '\0' && std::isfinite(value) && std::fabs(value) <= kMaxCoordinate;
+}
+
+// The keys a phone's keyboard and buttons give: the letters, the digits and these.
+constexpr std::string_view kNamedKeys[] = {"escape", "space", "return", "backspace", "tab", "up", "down", "left", "right"};
+
+bool KnownKey(const std::string& key) {
+    if (key.size() == 1) return (key[0] >= 'a' && key[0] <= 'z') || (key[0] >= '0' && key[0] <= '9');
+    return std::find(std::begin(kNamedKeys), std::end(kNamedKeys), key) != std::end(kNamedKeys);
 }
 
 std::string Rest(const std::vector<std::string>& words, size_t from) {
@@ -106,6 +117,13 @@ void ConsoleInput::Execute(const std::vector<std::string>& words, std::ostream& 
         Tap(words, out, runFrames);
     } else if (cmd == "press") {
         if (words.size() != 3 || !Number(words[1], v[0]) || !Number(words[2], v[1])) return usage("press X Y");
+        // No finger lands beside the screen.
+        const int width = engine::Screen::width(), height = engine::Screen::height();
+        if (v[0] < 0 || v[0] > width || v[1] < 0 || v[1] > height) {
+            out << "press: " << words[1] << " " << words[2] << " is off the " << width << " x " << height << " screen (x 0 to "
+                << width << ", y 0 to " << height << "); nothing pressed\n";
+            return;
+        }
         engine::Input::PressPointer({static_cast<float>(v[0]), static_cast<float>(v[1])});
         runFrames(1);
     } else if (cmd == "release") {
@@ -163,10 +181,22 @@ void ConsoleInput::Execute(const std::vector<std::string>& words, std::ostream& 
             out << "select: no drop-down at '" << words[1] << "'\n";
             return;
         }
+        // Only an option the list holds: a number past either end picks nothing.
+        if (const int count = static_cast<int>(dropdown->options.size()); option < 0 || option >= count) {
+            out << "select: " << ConsoleText::Escape(go->Path()) << " has no option " << option;
+            if (count > 0) out << " (its options are 0 to " << count - 1 << ")";
+            out << "; nothing changes\n";
+            return;
+        }
         if (!dropdown->PickOption(option)) out << "select: " << go->Path() << " does not take input\n";
         runFrames(1);
     } else if (cmd == "key") {
         if (words.size() != 2) return usage("key K");
+        if (!KnownKey(words[1])) {
+            out << "key: no key is named '" << ConsoleText::Escape(words[1])
+                << "' (keys: a to z, 0 to 9, escape, space, return, backspace, tab, up, down, left, right); nothing pressed\n";
+            return;
+        }
         engine::Input::TapKey(words[1]);
         runFrames(2);
     }

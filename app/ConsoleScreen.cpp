@@ -15,6 +15,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/device/Screen.h"
 #include "engine/objects/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -86,6 +87,19 @@ bool IsMark(const engine::Image& image) {
 bool IsControl(const GameObject& go) {
     return go.GetComponent<engine::Button>() || go.GetComponent<engine::Toggle>() || go.GetComponent<engine::Slider>() ||
            go.GetComponent<engine::InputField>() || go.GetComponent<engine::Dropdown>();
+}
+
+// The next frame unloads the object's scene before it reads the finger: nothing of it takes a press.
+bool Leaving(const GameObject& go) {
+    const engine::Scene* scene = go.scene();
+    return scene && engine::SceneManager::UnloadsNextFrame(*scene);
+}
+
+// What a press at the point lands on, topmost first, as the next frame will see it.
+std::vector<engine::RaycastResult> HitsAt(engine::Vector2 point) {
+    auto hits = engine::EventSystem::RaycastScreenPoint(point);
+    std::erase_if(hits, [](const engine::RaycastResult& hit) { return !hit.gameObject.IsAlive() || Leaving(*hit.gameObject.Get()); });
+    return hits;
 }
 
 engine::Rect ScreenRect(const GameObject& go) {
@@ -404,11 +418,12 @@ void ConsoleScreen::CentreOf(GameObject& element, float& x, float& y) {
 }
 
 std::string ConsoleScreen::Reach(GameObject& element) {
+    if (Leaving(element)) return "leaving: its scene unloads before a tap lands";
     if (auto* control = engine::EventSystem::GetEventHandler<engine::Selectable>(&element); control)
         if (!control->GetComponent<engine::Selectable>()->IsInteractable()) return "not interactable";
     float x = 0, y = 0;
     CentreOf(element, x, y);
-    auto hits = engine::EventSystem::RaycastScreenPoint({x, y});
+    auto hits = HitsAt({x, y});
     if (hits.empty()) return "unreachable";
     GameObject* top = hits.front().gameObject.Get();
     if (top->IsChildOf(element)) return "reachable";
@@ -423,7 +438,13 @@ std::string ConsoleScreen::TapReport(GameObject& element) {
     float x = 0, y = 0;
     CentreOf(element, x, y);
     const std::string at = fmt::format("{} {}", static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
-    auto hits = engine::EventSystem::RaycastScreenPoint({x, y});
+    auto hits = HitsAt({x, y});
+    if (Leaving(element)) {
+        const std::string gone = ConsoleText::Escape(element.Path()) + " leaves with its scene before the tap lands";
+        if (hits.empty()) return fmt::format("{}; no control is at {}: the touch goes to the game", gone, at);
+        GameObject* reached = TapHandler(hits.front().gameObject.Get());
+        return fmt::format("{}; the tap at {} reaches {}", gone, at, ConsoleText::Escape((reached ? reached : hits.front().gameObject.Get())->Path()));
+    }
     GameObject* own = TapHandler(&element);
     if (hits.empty())
         return fmt::format("{} {}; no control is at {}: the touch goes to the game", ConsoleText::Escape(element.Path()),

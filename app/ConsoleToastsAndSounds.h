@@ -1,6 +1,7 @@
 #pragma once
 // What the player hears and the toasts that flash by, for the console: a "toast: TEXT" line when a
-// toast appears, the toasts on screen for `screen`, and with --sounds a "sound: NAME" line as each
+// toast appears, the toasts on screen for `screen`, a "notification: TITLE | BODY | at TIME (ID)"
+// line as each local notification is scheduled, and with --sounds a "sound: NAME" line as each
 // sound starts.
 #include <iosfwd>
 

@@ -83,6 +83,20 @@ std::vector<Scene*> SceneSystem::AllScenes() const {
     return out;
 }
 
+bool SceneSystem::UnloadsNextFrame(const Scene& scene) const {
+    for (const Request& r : pending_) {
+        if (r.unload) {
+            if (r.name == scene.name()) return true;
+            continue;
+        }
+        if (!SceneRegistry::Contains(r.name)) continue;
+        if (!r.op.allowSceneActivation()) return false;
+        // A single load replaces every loaded scene.
+        if (r.mode == LoadSceneMode::Single) return &scene != dontDestroy_.get();
+    }
+    return false;
+}
+
 void SceneSystem::ProcessPending() {
     while (!pending_.empty()) {
         Request& r = pending_.front();
@@ -189,6 +203,7 @@ AsyncOperation SceneManager::LoadSceneAsync(const std::string& sceneName, LoadSc
 AsyncOperation SceneManager::UnloadSceneAsync(const std::string& sceneName) {
     return Runtime::Current().Scenes().UnloadAsync(sceneName);
 }
+bool SceneManager::UnloadsNextFrame(const Scene& scene) { return Runtime::Current().Scenes().UnloadsNextFrame(scene); }
 Scene* SceneManager::GetSceneByName(std::string_view sceneName) { return Runtime::Current().Scenes().GetSceneByName(sceneName); }
 Scene& SceneManager::GetActiveScene() { return Runtime::Current().Scenes().GetActiveScene(); }
 bool SceneManager::SetActiveScene(Scene& scene) { return Runtime::Current().Scenes().SetActiveScene(scene); }

@@ -40,6 +40,9 @@ public:
 
     // Frame stage 0: finishes the loads and unloads whose time has come.
     void ProcessPending();
+    // Whether the next frame's stage 0 unloads the scene: an unload of it is queued and no load held
+    // back before it. Its objects are gone before that frame reads the input.
+    bool UnloadsNextFrame(const Scene& scene) const;
     // Tears every scene down, callbacks included.
     void UnloadEverything();
 
@@ -75,6 +78,7 @@ public:
     static bool SetActiveScene(Scene& scene);
     static size_t sceneCount();
     static Scene* GetSceneAt(size_t index);
+    static bool UnloadsNextFrame(const Scene& scene);
 };
 
 // Keeps a root object alive across single scene loads.

@@ -305,6 +305,15 @@ void LocalNotificationService::CancelScheduledNotification(const std::string& id
     if (pending_.size() != before) Save();
 }
 
+namespace {
+LocalNotificationService::ScheduledListener& ScheduledListenerSlot() {
+    static LocalNotificationService::ScheduledListener listener;
+    return listener;
+}
+}  // namespace
+
+void LocalNotificationService::SetScheduledListener(ScheduledListener listener) { ScheduledListenerSlot() = std::move(listener); }
+
 void LocalNotificationService::Schedule(const NotificationRequest& request, std::function<void(ScheduleResult)> onResult) {
     EnsureLoaded();
     Record("Schedule " + request.identifier + " " + SecondsText(request.trigger.timeInterval));
@@ -331,8 +340,9 @@ void LocalNotificationService::Schedule(const NotificationRequest& request, std:
         if (result.success) {
             // A request with the identifier of a scheduled one replaces it.
             std::erase_if(pending_, [&](const auto& p) { return p.identifier == request.identifier; });
-            pending_.push_back(std::move(n));
+            pending_.push_back(n);
             Save();
+            if (const auto& listener = ScheduledListenerSlot()) listener(n);
         }
     }
     Later(shared_from_this(), 0.0, [result, onResult](LocalNotificationService&) {

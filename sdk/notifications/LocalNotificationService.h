@@ -12,6 +12,7 @@
 // scripted real-time delay, or never). Every call of the game is recorded in order, and tests script
 // the outcomes. Make it with std::make_shared (its answers hold it weakly).
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,11 @@ public:
         Outcome outcome = Outcome::Grant;
         double delaySeconds = 0.0;  // real seconds before the answer; 0 answers on the next frame
     };
+
+    // Hears every notification as it is scheduled (the host prints it); one listener for the process,
+    // null to stop.
+    using ScheduledListener = std::function<void(const PendingNotification&)>;
+    static void SetScheduledListener(ScheduledListener listener);
 
     // Scripting.
     void SetAuthorizationStatus(AuthorizationStatus status);
