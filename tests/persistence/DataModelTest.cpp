@@ -57,7 +57,7 @@ protected:
 
 TEST_F(DataModelTest, FirstUseOnAnEmptyStoreWritesExactlyTheScalarKeysWithTheirDefaults) {
     auto golden = Golden();
-    ASSERT_EQ(golden.size(), 185u);
+    ASSERT_EQ(golden.size(), 186u);
     // Even an in-memory table makes the whole registry.
     EXPECT_EQ(DataModel::lastLevelType(), TransitionLoadType::Load);
 
