@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/ConsoleText.h"
+#include "core/localization/Localizator.h"
 #include "engine/anim/Animator.h"
 #include "engine/device/Screen.h"
 #include "engine/objects/GameObject.h"
@@ -120,7 +121,7 @@ struct Context {
     std::set<const GameObject*> selected;  // controls a mark points at
 
     std::string Quote(const engine::TextContent& t) const {
-        return "\"" + ConsoleText::Render(t.text(), style.colour, t.richText) + "\"";
+        return "\"" + ConsoleText::Render(Localizator::DisplayForm(t.text()), style.colour, t.richText) + "\"";
     }
 };
 
@@ -280,7 +281,7 @@ void Render(const GameObject& go, int depth, const Context& ctx, std::vector<std
         return;
     }
     if (auto* f = go.GetComponent<engine::InputField>()) {
-        line(fmt::format("input {} \"{}\": {}", path, ConsoleText::Escape(f->displayText()), states({})));
+        line(fmt::format("input {} \"{}\": {}", path, ConsoleText::Escape(Localizator::DisplayForm(f->displayText())), states({})));
         return;
     }
     if (auto* d = go.GetComponent<engine::Dropdown>()) {
@@ -288,9 +289,9 @@ void Render(const GameObject& go, int depth, const Context& ctx, std::vector<std
         const std::string shown = chosen >= 0 && chosen < static_cast<int>(d->options.size()) ? d->options[chosen].text : "";
         std::vector<std::string> options;
         for (size_t i = 0; i < d->options.size(); ++i)
-            options.push_back(fmt::format("{} {}{}", i, ConsoleText::Render(d->options[i].text, ctx.style.colour),
+            options.push_back(fmt::format("{} {}{}", i, ConsoleText::Render(Localizator::DisplayForm(d->options[i].text), ctx.style.colour),
                                           static_cast<int>(i) == chosen ? " (chosen)" : ""));
-        line(fmt::format("dropdown {} \"{}\": {} | options: {}", path, ConsoleText::Render(shown, ctx.style.colour),
+        line(fmt::format("dropdown {} \"{}\": {} | options: {}", path, ConsoleText::Render(Localizator::DisplayForm(shown), ctx.style.colour),
                          states({}), Join(options, ", ")));
         return;
     }
@@ -324,7 +325,9 @@ GameObject* FindIn(GameObject& go, std::string_view pathOrText, bool byText) {
     if (!go.activeInHierarchy()) return nullptr;
     if (!byText && go.Path() == pathOrText) return &go;
     if (byText)
-        if (const engine::TextContent* t = TextOf(go); t && t->GetParsedText() == pathOrText) return &go;
+        if (const engine::TextContent* t = TextOf(go);
+            t && (t->GetParsedText() == pathOrText || Localizator::DisplayForm(t->GetParsedText()) == pathOrText))
+            return &go;
     for (size_t i = 0; i < go.childCount(); ++i)
         if (GameObject* found = FindIn(*go.GetChild(i), pathOrText, byText)) return found;
     return nullptr;

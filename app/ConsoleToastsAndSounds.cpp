@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/ConsoleText.h"
+#include "core/localization/Localizator.h"
 #include "core/sound/SoundManager.h"
 #include "core/sound/WhichSound.h"
 #include "flow/toasts/InGameNotiManager.h"
@@ -13,7 +14,7 @@ namespace zelta::host {
 void ConsoleToastsAndSounds::Install(std::ostream& out, bool sounds, bool colour) {
     std::ostream* sink = &out;
     InGameNotiManager::SetShownListener(
-        [sink, colour](const std::string& text) { *sink << "toast: " << ConsoleText::Render(text, colour) << "\n"; });
+        [sink, colour](const std::string& text) { *sink << "toast: " << ConsoleText::Render(Localizator::DisplayForm(text), colour) << "\n"; });
     if (sounds)
         ZeltaSDK::SoundManager::SetStartListener(
             [sink](ZeltaSDK::WhichSound sound) { *sink << "sound: " << ZeltaSDK::WhichSoundName(sound) << "\n"; });
@@ -26,7 +27,7 @@ void ConsoleToastsAndSounds::Uninstall() {
 
 void ConsoleToastsAndSounds::PrintOnScreen(std::ostream& out, bool colour) {
     if (InGameNotiManager* toasts = InGameNotiManager::instance())
-        for (const std::string& text : toasts->MessagesOnScreen()) out << "toast: " << ConsoleText::Render(text, colour) << "\n";
+        for (const std::string& text : toasts->MessagesOnScreen()) out << "toast: " << ConsoleText::Render(Localizator::DisplayForm(text), colour) << "\n";
 }
 
 }  // namespace zelta::host

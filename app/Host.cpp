@@ -20,6 +20,7 @@
 #include "app/ConsoleText.h"
 #include "app/ConsoleToastsAndSounds.h"
 #include "app/HostScenes.h"
+#include "core/localization/Localizator.h"
 #include "engine/device/Device.h"
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
@@ -142,6 +143,7 @@ Host::Host(HostOptions options, std::ostream& out) : options_(std::move(options)
     // The rate-me dialog: an overlay the player answers with `rate now|later|never`.
     rateMe_ = std::make_shared<sdk::rateme::LocalRateMeService>();
     rateMe_->SetPresenter([this](const std::string& line) { out_ << line << "\n"; });
+    rateMe_->SetTextDisplay([](const std::string& text) { return Localizator::DisplayForm(text); });
     sdk::rateme::RateMeService::SetInstance(rateMe_);
 
     engine::Device::SetInternetReachable(!options_.offline);

@@ -1,5 +1,6 @@
-// Localize of one text id in English, in Arabic and in Hebrew (shaped or put in visual order once
-// per id and language, then kept), against the baseline of the bare table lookup.
+// Localize of one text id in English, and the display form of a looked-up text in Arabic and in
+// Hebrew (joined and put in visual order at every draw), against the baseline of the bare table
+// lookup.
 #include <benchmark/benchmark.h>
 
 #include "core/localization/Localizator.h"
@@ -33,17 +34,17 @@ void BM_LocalizeEnglish(benchmark::State& state) {
 }
 BENCHMARK(BM_LocalizeEnglish);
 
-void BM_LocalizeArabic(benchmark::State& state) {
+void BM_DisplayArabic(benchmark::State& state) {
     Prepare(14, kArabic);
-    for (auto _ : state) benchmark::DoNotOptimize(Localizator::Localize(kId, ""));
+    for (auto _ : state) benchmark::DoNotOptimize(Localizator::DisplayForm(Localizator::Localize(kId, "")));
 }
-BENCHMARK(BM_LocalizeArabic);
+BENCHMARK(BM_DisplayArabic);
 
-void BM_LocalizeHebrew(benchmark::State& state) {
+void BM_DisplayHebrew(benchmark::State& state) {
     Prepare(26, kHebrew);
-    for (auto _ : state) benchmark::DoNotOptimize(Localizator::Localize(kId, ""));
+    for (auto _ : state) benchmark::DoNotOptimize(Localizator::DisplayForm(Localizator::Localize(kId, "")));
 }
-BENCHMARK(BM_LocalizeHebrew);
+BENCHMARK(BM_DisplayHebrew);
 
 }  // namespace
 

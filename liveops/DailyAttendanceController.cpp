@@ -114,7 +114,8 @@ void DailyAttendanceController::SetCollectedItems() {
 
 void DailyAttendanceController::SetActiveDay() {
     const int32_t k = DataModel::DailyRewardWillGivenRewardID().Value() % kDays;
-    if (k >= kLastDay || k >= static_cast<int32_t>(dailyAttendanceUIObjects.size())) return;
+    // The seventh day is today's reward on its day too, like any other.
+    if (k >= static_cast<int32_t>(dailyAttendanceUIObjects.size())) return;
     DailyAttendanceUIObject& cell = dailyAttendanceUIObjects[static_cast<size_t>(k)];
     SetActive(cell.glowAnimation, true);
     SetSprite(cell.contentBgImage, Sprite(contentSprites, 1));
@@ -252,7 +253,7 @@ void DailyAttendanceController::ChangeWillGivenReward(int32_t itemId) {
     SetActive(cell.glowAnimation, false);
     SetSprite(cell.contentBgImage, Sprite(contentSprites, 0));
     const auto next = static_cast<size_t>(itemId + 1);
-    if (next < static_cast<size_t>(kLastDay) && next < dailyAttendanceUIObjects.size()) {
+    if (next <= static_cast<size_t>(kLastDay) && next < dailyAttendanceUIObjects.size()) {
         SetActive(dailyAttendanceUIObjects[next].glowAnimation, true);
         SetSprite(dailyAttendanceUIObjects[next].contentBgImage, Sprite(contentSprites, 1));
         ShowMarker();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/localization/Localizator.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "liveops/IslandManager.h"
@@ -47,7 +48,7 @@ void EyaletManager::Show() {
     SetShown(closeBtnObj, true);
     if (current >= 0 && static_cast<size_t>(current) < eyalets.size()) {
         const Eyalet& here = eyalets[static_cast<size_t>(current)];
-        if (auto* text = eyaletTxt.Get()) text->SetText(here.eyaletName);
+        if (auto* text = eyaletTxt.Get()) text->SetText(here.eyaletNameId >= 0 ? Localizator::Localize(here.eyaletNameId, here.eyaletName) : here.eyaletName);
         if (auto* lock = here.lockObj.Get(); lock && badge) badge->SetPosition(lock->transform().position());
     }
     _isReady = true;

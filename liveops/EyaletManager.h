@@ -24,6 +24,7 @@ class EyaletManager : public Singleton<EyaletManager>, public engine::IPointerDo
 public:
     struct Eyalet {
         std::string eyaletName;
+        int32_t eyaletNameId = -1;  // the name's text id; the name as given when negative
         engine::Ref<engine::Animator> animator;  // not read
         engine::Ref<engine::GameObject> lockObj;
         engine::Color titleColor = engine::Color::white;  // the island's ribbon colour

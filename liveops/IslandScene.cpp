@@ -57,13 +57,14 @@ constexpr int32_t kBackdropTitleId = 6252;
 
 struct IslandDef {
     const char* stateName;    // the state on the map
+    int32_t stateNameId;      // its text id
     engine::Color ribbon;     // the ribbon's colour
     engine::Vector2 onMap;    // the state's place on the map
 };
 const IslandDef kIslands[] = {
-    {"California", {0.95f, 0.55f, 0.20f}, {-300, -300}}, {"New York", {0.25f, 0.55f, 0.95f}, {300, 250}},
-    {"Nevada", {0.90f, 0.80f, 0.25f}, {-250, 0}},        {"Florida", {0.30f, 0.80f, 0.45f}, {300, -350}},
-    {"Texas", {0.80f, 0.25f, 0.25f}, {0, -150}},         {"Washington", {0.55f, 0.35f, 0.85f}, {-200, 350}},
+    {"California", 7403, {0.95f, 0.55f, 0.20f}, {-300, -300}}, {"New York", 7404, {0.25f, 0.55f, 0.95f}, {300, 250}},
+    {"Nevada", 7405, {0.90f, 0.80f, 0.25f}, {-250, 0}},        {"Florida", 7406, {0.30f, 0.80f, 0.45f}, {300, -350}},
+    {"Texas", 7407, {0.80f, 0.25f, 0.25f}, {0, -150}},         {"Washington", 7408, {0.55f, 0.35f, 0.85f}, {-200, 350}},
 };
 constexpr int kIslandCount = static_cast<int>(std::size(kIslands));
 
@@ -287,6 +288,7 @@ void Build(engine::Scene& scene) {
         state.color = def.ribbon;
         EyaletManager::Eyalet eyalet;
         eyalet.eyaletName = def.stateName;
+        eyalet.eyaletNameId = def.stateNameId;
         eyalet.lockObj = AddImage(state.gameObject(), "Lock", "icon_lock", {80, 80}, {0, 0}).gameObject();
         eyalet.titleColor = def.ribbon;
         eyalet.centerPosition = {def.onMap.x, def.onMap.y, 0.0f};

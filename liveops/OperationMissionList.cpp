@@ -15,6 +15,7 @@
 namespace {
 
 constexpr int32_t kMissionTitleId = 941;
+constexpr int32_t kTextLevelShort = 7402;
 constexpr float kGreyed = 1.0f;
 
 void Show(const engine::Ref<engine::GameObject>& object, bool on) {
@@ -69,7 +70,7 @@ void OperationMissionList<T, Item>::ButtonCheck() {
     Show(lockObj, !unlocked);
     // This pairing is the authored one: the "passive" picture is the unlocked button's.
     if (engine::Image* image = btnImg.Get()) image->sprite = unlocked ? passiveSprite : activeSprite;
-    if (engine::UIText* label = lvlTxt.Get()) label->SetText("Lvl. " + std::to_string(T::ShowLevelIndex().Value() + 1));
+    if (engine::UIText* label = lvlTxt.Get()) label->SetText(Localizator::Localize(kTextLevelShort, "Lvl.") + " " + std::to_string(T::ShowLevelIndex().Value() + 1));
 }
 
 template <class T, class Item>

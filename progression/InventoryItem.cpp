@@ -22,6 +22,7 @@ constexpr int kTextNoGold = 737;
 constexpr int kTextAdNotReady = 738;
 constexpr int kTextNoDiamonds = 745;
 constexpr int kTextLevelBefore = 766;
+constexpr int kTextLevelShort = 7402;
 constexpr int kTextLevelAfter = 767;
 
 void Toast(const std::string& text) {
@@ -185,7 +186,11 @@ void InventoryItem::OnPurchaseBtnClick() {
         case Type::Level:
             if (!state) {
                 const InventoryBottomLayout* badge = GetLayout();
-                const std::string prefix = badge ? badge->prefix : "";
+                // The level's word is the table's, in the language shown now.
+                const std::string prefix = !badge ? ""
+                                           : badge->inventoryType == Type::Level
+                                               ? Localizator::Localize(kTextLevelShort, "Lvl.") + " "
+                                               : badge->prefix;
                 const std::string suffix = badge ? badge->suffix : "";
                 Toast(Localizator::Localize(kTextLevelBefore, "Reach") + " " + prefix + std::to_string(amount) + suffix +
                       " " + Localizator::Localize(kTextLevelAfter, "to unlock this item!"));

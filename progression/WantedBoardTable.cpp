@@ -22,6 +22,7 @@ std::vector<std::string> WantedBoardTable::Problems() const {
             problems.push_back(fmt::format("wanted person {} has dataID {}", j, person.dataID));
         if (person.personName.empty() || person.personSprite.empty())
             problems.push_back(fmt::format("wanted person {} lacks a name or picture", j));
+        if (person.personNameID <= 0) problems.push_back(fmt::format("wanted person {} has no name text id", j));
         if (person.personCapturedMoney <= 0) problems.push_back(fmt::format("wanted person {} pays nothing", j));
     }
     return problems;

@@ -8,6 +8,7 @@
 #include "core/localization/Localizator.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/UIText.h"
 #include "flow/game/GameManager.h"
 #include "flow/mainmenu/MainPageManager.h"
@@ -50,6 +51,10 @@ std::string WantedPosterSystem::PersonName(int32_t value) {
     return value >= 0 && value < kPersonCount ? kNames[static_cast<size_t>(value)] : "";
 }
 
+std::string WantedPosterSystem::ShownName(const WantedPerson& person) {
+    return person.personNameID > 0 ? Localizator::Localize(person.personNameID, person.personName) : person.personName;
+}
+
 int32_t WantedPosterSystem::State(int32_t person) {
     const auto& states = DataModel::WantedPersonCaptured().Value();
     if (!states || person < 0 || static_cast<size_t>(person) >= states->size()) return kWanted;
@@ -77,7 +82,7 @@ void WantedPosterSystem::FillWantedUIelemsList() {
         WantedUIElems elems = WantedUIElems::FromSlot(slot);
         slot.SetActive(true);
         const WantedPerson& person = wantedPeoples[j];
-        elems.CacheDATA(person.personSprite, person.personName, person.personCapturedMoney, person.dataID);
+        elems.CacheDATA(person.personSprite, ShownName(person), person.personCapturedMoney, person.dataID);
         wantedUIElems.push_back(elems);
     }
 }
@@ -96,6 +101,8 @@ void WantedPosterSystem::UpdateUIElems() {
         elems.SetCaptured(state > kWanted);
         elems.SetClaimed(state != kCaptured);
         if (state == kCaptured) Show(exclamationMark, true);
+        // The name too, so that a language chosen since the start shows.
+        if (auto* name = elems.charNameTextMP.Get()) name->SetText(ShownName(wantedPeoples[j]));
         SetText(elems.wantedTextMP, wantedLocalizedID);
         SetText(elems.rewardTextMP, rewardLocalizedID);
         SetText(elems.ClaimLabel(), kClaimCaptionId);
@@ -113,10 +120,11 @@ void WantedPosterSystem::SetWantedArrested(WantedPersonEnum wantedPerson) {
     }
     if (State(p) == kCaptured || State(p) == kClaimed) return;
     SetPopupCaptions();
+    engine::SaveBatch oneCapture;
     DataModel::WantedPersonCaptured().SetItem(p, kCaptured);
     Show(exclamationMark, true);
     const WantedPerson person = GetFromDataID(p);
-    popupItem.CacheDATA(person.personSprite, person.personName, person.personCapturedMoney, person.dataID);
+    popupItem.CacheDATA(person.personSprite, ShownName(person), person.personCapturedMoney, person.dataID);
     // Off and on again, so that its appearance plays again.
     Show(popupPanel, false);
     Show(popupPanel, true);
@@ -134,6 +142,8 @@ void WantedPosterSystem::Button_ClosePanel() {
 
 void WantedPosterSystem::OnClaimObject(int32_t objectID) {
     if (State(objectID) != kCaptured || objectID < 0 || static_cast<size_t>(objectID) >= wantedPeoples.size()) return;
+    // The claimed mark and the gold land together or not at all.
+    engine::SaveBatch oneClaim;
     DataModel::WantedPersonCaptured().SetItem(objectID, kClaimed);
     const bool complete = IsBoardComplete();
     const int32_t reward = wantedPeoples[static_cast<size_t>(objectID)].personCapturedMoney;

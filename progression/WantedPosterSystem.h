@@ -58,6 +58,8 @@ public:
 
     // Every person claimed: the board is complete.
     static bool IsBoardComplete();
+    // The person's name in the player's language.
+    static std::string ShownName(const WantedPerson& person);
     // The enumerator's name ("LevelStreetCop_Thief"), "" outside the nine.
     static std::string PersonName(int32_t value);
 

@@ -3,7 +3,6 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "core/localization/HebrewSupport.h"
 #include "engine/device/Device.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
@@ -126,18 +125,15 @@ std::string Localizator::Localize(int id, std::string_view defaultStr) {
         engine::Debug::LogError("Localization key not found: " + std::to_string(id));
         return std::string(defaultStr);
     }
-    const int language = StoredLanguage();
-    if (language == kArabic || language == kHebrew) return PreparedText(language, id, *text);
     return *text;
 }
 
-const std::string& Localizator::PreparedText(int language, int id, const std::string& source) {
-    Prepared& p = prepared_[(static_cast<int64_t>(language) << 32) | static_cast<uint32_t>(id)];
-    if (p.shown.empty() || p.source != source) {
-        p.shown = language == kArabic ? engine::ArabicShaper::Shape(source) : HebrewSupport::Fix(source);
-        p.source = source;
-    }
-    return p.shown;
+std::string Localizator::DisplayForm(std::string_view text) {
+    const int language = StoredLanguage();
+    // Hebrew goes through the same bidirectional reordering as Arabic (which has no joining to do
+    // there): mirroring piece by piece would turn the digits of a number around as well.
+    if (language == kArabic || language == kHebrew) return engine::ArabicShaper::Shape(text);
+    return std::string(text);
 }
 
 int Localizator::GetKeyByValue(std::string_view value) {
@@ -166,7 +162,6 @@ void Localizator::CreateDictionary() {
 
 void Localizator::ResetForTesting() {
     localizationData = LocalizationTable();
-    prepared_.clear();
     isLoaded = false;
     languageIndex = 0;
 }

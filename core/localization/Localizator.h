@@ -49,8 +49,13 @@ public:
     // Chooses the language (the stored Language, else the device's), stores it back, and loads its
     // resource. Synchronous.
     static void InitializeLocalizator();
-    // The text of `id` in display form, or `defaultStr` (with an error log) when the table lacks it.
+    // The stored text of `id`, in logical order, or `defaultStr` (with an error log) when the table
+    // lacks it. Texts are composed and saved in logical order; only the screen turns them around.
     static std::string Localize(int id, std::string_view defaultStr);
+    // A whole composed text as a left-to-right renderer draws it in the stored language: in Arabic
+    // and Hebrew put into visual order once (numbers, tags and Latin words keep their own order,
+    // Arabic letters joined); any other language, and a text without right-to-left letters, as is.
+    static std::string DisplayForm(std::string_view text);
     // The first id, in table order, whose stored text equals `value`; -1 with a warning when none.
     static int GetKeyByValue(std::string_view value);
     static int GetSystemLanguageIndex();
@@ -64,13 +69,4 @@ public:
     // Back to the state before the first load. Test fixtures only.
     static void ResetForTesting();
 
-private:
-    // Shaped Arabic and fixed Hebrew texts by language and id, each with the text it was made from,
-    // so a reloaded or changed table entry is shaped again.
-    struct Prepared {
-        std::string source;
-        std::string shown;
-    };
-    static const std::string& PreparedText(int language, int id, const std::string& source);
-    static inline std::unordered_map<int64_t, Prepared> prepared_;
 };

@@ -1,6 +1,7 @@
 #include "engine/render/VirtualCamera.h"
 
 #include <atomic>
+#include <vector>
 
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
@@ -12,6 +13,14 @@ namespace {
 // Only orders virtual cameras by when they went live; never reset, so it needs no test hook.
 std::atomic<uint64_t> gLiveCounter{0};
 
+// The live virtual cameras in the order they went live, so that the brain never scans the scenes
+// each frame. Entries are generation-checked: one destroyed without its OnDisable reads absent and
+// is dropped at the next look, so the list needs no reset either.
+std::vector<Ref<VirtualCamera>>& LiveCameras() {
+    static std::vector<Ref<VirtualCamera>> live;
+    return live;
+}
+
 Quaternion Facing(Vector3 from, Vector3 to, Quaternion otherwise) {
     const Vector3 along = to - from;
     if (along.sqrMagnitude() < 1e-8f) return otherwise;
@@ -21,7 +30,15 @@ Quaternion Facing(Vector3 from, Vector3 to, Quaternion otherwise) {
 
 bool VirtualCamera::IsLive() const { return enabled() && gameObject().activeInHierarchy(); }
 
-void VirtualCamera::OnEnable() { liveSince_ = ++gLiveCounter; }
+void VirtualCamera::OnEnable() {
+    liveSince_ = ++gLiveCounter;
+    LiveCameras().emplace_back(this);
+}
+
+void VirtualCamera::OnDisable() {
+    auto& live = LiveCameras();
+    std::erase_if(live, [this](const Ref<VirtualCamera>& cam) { return !cam || cam.Get() == this; });
+}
 
 ThirdPersonFollow* VirtualCamera::ThirdPerson() const {
     for (ThirdPersonFollow* rig : gameObject().GetComponentsInChildren<ThirdPersonFollow>())
@@ -49,7 +66,10 @@ CameraPose VirtualCamera::Pose() const {
 
 VirtualCamera* VirtualCameraBrain::ActiveVirtualCamera() const {
     VirtualCamera* best = nullptr;
-    for (VirtualCamera* cam : FindObjectsOfType<VirtualCamera>()) {
+    auto& live = LiveCameras();
+    std::erase_if(live, [](const Ref<VirtualCamera>& cam) { return !cam; });
+    for (const Ref<VirtualCamera>& ref : live) {
+        VirtualCamera* cam = ref.Get();
         if (!cam->IsLive()) continue;
         if (!best || cam->Priority > best->Priority ||
             (cam->Priority == best->Priority && cam->liveSince() > best->liveSince()))

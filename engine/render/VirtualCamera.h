@@ -57,6 +57,7 @@ public:
     CameraPose Pose() const;
 
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     uint64_t liveSince_ = 0;

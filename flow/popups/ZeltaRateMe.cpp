@@ -1,5 +1,6 @@
 #include "flow/popups/ZeltaRateMe.h"
 
+#include "core/localization/Localizator.h"
 #include "engine/objects/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "persistence/DataModel.h"
@@ -7,6 +8,10 @@
 
 using sdk::rateme::RateMeService;
 using ZeltaSDK::DataModel;
+
+namespace {
+constexpr int32_t kTextRateQuestion = 7409;
+}  // namespace
 
 void ZeltaRateMe::Awake() {
     if (ZeltaRateMe* existing = instance.Get(); existing && existing != this) {
@@ -28,6 +33,7 @@ void ZeltaRateMe::ShowRateBox() {
 }
 
 void ZeltaRateMe::ForceShowRateBox() {
+    RateMeService::Instance().SetDialogText(Localizator::Localize(kTextRateQuestion, "Enjoying the game? Rate it in the store!"));
     RateMeService::Instance().ShowRateBox(_counterID, /*ignoreGlobalCounter=*/true, /*forceCustomPopup=*/false);
 }
 

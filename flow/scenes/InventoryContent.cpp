@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/localization/Localizator.h"
 #include "core/localization/LocalizatorDataManager.h"
 #include "engine/log/Log.h"
 #include "engine/resources/JsonResource.h"
@@ -39,6 +40,11 @@ namespace {
 constexpr int32_t kTextVideoSkinTitle = 6000;
 constexpr int32_t kTextVideoSkinWatch = 6001;
 constexpr int32_t kTextFreeSkin = 6002;
+constexpr int32_t kTextDiamonds = 701;
+constexpr int32_t kTextGold = 925;
+constexpr int32_t kTextEquipped = 7400;
+constexpr int32_t kTextOwned = 7401;
+constexpr int32_t kTextLevelShort = 7402;
 
 // The weapon records as the gun tab and the rescue read them.
 std::vector<Rescue::WeaponData> WeaponTable(const std::vector<InventoryTables::Weapon>& rows) {
@@ -81,8 +87,15 @@ std::vector<InventoryItem::InventoryBottomLayout> Badges() {
         {"Gold", Type::Gold, "cell_gold_bg", false, "", "", ""},
         {"Diamond", Type::Diamond, "cell_diamond_bg", false, "", "", ""},
         {"Video", Type::Video, "cell_video_bg", false, "", "", " x"},
-        {"Level", Type::Level, "cell_level_bg", false, "", "Lvl. ", ""},
+        {"Level", Type::Level, "cell_level_bg", false, "", "", ""},
     };
+}
+
+// The level badge's word, in the language shown now (the badge's amount is made once).
+std::string LevelWord(const InventoryItem& item) {
+    for (const auto& layout : item.inventoryBottomLayouts)
+        if (layout.shown) return layout.inventoryType == Type::Level ? Localizator::Localize(kTextLevelShort, "Lvl.") + " " : "";
+    return {};
 }
 
 // Mirrors a cell's state onto its UI: the icon, the badge, the buy-ready marker, owned and equipped.
@@ -100,10 +113,11 @@ public:
         if (!item) return;
         if (GameObject* border = frame.Get()) border->SetActive(item->isSelected);
         if (engine::Image* image = icon.Get()) image->sprite = item->iconImg;
-        if (engine::UIText* text = badge.Get()) text->SetText(item->BadgeText());
+        if (engine::UIText* text = badge.Get()) text->SetText(LevelWord(*item) + item->BadgeText());
         if (GameObject* mark = marker.Get()) mark->SetActive(item->isUnlocked);
         if (engine::UIText* text = status.Get())
-            text->SetText(item->isSelected ? "EQUIPPED" : (item->state ? "OWNED" : ""));
+            text->SetText(item->isSelected ? Localizator::Localize(kTextEquipped, "EQUIPPED")
+                                           : (item->state ? Localizator::Localize(kTextOwned, "OWNED") : ""));
     }
 };
 
@@ -135,10 +149,12 @@ public:
         const auto& button = inventory->purchase;
         if (GameObject* object = purchase.Get()) object->SetActive(button.shown);
         if (auto* text = purchaseLabel.Get())
-            text->SetText(button.gold ? button.goldText + " GOLD"
-                                      : button.diamond ? button.diamondText + " DIAMONDS"
-                                                       : button.video ? button.videoText : "");
-        // The previewed model is 3D; its name stands in on the page.
+            text->SetText(button.gold ? button.goldText + " " + Localizator::Localize(kTextGold, "GOLD")
+                          : button.diamond ? button.diamondText + " " + Localizator::Localize(kTextDiamonds, "DIAMONDS")
+                          : button.video   ? button.videoText
+                                           : "");
+        // The previewed model is 3D; its tab's name and its place in the tab stand in on the page
+        // (the item ids are the analytics' names, not the player's).
         const int32_t tab = inventory->lastSelectedIndex;
         if (auto* text = preview.Get()) {
             const int32_t fake = inventory->FakeIndex(tab);
@@ -147,10 +163,10 @@ public:
                                       ? inventory->inventoryTabs[static_cast<size_t>(tab)].selectedIndex
                                       : -1;
             const auto& names = InventoryItemsBaseMap::MapValue();
-            text->SetText(tab >= 0 && tab < 4 && shown >= 0 &&
-                                  shown < static_cast<int32_t>(names[static_cast<size_t>(tab)].size())
-                              ? names[static_cast<size_t>(tab)][static_cast<size_t>(shown)]
-                              : "");
+            InventoryTabManager* tabs = inventory->tabManager.Get();
+            const bool known = tabs && tab >= 0 && tab < 4 && static_cast<size_t>(tab) < tabs->tabButtons.size() &&
+                               shown >= 0 && shown < static_cast<int32_t>(names[static_cast<size_t>(tab)].size());
+            text->SetText(known ? tabs->tabButtons[static_cast<size_t>(tab)].nameTxt + " " + std::to_string(shown + 1) : "");
         }
     }
 };

@@ -22,6 +22,7 @@
 #include "flow/scenes/AdLadderContent.h"
 #include "flow/scenes/AvatarContent.h"
 #include "flow/scenes/FlyInWidget.h"
+#include "flow/scenes/InventoryContent.h"
 #include "flow/scenes/LuckySpinnerContent.h"
 #include "liveops/BombUIManager.h"
 #include "liveops/ShooterUIManager.h"
@@ -39,8 +40,6 @@ using Widgets::ShowTextId;
 using Widgets::AddImage;
 using Widgets::AddText;
 using Widgets::LabelOf;
-
-constexpr int kModelsPerPlatform = 3;
 
 // A counter: its icon (which pops when a fly-in lands, with the destination's animator), its amount
 // text and the landing effect, hidden until a fly-in lands.
@@ -63,8 +62,8 @@ Counter AddCounter(GameObject& parent, const std::string& name, const std::strin
     return {&amount, &iconImage.gameObject().transform(), &animator, &particle};
 }
 
-// The officer, dog and car stand on platforms that rise when the page shows. Each platform holds a
-// few models of its kind; the page shows the selected one.
+// The officer, dog and car stand on platforms that rise when the page shows. Each platform holds one
+// model per item of its inventory tab, so whatever is equipped can be shown.
 void AddShowcase(GameObject& page, MainPageManager& mainPage) {
     // The 3D stage: plain transforms, so the platforms' heights are theirs to tween.
     GameObject& showcase = page.CreateChild("Showcase");
@@ -76,19 +75,23 @@ void AddShowcase(GameObject& page, MainPageManager& mainPage) {
         const char* model;
         float x;
         float y;  // the height it rises to
-        std::vector<engine::Ref<GameObject>>& models;
+        int32_t models;
+        std::vector<engine::Ref<GameObject>>& shown;
+        const char* animator;  // the officers breathe while they stand; null for none
     };
-    const Platform platforms[] = {{"CopPlatform", "Cop", -1.2f, 0.4f, mainPage.cops},
-                                  {"DogPlatform", "Dog", 0.0f, 0.2f, mainPage.dogs},
-                                  {"CarPlatform", "Car", 1.2f, 0.3f, mainPage.cars}};
+    const Platform platforms[] = {
+        {"CopPlatform", "Cop", -1.2f, 0.4f, kInventoryRowLengths[0], mainPage.cops, "MainPageOfficer.json"},
+        {"DogPlatform", "Dog", 0.0f, 0.2f, kInventoryRowLengths[1], mainPage.dogs, nullptr},
+        {"CarPlatform", "Car", 1.2f, 0.3f, kInventoryRowLengths[2], mainPage.cars, nullptr}};
     for (const Platform& p : platforms) {
         // Built below its height; LevitatePlatforms lifts it.
         GameObject& platform = showcase.CreateChild(p.name);
         platform.transform().SetLocalPosition({p.x, p.y - 1.0f, 0.0f});
-        for (int i = 0; i < kModelsPerPlatform; ++i) {
+        for (int32_t i = 0; i < p.models; ++i) {
             GameObject& model = platform.CreateChild(p.model + std::to_string(i));
+            if (p.animator) Widgets::AddAnimator(model, p.animator);
             model.SetActive(i == 0);
-            p.models.push_back(model);
+            p.shown.push_back(model);
         }
         mainPage.objsToLevitate.push_back(platform.transform());
         mainPage.objToYs.push_back(p.y);

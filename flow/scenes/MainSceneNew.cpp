@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/localization/LocalizatorDataManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/objects/GameObject.h"
@@ -155,6 +156,9 @@ void Build(engine::Scene& scene) {
     scene.CreateGameObject("EventSystem").AddComponent<engine::EventSystem>();
 
     GameObject& managers = scene.CreateGameObject("Managers");
+    // First of the managers: its creation loads the player's language, and others ask for texts in
+    // theirs (the boosts' expiry warnings).
+    managers.AddComponent<LocalizatorDataManager>();
     auto& game = managers.AddComponent<GameManager>();
     auto& levels = managers.AddComponent<LevelManager>();
     managers.AddComponent<LevelSceneLoader>();
@@ -184,6 +188,8 @@ void Build(engine::Scene& scene) {
     auto& page = mainPage.AddComponent<MainPageManager>();
     page.rankManager = ranks;
     BuildMainPage(mainPage, page);
+    // The equipped officer's model on the main page is the one an inventory change resets.
+    for (const auto& cop : page.cops) game.policeAnimators.emplace_back(cop->GetComponent<engine::Animator>());
     // The rank road's grants: paid on the Managers object, flown on the main page.
     auto& inventory = managers.AddComponent<InventoryDataManager>();
     auto& rankGifts = managers.AddComponent<RankDataManager>();

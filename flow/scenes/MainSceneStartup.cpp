@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "core/localization/LocalizatorDataManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/objects/GameObject.h"
@@ -139,8 +138,6 @@ void BuildStartup(engine::Scene& scene, GameObject& managers, GameObject& canvas
     // The server clock syncs once, when this is created: with the main scene, before any menu
     // feature reads the clock. Kept with the managers, so no later load fetches again.
     managers.AddComponent<Zelta::ServerTime::ServerTimeService>();
-    // Loads the player's language before any text is asked for.
-    managers.AddComponent<LocalizatorDataManager>();
 
     auto& selection = charSelect.AddComponent<CharacterSelection>();
     BuildCharacterSelection(scene, charSelect, selection);

@@ -68,6 +68,7 @@ public:
 struct TutorialRow {
     TutorialTypes type;
     const char* name;
+    // By full path: bare names repeat across the scene (every tab bar has its TabButton3).
     const char* button;
     int32_t tutorialLocalID;
     const char* title;  // the hint's fallback
@@ -82,21 +83,21 @@ struct TutorialRow {
 // The narrator's box sits mid-screen (captainYPos 0) during a tutorial, clear of the main page's
 // buttons along the edges and of the tab bar.
 const std::array<TutorialRow, 8> kTutorials = {{
-    {TutorialTypes::CrimeBoard, "CrimeBoard", "CrimeBoardButton", 2500, "Tap the crime board", 25, CaptainPose::Pointing,
+    {TutorialTypes::CrimeBoard, "CrimeBoard", "Canvas/HomeLayout/MainPage/CrimeBoardButton", 2500, "Tap the crime board", 25, CaptainPose::Pointing,
      Info::RightCenter, Click::Single, 0.0f, {0.0f, 0.0f}},
-    {TutorialTypes::Play, "Play", "PlayButton", 2501, "Tap PLAY", 889, CaptainPose::FingerOk, Info::CenterTop,
+    {TutorialTypes::Play, "Play", "Canvas/HomeLayout/MainPage/PlayButton", 2501, "Tap PLAY", 889, CaptainPose::FingerOk, Info::CenterTop,
      Click::Single, 0.0f, {0.0f, 0.0f}},
-    {TutorialTypes::RoadMap, "RoadMap", "RoadmapButton", 2502, "Open the roadmap", 890, CaptainPose::Pointing2,
+    {TutorialTypes::RoadMap, "RoadMap", "Canvas/HomeLayout/MainPage/RoadmapButton", 2502, "Open the roadmap", 890, CaptainPose::Pointing2,
      Info::CenterBottom, Click::Single, 180.0f, {-120.0f, 80.0f}},
-    {TutorialTypes::Quests, "Quests", "QuestButton", 2503, "Check your quests", 2510, CaptainPose::Pointing3,
+    {TutorialTypes::Quests, "Quests", "Canvas/HomeLayout/MainPage/QuestButton", 2503, "Check your quests", 2510, CaptainPose::Pointing3,
      Info::RightCenter, Click::Single, 0.0f, {0.0f, 0.0f}},
-    {TutorialTypes::Race, "Race", "RaceButton", 2504, "Join the race", 917, CaptainPose::Victory, Info::LeftCenter,
+    {TutorialTypes::Race, "Race", "Canvas/HomeLayout/MainPage/RaceButton", 2504, "Join the race", 917, CaptainPose::Victory, Info::LeftCenter,
      Click::Single, 0.0f, {-120.0f, 0.0f}},
-    {TutorialTypes::Bomb, "Bomb", "BombButton", 2505, "Open the bus escape missions", 2511, CaptainPose::Pointing,
+    {TutorialTypes::Bomb, "Bomb", "Canvas/HomeLayout/MainPage/BombButton", 2505, "Open the bus escape missions", 2511, CaptainPose::Pointing,
      Info::RightCenter, Click::Single, 0.0f, {0.0f, 0.0f}},
-    {TutorialTypes::Swat, "Swat", "SwatButton", 2506, "Open the stadium missions", 2512, CaptainPose::WithGun,
+    {TutorialTypes::Swat, "Swat", "Canvas/HomeLayout/MainPage/SwatButton", 2506, "Open the stadium missions", 2512, CaptainPose::WithGun,
      Info::LeftCenter, Click::Single, 0.0f, {-120.0f, 0.0f}},
-    {TutorialTypes::Island, "Island", "TabButton3", 2507, "Visit your island", -1, CaptainPose::Default, Info::CenterTop,
+    {TutorialTypes::Island, "Island", "Canvas/HomeLayout/BottomBar/TabButton3", 2507, "Visit your island", -1, CaptainPose::Default, Info::CenterTop,
      Click::Double, 0.0f, {0.0f, 0.0f}},
 }};
 
@@ -108,10 +109,14 @@ const std::vector<std::string> kPoseSprites = {
     "captain_angry_with_hand",
 };
 
-GameObject* FindByName(GameObject& go, const std::string& name) {
-    if (go.name == name) return &go;
-    for (size_t i = 0; i < go.childCount(); ++i)
-        if (GameObject* found = FindByName(*go.GetChild(i), name)) return found;
+GameObject* FindByPath(engine::Scene& scene, const std::string& path) {
+    const size_t slash = path.find('/');
+    const std::string rootName = path.substr(0, slash);
+    for (GameObject* root : scene.GetRootGameObjects()) {
+        if (root->name != rootName) continue;
+        if (slash == std::string::npos) return root;
+        if (GameObject* found = root->Find(path.substr(slash + 1))) return found;
+    }
     return nullptr;
 }
 
@@ -126,7 +131,7 @@ void RegisterForLanguageChanges(engine::Scene& scene, GameObject& narrator) {
 
 }  // namespace
 
-const char* TutorialButtonName(TutorialTypes type) {
+const char* TutorialButtonPath(TutorialTypes type) {
     for (const TutorialRow& row : kTutorials)
         if (row.type == type) return row.button;
     return "";
@@ -197,21 +202,16 @@ void WireTutorialButtons(MainPageTutorials& tutorials, engine::Scene& scene) {
     std::vector<std::string> missing;
     for (size_t index = 0; index < tutorials.tutorials.size(); ++index) {
         Tutorials& tutorial = tutorials.tutorials[index];
-        const std::string name = TutorialButtonName(static_cast<TutorialTypes>(index));
-        engine::Button* button = nullptr;
-        for (GameObject* root : scene.GetRootGameObjects()) {
-            if (GameObject* found = FindByName(*root, name)) {
-                button = found->GetComponent<engine::Button>();
-                if (button) break;
-            }
-        }
+        const std::string path = TutorialButtonPath(static_cast<TutorialTypes>(index));
+        GameObject* found = path.empty() ? nullptr : FindByPath(scene, path);
+        engine::Button* button = found ? found->GetComponent<engine::Button>() : nullptr;
         tutorial.tutorialButton = engine::Ref<engine::Button>(button);
-        if (!button) missing.push_back(name.empty() ? tutorial.name : name);
+        if (!button) missing.push_back(path.empty() ? tutorial.name : path);
     }
     if (!missing.empty()) {
         std::string names;
         for (const std::string& name : missing) names += (names.empty() ? "" : ", ") + name;
-        Zelta::Utils::ZeltaLogger::LogWarning("[Tutorial] No buttons named " + names +
+        Zelta::Utils::ZeltaLogger::LogWarning("[Tutorial] No buttons at " + names +
                                               " in the scene; their tutorials will end at once.");
     }
 }

@@ -22,10 +22,10 @@ CaptainController& BuildNarrator(engine::Scene& scene);
 TutorialFocuser& BuildTutorialOverlay(engine::Scene& scene);
 // The table, one tutorial for every TutorialTypes value, its buttons wired from the scene.
 MainPageTutorials& BuildMainPageTutorials(engine::Scene& scene, TutorialFocuser& focuser);
-// Looks up every tutorial's button by its name anywhere in the scene (hidden ones too). A missing
-// one is logged; its tutorial then ends at once when it is asked for.
+// Looks up every tutorial's button by its full path from a root of the scene (hidden ones too). A
+// missing one is logged; its tutorial then ends at once when it is asked for.
 void WireTutorialButtons(MainPageTutorials& tutorials, engine::Scene& scene);
-// The name of the button a tutorial focuses.
-const char* TutorialButtonName(TutorialTypes type);
+// The full path ("Canvas/HomeLayout/MainPage/PlayButton") of the button a tutorial focuses.
+const char* TutorialButtonPath(TutorialTypes type);
 
 }  // namespace MainSceneNew

@@ -8,6 +8,7 @@
 #include "core/localization/LocalizedText.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/log/Log.h"
 #include "engine/math/Color.h"
 #include "engine/objects/GameObject.h"
 #include "engine/resources/ContentPath.h"
@@ -21,6 +22,7 @@
 #include "flow/mainmenu/MainPageManager.h"
 #include "flow/result/MultiplyManager.h"
 #include "flow/result/SuccessPanelManager.h"
+#include "progression/RoadmapSliderManager.h"
 
 namespace MainSceneNew {
 
@@ -86,6 +88,12 @@ void BuildSuccess(GameObject& root, GameManager& game, MainPageManager& mainPage
     panel.AddComponent<engine::Image>().sprite = "success_bg";
     success.panel = panel;
     ShowTextId(AddText(panel, "Title", {900, 160}, {0, 800}), kSuccessTitle, "LEVEL COMPLETE!");
+    // The player's rank badge under the title, kept current by the main page's XP bar.
+    engine::Image& rankBadge = AddImage(panel, "RankBadge", "", {140, 140}, {0, 650});
+    if (RoadmapSliderManager* bar = mainPage.roadmapSlider.Get())
+        bar->succScreenIcon = rankBadge;
+    else
+        engine::Debug::LogError("BuildSuccess: the main page has no XP bar; the success panel shows no rank badge.");
 
     GameObject& rewards = UIBuilder::CreateElement(panel, "Rewards", {900, 700}, {0, 330});
     const RewardRow gold = AddRewardRow(rewards, "GoldSection", "icon_gold", 240);

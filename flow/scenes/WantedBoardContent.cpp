@@ -7,7 +7,9 @@
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
+#include "engine/objects/Transform.h"
 #include "engine/scene/Scene.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -16,6 +18,7 @@
 #include "flow/game/GameManager.h"
 #include "flow/mainmenu/MainPageManager.h"
 #include "flow/mainmenu/UFOItem.h"
+#include "flow/scenes/FlyInWidget.h"
 #include "core/scenekit/SceneWidgets.h"
 #include "progression/WantedBoardTable.h"
 #include "progression/WantedPosterSystem.h"
@@ -80,7 +83,6 @@ void BuildWantedBoard(engine::Scene& scene, GameObject& page, MainPageManager& m
     board.wantedPeoples = table.wantedPeoples;
     board.wantedLocalizedID = table.wantedLocalizedID;
     board.rewardLocalizedID = table.rewardLocalizedID;
-    board.goldUfo = engine::Ref<UFOItem>(mainPage.GoldUFO());
     game.wantedPosterSystem = board;
     engine::Ref<WantedPosterSystem> self(board);
 
@@ -100,6 +102,22 @@ void BuildWantedBoard(engine::Scene& scene, GameObject& page, MainPageManager& m
     }
     panel.SetActive(false);
     board.holderPanel = panel;
+
+    // The claimed gold flies from the board to the main page's gold counter: on this canvas, above
+    // the board, since the page's own fly-ins lie under it.
+    UFOItem& gold = AddFlyInItem(root, "WantedGoldUFO", "icon_gold", [] {
+        if (auto* main = MainPageManager::instance()) main->RefreshGold();
+    });
+    if (GameObject* counter = page.Find("TopBar/GoldCounter")) {
+        if (GameObject* particle = counter->Find("Particle")) gold.endPointParticle = *particle;
+        if (GameObject* icon = counter->Find("Icon")) {
+            gold.endPointScaleObj = icon->transform();
+            if (auto* animator = icon->GetComponent<engine::Animator>()) gold.hedefAnimator = *animator;
+        }
+    } else {
+        engine::Debug::LogError("BuildWantedBoard: the main page has no TopBar/GoldCounter.");
+    }
+    board.goldUfo = gold;
 
     // The capture popup.
     GameObject& popup = UIBuilder::CreateStretched(root, "CapturePopup");

@@ -15,6 +15,10 @@ void LocalRateMeService::Present(const std::string& line) const {
     if (presenter_) presenter_("rate-me: " + line);
 }
 
+std::string LocalRateMeService::ShownDialog() const {
+    return "\"" + (display_ ? display_(dialogText_) : dialogText_) + "\"";
+}
+
 void LocalRateMeService::ShowRateBox(int32_t counterId, bool ignoreGlobalCounter, bool forceCustomPopup) {
     calls_.push_back("Show " + std::to_string(counterId) + " ignoreGlobal=" + (ignoreGlobalCounter ? "1" : "0") +
                      " forceCustom=" + (forceCustomPopup ? "1" : "0"));
@@ -22,7 +26,7 @@ void LocalRateMeService::ShowRateBox(int32_t counterId, bool ignoreGlobalCounter
     if (onScreen_ || done_) return;
     onScreen_ = counterId;
     ++shown_;
-    Present(std::string("dialog on screen: \"") + kDialogText + "\"; " + kAnswers);
+    Present("dialog on screen: " + ShownDialog() + "; " + kAnswers);
 }
 
 bool LocalRateMeService::AnswerDialog(Answer answer) {
@@ -44,7 +48,7 @@ bool LocalRateMeService::AnswerDialog(Answer answer) {
 
 std::vector<std::string> LocalRateMeService::Presentation() const {
     if (!onScreen_) return {};
-    return {std::string("rate-me on screen: \"") + kDialogText + "\"; " + kAnswers};
+    return {"rate-me on screen: " + ShownDialog() + "; " + kAnswers};
 }
 
 void LocalRateMeService::TriggerCounter(int32_t counterId) {

@@ -19,6 +19,7 @@ namespace sdk::rateme {
 class LocalRateMeService : public RateMeService {
 public:
     enum class Answer { RateNow, Later, Never };
+    // The question until the game gives one.
     static constexpr const char* kDialogText = "Enjoying the game? Rate it in the store!";
 
     const std::vector<std::string>& Calls() const { return calls_; }
@@ -33,9 +34,14 @@ public:
     bool AnswerDialog(Answer answer);
     // Receives one line for each thing the player sees happen ("rate-me: ...").
     void SetPresenter(std::function<void(const std::string&)> presenter) { presenter_ = std::move(presenter); }
+    // How a text is drawn on the screen that shows the dialog (right-to-left languages turned
+    // around); as given when unset.
+    void SetTextDisplay(std::function<std::string(const std::string&)> display) { display_ = std::move(display); }
+    const std::string& DialogText() const { return dialogText_; }
     // What is on screen now, one line each.
     std::vector<std::string> Presentation() const;
 
+    void SetDialogText(const std::string& text) override { dialogText_ = text; }
     void ShowRateBox(int32_t counterId, bool ignoreGlobalCounter, bool forceCustomPopup) override;
     void TriggerCounter(int32_t counterId) override;
     void IncrementCounter(int32_t counterId, bool force) override;
@@ -43,6 +49,7 @@ public:
 
 private:
     void Present(const std::string& line) const;
+    std::string ShownDialog() const;
 
     std::vector<std::string> calls_;
     std::map<int32_t, int32_t> counters_;
@@ -50,6 +57,8 @@ private:
     std::optional<int32_t> onScreen_;
     bool done_ = false;  // rated, or asked never again
     std::function<void(const std::string&)> presenter_;
+    std::function<std::string(const std::string&)> display_;
+    std::string dialogText_ = kDialogText;
 };
 
 }  // namespace sdk::rateme

@@ -4,6 +4,7 @@
 // where the player is sent are the service's business.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace sdk::rateme {
 
@@ -15,6 +16,9 @@ public:
     // Null restores a fresh default.
     static void SetInstance(std::shared_ptr<RateMeService> service);
 
+    // The question the popup asks, in the player's language (the service has no texts of its own
+    // for the game's languages).
+    virtual void SetDialogText(const std::string& text) = 0;
     virtual void ShowRateBox(int32_t counterId, bool ignoreGlobalCounter, bool forceCustomPopup) = 0;
     virtual void TriggerCounter(int32_t counterId) = 0;
     virtual void IncrementCounter(int32_t counterId, bool force) = 0;

@@ -59,7 +59,9 @@ TEST(Inventory, GoldBuysAnOfficerAndTicketsUnlockAVideoOfficer) {
     EXPECT_EQ(StoredInt(data, "SelectedCharacter"), 4);
     const std::string after = LastScreen(run.out);
     EXPECT_NE(after.find("EQUIPPED"), std::string::npos) << after;
-    EXPECT_NE(after.find("masked_police"), std::string::npos) << after;  // the previewed model's name
+    // The previewed model's name: its tab's and its place there, never the item's analytics id.
+    EXPECT_NE(after.find("\"OFFICERS 5\""), std::string::npos) << after;
+    EXPECT_EQ(after.find("masked_police"), std::string::npos) << after;
 
     // A restart finds both owned: the page shows them without badges.
     const auto again = RunConsole(data, "wait 8\ntap Canvas/HomeLayout/BottomBar/TabButton1\nframes 5\nscreen\nquit\n");

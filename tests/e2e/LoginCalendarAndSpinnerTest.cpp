@@ -85,6 +85,22 @@ TEST(LoginCalendarE2E, DayOnePaysFiftyGoldOnceAndTheNextServerDayMakesTheHelicop
     fs::remove_all(dir);
 }
 
+TEST(LoginCalendarE2E, TheSeventhDayIsMarkedAsTodaysRewardAndItsTapPaysIt) {
+    const fs::path dir = FreshDir("zelta-e2e-calendar-seventh");
+    const fs::path data = ReturningSave(dir, {{"CurrentLevel", 2}, {"GoldCount", 0}, {"DailyRewardWillGivenRewardID", 6}});
+    ForgetStored(data, "DailyRewardTimer");
+    const auto run = PlayScript(data, ScenarioScript("calendar-seventh-day.txt"), kSeed, kToday, RemoteConfig(dir));
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::string calendar = Screen(run.out, 1);
+    for (const char* part : {"panel Day7 (sprite day_cell_today)", "Canvas/DailyAttendance/Popup/Content/LastDay/Day7/Tap: selected, reachable",
+                             "\"CLAIMED\" Canvas/DailyAttendance/Popup/Content/NormalDays/Day6/Tap"})
+        EXPECT_TRUE(Has(calendar, part)) << part << "\n" << calendar;
+    EXPECT_FALSE(Has(calendar, "Day6/Tap: selected")) << calendar;
+    EXPECT_TRUE(Has(Screen(run.out, 2), "\"CLAIMED\" Canvas/DailyAttendance/Popup/Content/LastDay/Day7/Tap")) << Screen(run.out, 2);
+    EXPECT_EQ(StoredInt(data, "DailyRewardWillGivenRewardID"), 7);
+    fs::remove_all(dir);
+}
+
 // After a level the main page's queue offers the calendar on its own; closing it ends the queue's
 // turn and the queue goes on.
 TEST(LoginCalendarE2E, AWonLevelOnANewDayOpensTheCalendarFromTheQueue) {

@@ -128,6 +128,7 @@ TEST_F(DailyAttendanceTest, EachWeekShowsItsStretchOfTheTableWrappingAround) {
     const std::vector<Case> cases = {
         {7, 7, {0, 1, 2, 3, 4, 5, 6}},
         {10, 0, {0, 1, 2, 3, 4, 5, 6}},
+        {10, 6, {0, 1, 2, 3, 4, 5, 6}},  // today is the seventh day
         {10, 7, {7, 8, 9, 0, 1, 2, 3}},
         {14, 7, {7, 8, 9, 10, 11, 12, 13}},
         {14, 16, {0, 1, 2, 3, 4, 5, 6}},

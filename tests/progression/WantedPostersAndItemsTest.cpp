@@ -94,8 +94,12 @@ TEST_F(WantedBoardTest, ACaptureMarksThePersonPopsThePosterAndIsClaimedOnceFromT
     board->OnClaimObject(6);
     board->OnClaimObject(3);  // still wanted
     EXPECT_EQ(DataModel::GoldCount().Value(), reward);
-    EXPECT_EQ(page->GoldUFO()->RewardAmount(), reward);
-    EXPECT_TRUE(page->GoldUFO()->gameObject().activeSelf());
+    // The board's own fly-in, on the board's canvas, so that it is not drawn under the board.
+    ASSERT_TRUE(board->goldUfo);
+    EXPECT_EQ(board->goldUfo->RewardAmount(), reward);
+    EXPECT_TRUE(board->goldUfo->gameObject().activeSelf());
+    EXPECT_EQ(board->goldUfo->gameObject().transform().parent(), &board->gameObject().transform());
+    EXPECT_FALSE(page->GoldUFO()->gameObject().activeSelf());
     EXPECT_EQ(States(), "000000200");
     EXPECT_FALSE(ClaimShown(6));
     EXPECT_FALSE(Marked());

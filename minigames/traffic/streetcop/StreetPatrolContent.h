@@ -55,6 +55,8 @@ struct StreetPatrolContent {
         std::vector<Item> contraband;
         bool isCriminal = false, isrunner = false, isVIDEO = false, isRemaining = false;
         bool partner = false, closeObj = false;
+        bool isWanted = false;
+        int32_t wantedID = 0;  // WantedPersonEnum
         std::vector<float> position;
         float yaw = 0.0f;
         float myLastPosition = 1.0f;
@@ -73,6 +75,8 @@ struct StreetPatrolContent {
             field("isRemaining", &Npc::isRemaining);
             field("partner", &Npc::partner);
             field("closeObj", &Npc::closeObj);
+            field("isWanted", &Npc::isWanted);
+            field("wantedID", &Npc::wantedID);
             field("position", &Npc::position);
             field("yaw", &Npc::yaw);
             field("myLastPosition", &Npc::myLastPosition);

@@ -104,6 +104,8 @@ CopPatrol::NpcController& BuildNpc(GameObject& layout, const StreetPatrolContent
     npc.isRemaining = data.isRemaining;
     npc.isrunner = data.isrunner;
     npc.myLastPosition = data.myLastPosition;
+    npc.isWanted = data.isWanted;
+    npc.wantedID = static_cast<WantedPersonEnum>(data.wantedID);
     // The photo is named for what it shows; the object's name is the designer's and may tell the role.
     std::string photo = data.look.empty() ? data.name : data.look;
     std::replace(photo.begin(), photo.end(), ' ', '_');

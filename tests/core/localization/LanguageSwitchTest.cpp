@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "core/localization/ILocalizator.h"
+#include "core/localization/Localizator.h"
 #include "core/localization/LocalizatorLite.h"
 #include "core/localization/LocalizedText.h"
 #include "engine/text/ArabicShaper.h"
@@ -108,7 +109,8 @@ TEST_F(LanguageSwitchTest, PickingArabicStoresItAndTheTextsChangeOnTheNextFrame)
     EXPECT_EQ(calls, (std::vector<std::string>{"caption"}));
     EXPECT_EQ(label.text(), "english");  // reloaded already, re-applied on a later frame
     world.Step();
-    EXPECT_EQ(label.text(), engine::ArabicShaper::Shape("مرحبا"));
+    EXPECT_EQ(label.text(), "مرحبا");  // logical; the screen draws it joined and turned
+    EXPECT_EQ(Localizator::DisplayForm(label.text()), engine::ArabicShaper::Shape("مرحبا"));
     EXPECT_TRUE(LocalizatorDataManager::Instance()->corEnded);
 }
 

@@ -122,19 +122,36 @@ TEST_F(LocalizatorTest, AMissingIdGivesTheDefaultUnchangedInEveryLanguage) {
     }
 }
 
-TEST_F(LocalizatorTest, RightToLeftLanguagesAreFixedOnEveryLookup) {
+TEST_F(LocalizatorTest, LookupsStayLogicalAndTheWholeComposedTextIsTurnedForDisplay) {
+    // What the code composes and saves is the table's text as written, in every language.
     StoreLanguage(14);
     Localizator::InitializeLocalizator();
-    const std::string arabic = Localizator::Localize(1, "");
-    EXPECT_EQ(arabic, engine::ArabicShaper::Shape("مرحبا بك"));
-    EXPECT_NE(arabic, "مرحبا بك");
-
+    EXPECT_EQ(Localizator::Localize(1, ""), "مرحبا بك");
     StoreLanguage(26);
     Localizator::InitializeLocalizator();
-    EXPECT_EQ(Localizator::Localize(1, ""), "םלוע םולש");
-    // The fix follows the stored language at the lookup, not the loaded table.
-    StoreLanguage(30);
     EXPECT_EQ(Localizator::Localize(1, ""), "שלום עולם");
+
+    struct Case {
+        const char* name;
+        int language;
+        std::string composed;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"Arabic joined and turned", 14, "مرحبا بك", engine::ArabicShaper::Shape("مرحبا بك")},
+        {"a number joined to an Arabic word stays on its left", 14, "مرحبا بك 12",
+         "12 " + engine::ArabicShaper::Shape("مرحبا بك")},
+        {"Hebrew words and letters mirrored", 26, "שלום עולם", "םלוע םולש"},
+        {"a Hebrew number keeps its digits in order", 26, "שלב 12", "12 בלש"},
+        {"a number alone is left as is", 26, "1500", "1500"},
+        {"a left-to-right language is left as is", 0, "LEVEL 12", "LEVEL 12"},
+        // The stored language decides, not the loaded table.
+        {"an unknown stored language is left as is", 30, "שלום עולם", "שלום עולם"},
+    };
+    for (const auto& c : cases) {
+        StoreLanguage(c.language);
+        EXPECT_EQ(Localizator::DisplayForm(c.composed), c.shown) << c.name;
+    }
 }
 
 TEST_F(LocalizatorTest, TheDeviceLanguageOnlyDecidesTheFirstStart) {

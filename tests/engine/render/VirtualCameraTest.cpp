@@ -49,7 +49,11 @@ TEST_F(VirtualCameraTest, TheLiveOneOfHighestPriorityAndThenTheLatestPlacesTheCa
     low.gameObject().SetActive(false);
     low.gameObject().SetActive(true);
     EXPECT_EQ(brain->ActiveVirtualCamera(), &low);
-    low.SetEnabled(false);
+    // Destroyed: gone from the call on, before its OnDisable at the end of the frame.
+    Object::Destroy(&low.gameObject());
+    EXPECT_EQ(brain->ActiveVirtualCamera(), &tie);
+    world.Step();
+    EXPECT_EQ(brain->ActiveVirtualCamera(), &tie);
     tie.SetEnabled(false);
     EXPECT_EQ(brain->ActiveVirtualCamera(), nullptr);
     const Vector3 before = brain->transform().position();

@@ -81,9 +81,18 @@ protected:
         managers.AddComponent<MainPageOrganizator>();
         managers.AddComponent<HomeLayoutManager>();
         engine::GameObject& canvas = engine::UIBuilder::CreateCanvas("Canvas", 0, &scene).gameObject();
-        engine::GameObject& page = engine::UIBuilder::CreateStretched(canvas, "MainPage");
         for (const auto& [type, at] : kButtonsAt) {
-            engine::GameObject& go = engine::UIBuilder::CreateElement(page, MainSceneNew::TutorialButtonName(type), {200, 100}, at);
+            // The table's path below the canvas, its folders stretched over the screen.
+            const std::string path = MainSceneNew::TutorialButtonPath(type);
+            engine::GameObject* parent = &canvas;
+            size_t from = path.find('/') + 1;
+            for (size_t slash = path.find('/', from); slash != std::string::npos; slash = path.find('/', from)) {
+                const std::string folder = path.substr(from, slash - from);
+                engine::GameObject* existing = parent->Find(folder);
+                parent = existing ? existing : &engine::UIBuilder::CreateStretched(*parent, folder);
+                from = slash + 1;
+            }
+            engine::GameObject& go = engine::UIBuilder::CreateElement(*parent, path.substr(from), {200, 100}, at);
             go.AddComponent<engine::Image>();
             auto& button = go.AddComponent<engine::Button>();
             button.onClick.AddPersistentListener([this, type = type] { ++pressed[type]; });
@@ -92,7 +101,7 @@ protected:
     }
 
     engine::Button& ButtonOf(TutorialTypes type) {
-        return *scene_paths::FindInScene(kScene, std::string("Canvas/MainPage/") + MainSceneNew::TutorialButtonName(type))
+        return *scene_paths::FindInScene(kScene, MainSceneNew::TutorialButtonPath(type))
                     ->GetComponent<engine::Button>();
     }
     void TapButton(TutorialTypes type) {
@@ -336,12 +345,12 @@ TEST_F(ShippedTutorialsTest, EveryTutorialFocusesItsNamedButtonOrEndsAtOnce) {
     EXPECT_EQ(MainPageTutorials::instance()->tutorials.size(), 8u);
     for (int32_t type = 0; type < 8; ++type) {
         const auto kind = static_cast<TutorialTypes>(type);
-        SCOPED_TRACE(MainSceneNew::TutorialButtonName(kind));
+        SCOPED_TRACE(MainSceneNew::TutorialButtonPath(kind));
         queue->SendTutorialRequest(kind);
         world.Step(2);
         if (focuser->IsActive()) {
             ASSERT_TRUE(focuser->_button);
-            EXPECT_EQ(focuser->_button->gameObject().name, MainSceneNew::TutorialButtonName(kind));
+            EXPECT_EQ(focuser->_button->gameObject().Path(), MainSceneNew::TutorialButtonPath(kind));
             focuser->_button->Press();
         }
         world.Step(2);

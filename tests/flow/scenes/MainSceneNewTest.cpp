@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
 #include "flow/ScenePaths.h"
@@ -19,6 +20,7 @@
 #include "flow/levels/LevelManager.h"
 #include "flow/levels/PoliceRadioFeedback.h"
 #include "flow/result/SuccessPanelManager.h"
+#include "progression/RoadmapSliderManager.h"
 #include "flow/levels/Transition.h"
 #include "flow/scenes/MainSceneNew.h"
 #include "flow/mainmenu/MainPageManager.h"
@@ -130,6 +132,15 @@ TEST_F(MainSceneNewTest, ALevelWonInTheShippedSceneOpensTheSuccessPanelAndTheCha
     EXPECT_TRUE(Find("Canvas/HomeLayout")->activeSelf());
     EXPECT_FALSE(Find("Canvas/RadioPanel")->activeSelf());
     EXPECT_EQ(ZeltaSDK::DataModel::CurrentLevel().Value(), 1);
+    // Under the title, the player's rank badge, the same the main page's XP bar shows.
+    engine::GameObject* badge = Find("Canvas/SuccessPanel/Panel/RankBadge");
+    ASSERT_NE(badge, nullptr);
+    RoadmapSliderManager* bar = Find("Canvas/HomeLayout/MainPage")->GetComponent<MainPageManager>()->roadmapSlider.Get();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->succScreenIcon.Get(), badge->GetComponent<engine::Image>());
+    ASSERT_TRUE(bar->iconImg);
+    EXPECT_FALSE(bar->iconImg->sprite.empty());
+    EXPECT_EQ(badge->GetComponent<engine::Image>()->sprite, bar->iconImg->sprite);
 }
 
 }  // namespace
