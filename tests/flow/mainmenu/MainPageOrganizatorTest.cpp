@@ -175,14 +175,14 @@ TEST_F(MainPageQueueTest, EveryOwedCeremonyIsFiledOnceAndShownInTurn) {
 }
 
 TEST_F(MainPageQueueTest, TheNextElementWaitsForThePageATutorialOpenedAndItsLateReportEndsNoOther) {
-    // The roadmap page, open as its tutorial's focused button leaves it; the tutorial has ended.
+    // The rank page, left open by the roadmap tutorial's focused button; that tutorial has ended.
     auto& page = world.CreateObject("RankPage");
     page.AddComponent<RoadMapUIController>();
-    queue->SendTutorialRequest(TutorialTypes::RoadMap);
     queue->SendPopupRequest(PopupType::Discord, false);
+    queue->SendTutorialRequest(TutorialTypes::Quests);
     world.Step(5);
-    EXPECT_EQ(tutorials->shownTutorials, Tutorials{TutorialTypes::RoadMap});
     EXPECT_TRUE(OnScreen().empty()) << "nothing over the open page";
+    EXPECT_TRUE(tutorials->shownTutorials.empty());
 
     page.SetActive(false);
     world.Step(3);
@@ -191,7 +191,9 @@ TEST_F(MainPageQueueTest, TheNextElementWaitsForThePageATutorialOpenedAndItsLate
     queue->OnActivePopupEnded(TutorialTypes::RoadMap);
     EXPECT_TRUE(queue->IsShowing());
     EXPECT_EQ(OnScreen(), Popups{PopupType::Discord});
+    EXPECT_TRUE(tutorials->shownTutorials.empty());
     Close(PopupType::Discord);
+    EXPECT_EQ(tutorials->shownTutorials, Tutorials{TutorialTypes::Quests});
     EXPECT_FALSE(queue->IsShowing());
 }
 
