@@ -51,6 +51,8 @@
     X(ZeltaBoolArray, UnlockedAvatars, (Concat({Repeat(30, true), Repeat(5, false)})))                  \
     X(ZeltaBoolArray, UnlockedFrames, (Concat({Repeat(6, true), Repeat(5, false)})))                    \
     X(ZeltaBoolArray, RankGiftVerilenler, (Concat({Bools({true}), Repeat(12, false)})))                 \
+    /* Rank-up ceremonies granted and not yet ended by a button: shown again after a restart */         \
+    X(ZeltaInt, RankUpCeremoniesOwed, 0)                                                                \
     /* Level progress and mini-game counters */                                                         \
     X(ZeltaString, LevelTypeBubbleIndex, "")                                                            \
     X(ZeltaInt, ChaseLevelIndex, -1)                                                                    \

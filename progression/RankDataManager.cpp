@@ -4,6 +4,7 @@
 
 #include "core/runtime/ZeltaLogger.h"
 #include "engine/objects/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "flow/game/GameManager.h"
 #include "flow/levels/LevelManager.h"
 #include "flow/mainmenu/MainPageManager.h"
@@ -36,6 +37,8 @@ void RankDataManager::OnOpenEvent(const std::vector<RankManager::Gift>& gifts, i
     }
     if ((*given)[static_cast<size_t>(index)]) return;
 
+    // The gifts, the ceremony owed and the rank's flag: one commit.
+    engine::SaveBatch oneGrant;
     int32_t gold = 0;
     int32_t diamonds = 0;
     for (const RankManager::Gift& gift : gifts) {

@@ -9,6 +9,7 @@
 #include "core/sound/SoundManager.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "flow/currency/ResourceManager.h"
 #include "flow/mainmenu/HomeLayoutManager.h"
@@ -216,7 +217,20 @@ void RankUpManager::ResetSet(bool showCloseObjects, bool resetModels) {
 
 void RankUpManager::OnOpenPlayRankUpClose() { ResetSet(false, false); }
 
+void RankUpManager::SettleOwed() {
+    ZeltaSDK::ZeltaInt& owed = DataModel::RankUpCeremoniesOwed();
+    if (owed.Value() > 0) owed.SetValue(owed.Value() - 1);
+}
+
 void RankUpManager::OnContinueButtonClicked() {
+    if (inRankUp) {
+        engine::SaveBatch oneEnd;
+        SettleOwed();
+    }
+    EndCeremony();
+}
+
+void RankUpManager::EndCeremony() {
     ResetSet(true, true);
     if (CaptainController* captain = CaptainController::instance()) captain->SkipCaptainWhenTutorial();
     if (HomeLayoutManager* home = HomeLayoutManager::instance()) {
@@ -234,14 +248,24 @@ void RankUpManager::OnContinueButtonClicked() {
 void RankUpManager::OnGetRewardButtonClicked() {
     // Once per ceremony: the button hides with the ceremony, so a second tap finds nothing to end.
     if (!inRankUp) return;
-    ResourceManager::SetGoldCount(kRewardGold, "rank_up_skip_ticket");
-    OnContinueButtonClicked();
+    {
+        // The gold and the ceremony's end land together: a crash leaves both or neither.
+        engine::SaveBatch oneReward;
+        ResourceManager::SetGoldCount(kRewardGold, "rank_up_skip_ticket");
+        SettleOwed();
+    }
+    EndCeremony();
     if (MainPageManager* page = MainPageManager::instance()) page->RefreshGold();
     ZeltaBus::Publish(MenuEvents::SHOW_MAINMENU);
 }
 
 void RankUpManager::StopRankup() {
     StopCoroutine(routine_);
+    // A level load ends the ceremony on screen for good, without its reward.
+    if (inRankUp) {
+        engine::SaveBatch oneEnd;
+        SettleOwed();
+    }
     ResetSet(false, true);
     if (CaptainController* captain = CaptainController::instance()) captain->SkipCaptainWhenTutorial();
     if (engine::GameObject* station = policeStation.Get()) station->transform().SetPosition(engine::Vector3(0.0f, 0.0f, 7.07f));

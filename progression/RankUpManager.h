@@ -66,6 +66,10 @@ private:
     static engine::Routine RankUpRoutine(engine::Ref<RankUpManager> self);
     void OnRankUpStart();
     void OnRankUpLanded(int32_t rank);
+    // The continue steps, shared by both buttons.
+    void EndCeremony();
+    // One owed ceremony fewer in the save.
+    static void SettleOwed();
     void StartInsigniaFlight(int32_t sel, int32_t rank);
     void OnOpenPlayRankUpClose();
     void ResetSet(bool showCloseObjects, bool resetModels);

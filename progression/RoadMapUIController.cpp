@@ -38,9 +38,9 @@ void RoadMapUIController::OnButtonClose() {
     delayTask = Zelta::Utils::TimerUtils::Delay(0.25f);
     delayTask->OnComplete([] {
         if (MainPageOrganizator* queue = MainPageOrganizator::instance()) {
-            // The page is opened from the roadmap tutorial; its report ends only a tutorial still on
-            // screen, never a popup or ceremony the queue has shown since.
-            queue->OnActivePopupEnded(OrderType::Tutorial);
+            // The page is opened from the roadmap tutorial; its report ends only that tutorial while
+            // it is still on screen, never a later tutorial, popup or ceremony the queue has shown.
+            queue->OnActivePopupEnded(TutorialTypes::RoadMap);
             queue->SendTutorialRequest(TutorialTypes::Island);
         }
     });

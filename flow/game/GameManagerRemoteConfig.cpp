@@ -11,6 +11,7 @@
 #include "flow/game/RemoteConfigApplier.h"
 #include "flow/game/RemoteConfigReader.h"
 #include "flow/levels/LevelManager.h"
+#include "flow/mainmenu/MainPageOrganizator.h"
 #include "flow/loading/SplashScreen.h"
 #include "liveops/AdLadderService.h"
 #include "liveops/LuckySpinnerController.h"
@@ -71,6 +72,10 @@ void GameManager::RunRemoteConfigFinalStep() {
     });
     BubbleWrap::Execute([&] {
         if (auto* splashScreen = splash.Get()) splashScreen->OnAnimationComplete();
+    });
+    // A ceremony granted and not ended before the game stopped is shown again.
+    BubbleWrap::Execute([] {
+        if (auto* queue = MainPageOrganizator::instance()) queue->FileOwedRankUps();
     });
     BubbleWrap::Execute([] {
         const ZeltaSDKManager* sdk = ZeltaSDKManager::instance();

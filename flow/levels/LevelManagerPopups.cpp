@@ -1,4 +1,5 @@
 // LevelManager: what is due on the main page after a level, and the main page's feature buttons.
+#include <algorithm>
 #include <string>
 
 #include "core/runtime/ZeltaLogger.h"
@@ -67,6 +68,8 @@ void LevelManager::CallPopups() {
 }
 
 void LevelManager::AfterLevelEndMiniEventPanelOpenCheck() {
+    // The level's load emptied the queue; ceremonies still owed are filed again.
+    if (MainPageOrganizator* queue = MainPageOrganizator::instance()) queue->FileOwedRankUps();
     if (IsStadiumMissionScene(_loadedLevelSceneName)) {
         if (ShooterUIManager* stadium = ShooterUIManager::instance()) stadium->OnShooterBtnClick();
     } else if (_loadedLevelSceneName == kBusEscapeScene) {
@@ -84,7 +87,10 @@ void LevelManager::CallRankupPopup() {
         return;
     }
     if (ResourceManager::GetExperienceCount() < (*thresholds)[static_cast<size_t>(rankIndex)]) return;
-    if (MainPageOrganizator* queue = Queue()) queue->SendRankUpRequest();
+    // Kept in the save with the grant, so that a ceremony not yet ended comes again after a restart.
+    ZeltaSDK::ZeltaInt& owed = DataModel::RankUpCeremoniesOwed();
+    owed.SetValue(std::max(owed.Value(), 0) + 1);
+    if (MainPageOrganizator* queue = Queue()) queue->FileOwedRankUps();
 }
 
 void LevelManager::CallNotificationPopup() {

@@ -1,5 +1,6 @@
 #include "flow/mainmenu/MainPageOrganizator.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/events/MenuEvents.h"
@@ -7,6 +8,7 @@
 #include "core/runtime/ZeltaLogger.h"
 #include "core/tolvi/Helper.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Object.h"
 #include "flow/levels/EndGameSelection.h"
 #include "flow/result/FailPanelManager.h"
 #include "flow/levels/LevelManager.h"
@@ -14,8 +16,12 @@
 #include "flow/narrator/MainPageTutorials.h"
 #include "flow/popups/PopupManager.h"
 #include "flow/result/SuccessPanelManager.h"
+#include "liveops/BombUIManager.h"
 #include "liveops/DailyAttendanceController.h"
+#include "liveops/ShooterUIManager.h"
 #include "persistence/DataModel.h"
+#include "progression/QuestSystem.h"
+#include "progression/RoadMapUIController.h"
 #include "progression/RankUpManager.h"
 
 using Zelta::Events::MenuEvents;
@@ -36,6 +42,26 @@ int32_t GameContext() {
     LevelManager* levels = LevelManager::instance();
     return levels ? levels->game_context : 0;
 }
+
+template <class List>
+bool ListOpen() {
+    const List* list = List::instance();
+    const engine::GameObject* panel = list ? list->shooterPanelObj.Get() : nullptr;
+    return panel && panel->activeInHierarchy();
+}
+
+// A page that a tutorial's focused button opened (the roadmap, the quests, a mission list) is
+// still up: the next element waits for it to close, so that one thing is on screen at a time.
+bool MenuPanelOpen() {
+    if (engine::FindObjectOfType<RoadMapUIController>()) return true;
+    if (const ZeltaSDK::QuestSystem* quests = engine::FindObjectOfType<ZeltaSDK::QuestSystem>())
+        if (const engine::GameObject* panel = quests->newQuestPanel.Get(); panel && panel->activeInHierarchy()) return true;
+    return ListOpen<BombUIManager>() || ListOpen<ShooterUIManager>();
+}
+
+bool MayShowNow() { return !ResultPanelOpen() && !MenuPanelOpen(); }
+
+bool CeremonyMayStart() { return GameContext() == 0 && MayShowNow(); }
 }  // namespace
 
 void MainPageOrganizator::Awake() { Singleton<MainPageOrganizator>::Awake(); }
@@ -50,6 +76,12 @@ void MainPageOrganizator::SendRankUpRequest() {
     rankUpQueue = true;
     mainQueue.push_back(OrderType::Rankup);
     if (!mainpageInUse) StartRun(false);
+}
+
+void MainPageOrganizator::FileOwedRankUps() {
+    int32_t filed = static_cast<int32_t>(std::count(mainQueue.begin(), mainQueue.end(), OrderType::Rankup));
+    if (mainpageInUse && currentPopup == OrderType::Rankup) ++filed;
+    for (int32_t owed = DataModel::RankUpCeremoniesOwed().Value(); filed < owed; ++filed) SendRankUpRequest();
 }
 
 void MainPageOrganizator::SendDailyRewardOpenRequest() {
@@ -75,6 +107,14 @@ void MainPageOrganizator::OnActivePopupEnded() {
 void MainPageOrganizator::OnActivePopupEnded(OrderType shownKind) {
     if (!_showing || currentPopup != shownKind) {
         ZeltaLogger::Log("[MainPage] An end report from an element that is not on screen is ignored.");
+        return;
+    }
+    EndReported();
+}
+
+void MainPageOrganizator::OnActivePopupEnded(TutorialTypes shownTutorial) {
+    if (!_showing || currentPopup != OrderType::Tutorial || _shownTutorial != shownTutorial) {
+        ZeltaLogger::Log("[MainPage] An end report from a tutorial that is not on screen is ignored.");
         return;
     }
     EndReported();
@@ -135,6 +175,7 @@ bool MainPageOrganizator::ShowTutorial(TutorialTypes kind) {
         return false;
     }
     _showing = true;
+    _shownTutorial = kind;
     tutorials->ShowTutorial(kind);
     return true;
 }
@@ -192,8 +233,8 @@ engine::Routine MainPageOrganizator::DequeueCor(engine::Ref<MainPageOrganizator>
                 const TutorialTypes kind = self->tutorialQueue.front();
                 self->tutorialQueue.pop_front();
                 self->HideCloseBefore();
-                if (!HomeButtonsActive()) {
-                    const engine::WaitUntil wait2{[] { return HomeButtonsActive(); }};
+                if (!HomeButtonsActive() || MenuPanelOpen()) {
+                    const engine::WaitUntil wait2{[] { return HomeButtonsActive() && !MenuPanelOpen(); }};
                     co_await wait2;
                     if (!self || self->_activeRun != run) co_return;
                 }
@@ -201,12 +242,14 @@ engine::Routine MainPageOrganizator::DequeueCor(engine::Ref<MainPageOrganizator>
                 break;
             }
             case OrderType::Rankup: {
-                if (!self->rankUpQueue) break;
-                if (GameContext() != 0) {
-                    const engine::WaitUntil wait3{[] { return GameContext() == 0; }};
+                if (!self->rankUpQueue && DataModel::RankUpCeremoniesOwed().Value() <= 0) break;
+                if (!CeremonyMayStart()) {
+                    const engine::WaitUntil wait3{[] { return CeremonyMayStart(); }};
                     co_await wait3;
                     if (!self || self->_activeRun != run) co_return;
                 }
+                // Two owed ceremonies are two orders; a repeated request without one shows once.
+                if (!self->rankUpQueue && DataModel::RankUpCeremoniesOwed().Value() <= 0) break;
                 self->rankUpQueue = false;
                 RankUpManager* rankUp = RankUpManager::instance();
                 if (!rankUp) {
@@ -219,10 +262,22 @@ engine::Routine MainPageOrganizator::DequeueCor(engine::Ref<MainPageOrganizator>
             }
             case OrderType::Popup:
                 if (self->popupQueue.empty()) break;
+                if (MenuPanelOpen()) {
+                    const engine::WaitWhile wait4{[] { return MenuPanelOpen(); }};
+                    co_await wait4;
+                    if (!self || self->_activeRun != run) co_return;
+                    if (self->popupQueue.empty()) break;
+                }
                 self->ShowPopupOrder(overrideIsHomePage);
                 co_return;
             case OrderType::DailyReward:
                 if (!self->dailyRewardQueue) break;
+                if (MenuPanelOpen()) {
+                    const engine::WaitWhile wait5{[] { return MenuPanelOpen(); }};
+                    co_await wait5;
+                    if (!self || self->_activeRun != run) co_return;
+                    if (!self->dailyRewardQueue) break;
+                }
                 if (self->ShowDailyReward()) co_return;
                 break;
             case OrderType::Island:

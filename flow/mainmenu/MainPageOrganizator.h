@@ -36,6 +36,9 @@ public:
 
     void SendTutorialRequest(TutorialTypes type);
     void SendRankUpRequest();
+    // One Rankup order for every ceremony the save owes and the queue does not hold yet: after a
+    // grant, after a level (a level load empties the queue) and at start-up.
+    void FileOwedRankUps();
     void SendDailyRewardOpenRequest();
     void SendPopupRequest(PopupType type, bool overrideIsHomePage);
 
@@ -44,6 +47,8 @@ public:
     void OnActivePopupEnded();
     // The same, from an element that knows its kind: ignored unless that kind is on screen.
     void OnActivePopupEnded(OrderType shownKind);
+    // The same for one tutorial: ignored unless that tutorial is the one on screen.
+    void OnActivePopupEnded(TutorialTypes shownTutorial);
 
     void CloseAll();
     // Back to idle. A run still waiting for its moment is cancelled, so nothing it held back
@@ -69,4 +74,5 @@ private:
     uint64_t _lastRun = 0;
     uint64_t _activeRun = 0;  // the run allowed to act; 0 when none
     bool _showing = false;
+    TutorialTypes _shownTutorial = TutorialTypes::CrimeBoard;
 };

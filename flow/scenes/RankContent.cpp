@@ -246,6 +246,8 @@ void BuildCeremony(engine::Scene& scene, GameObject& managers, GameObject& mainP
 
     GameObject& root = UIBuilder::CreateCanvas("RankUpCanvas", 25, &scene).gameObject();
     GameObject& screen = UIBuilder::CreateStretched(root, "RankUpScreen");
+    // The station set fills the screen: the main page under it takes no tap until a button ends it.
+    UIBuilder::CreateStretched(screen, "Station").AddComponent<engine::Image>().sprite = "rank_up_station";
     ShowTextId(AddText(screen, "Title", {900, 120}, {0, 700}), kTextPromoted, "PROMOTED!");
     ceremony.rankName = AddText(screen, "RankName", {900, 100}, {0, 580});
     ceremony.levelUpAnim = AddAnimator(screen, "../Ranks/RankUpOverlay.json");

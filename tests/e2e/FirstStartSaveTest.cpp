@@ -52,7 +52,7 @@ TEST(FirstStartSave, QuittingAtOnceLeavesEveryScalarKeyOfThePlayersStateAndNoArr
     auto run = RunHost({"--fixed-step", "--data-dir", data.string(), "--script", script.string()});
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     auto expected = ScalarKinds();
-    ASSERT_EQ(expected.size(), 185u);
+    ASSERT_EQ(expected.size(), 186u);
     EXPECT_EQ(StoredKinds(data / "prefs.sqlite"), expected);
     EXPECT_EQ(run.out.find("error:"), std::string::npos) << run.out;
     fs::remove_all(dir);

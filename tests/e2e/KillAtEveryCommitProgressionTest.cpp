@@ -1,6 +1,6 @@
 // The progression's claims and purchases (a daily quest, the race's prize, a won level and a tribune
-// operation claimed, a fence upgrade, an officer, an avatar, an island area) killed at every commit
-// from the tap that starts them.
+// operation claimed, a fence upgrade, an officer, an avatar, an island area, a rank-up's reward)
+// killed at every commit from the tap that starts them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -108,6 +108,11 @@ const std::vector<KilledAction> kActions = {
      11, {},
      // The area paid to its last badge is closed when the island is next opened.
      "wait 8\ntap Canvas/HomeLayout/BottomBar/TabButton3\nwait 2\nquit\n"},
+    // A rank-up ceremony owed by an earlier run, shown at the start: its reward and its end together.
+    {"rank-up-reward",
+     [](const fs::path& dir) { return SaveWith(dir, {{"CurrentLevel", 3}, {"GoldCount", 0}, {"RankUpCeremoniesOwed", 1}}); },
+     ShippedConfig, "wait 8\n", "tap RankUpCanvas/RankUpScreen/RewardButton\nwait 1\nquit\n",
+     PurseAnd({"RankUpCeremoniesOwed"})},
     // A won level's rewards left unclaimed by an earlier run, granted as the game starts.
     {"deferred-grant-at-start",
      [](const fs::path& dir) {

@@ -55,7 +55,8 @@ TEST(RankGiftsE2E, AWinPastTheSecondRankPaysItsGiftsOnceAndAgainNever) {
     const auto again =
         RunHost({"--fixed-step", "--now", "2026-03-10T10:00:00Z", "--data-dir", data.string()}, "wait 8\nscreen\nquit\n");
     ASSERT_EQ(again.exitCode, 0) << again.out << again.err;
-    EXPECT_TRUE(Has(again.out, "panel HomeLayout")) << again.out;
+    // The ceremony left on screen at the quit is still owed: it comes again, over the main page.
+    EXPECT_TRUE(Has(again.out, "\"PROMOTED!\"")) << again.out;
     paid();
     fs::remove_all(dir);
 }

@@ -21,6 +21,7 @@ namespace {
 constexpr const char* kPage = "Canvas/HomeLayout/MainPage/";
 // (The crime board's button follows its own unlock level, and the race's button the race, not the
 // play button.)
+constexpr const char* kCeremonyContinue = "RankUpCanvas/RankUpScreen/ContinueButton";
 const char* const kHomeButtons[] = {"QuestButton", "RoadmapButton"};
 // The extra scenes a way back passes through, each played by the probe.
 const char* const kExtraScenes[] = {"bus_escape", "Chase_CarRush"};
@@ -99,6 +100,7 @@ TEST_F(ReturnFromLevelTest, EveryWayBackShowsThePageAsItNowStandsAndFliesWhatWas
         Balances after;
         PageView page;
         std::vector<std::string> landings;
+        bool promoted = false;  // a rank reached: its ceremony comes over the page
     };
     // Ranks at 0, 40 and 100 XP; the level's rewards 150 gold, 10 XP, 1 diamond, 50 badges.
     const std::vector<Case> cases{
@@ -118,7 +120,7 @@ TEST_F(ReturnFromLevelTest, EveryWayBackShowsThePageAsItNowStandsAndFliesWhatWas
              TapPath(kVideo);
          },
          {450, 3, 60, 150}, {"450", "3", "60", "60/100", "2", 0.6f},
-         {"GoldUFO +150", "DiamondUFO +1", "XPUFO +10"}},
+         {"GoldUFO +150", "DiamondUFO +1", "XPUFO +10"}, true},
         // The next level's plain grant flies with the claim of the level after i
         {"next, then claim", 0, 0,
          [this] {
@@ -205,6 +207,11 @@ TEST_F(ReturnFromLevelTest, EveryWayBackShowsThePageAsItNowStandsAndFliesWhatWas
         EXPECT_EQ(current->levelTxt->text(), "PLAY");
         for (const char* button : {"BombButton", "SwatButton", "TribuneButton"})
             EXPECT_EQ(Shown(std::string(kPage) + button + "/Lock"), level < 2) << button << " at level " << level;
+        // The promotion's ceremony stays until the player ends it; the next way back starts from a clear page.
+        EXPECT_EQ(Shown(kCeremonyContinue), c.promoted);
+        if (Shown(kCeremonyContinue)) TapPath(kCeremonyContinue);
+        world.StepSeconds(1.0);
+        EXPECT_FALSE(Shown(kCeremonyContinue));
     }
 }
 

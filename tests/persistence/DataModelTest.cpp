@@ -57,7 +57,7 @@ protected:
 
 TEST_F(DataModelTest, FirstUseOnAnEmptyStoreWritesExactlyTheScalarKeysWithTheirDefaults) {
     auto golden = Golden();
-    ASSERT_EQ(golden.size(), 185u);
+    ASSERT_EQ(golden.size(), 186u);
     // Even an in-memory table makes the whole registry.
     EXPECT_EQ(DataModel::lastLevelType(), TransitionLoadType::Load);
 
@@ -174,7 +174,7 @@ TEST_F(DataModelTest, ARestoredOrAFreshStoreBuildsTheRegistry) {
     PlayerPrefs::Open(world.dataDir());
     EXPECT_TRUE(world.logs().Contains("restored from backup"));
     EXPECT_EQ(DataModel::GoldCount().Value(), 321);
-    EXPECT_EQ(StoreEntries().size(), 185u);
+    EXPECT_EQ(StoreEntries().size(), 186u);
 
     PlayerPrefs::Close();
     fs::remove(fs::path(StoreFile()) += ".bak");
@@ -183,7 +183,7 @@ TEST_F(DataModelTest, ARestoredOrAFreshStoreBuildsTheRegistry) {
     PlayerPrefs::Open(world.dataDir());
     EXPECT_TRUE(world.logs().Contains("starting from an empty store"));
     EXPECT_EQ(DataModel::GoldCount().Value(), 0);
-    EXPECT_EQ(StoreEntries().size(), 185u);
+    EXPECT_EQ(StoreEntries().size(), 186u);
 }
 
 TEST_F(DataModelTest, InMemoryTablesStartFromTheirDefaultsAtEveryRun) {

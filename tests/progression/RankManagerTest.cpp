@@ -224,11 +224,13 @@ TEST_F(RankRoadTest, ADemotionIsReadAgainFromAReopenedStore) {
         EXPECT_EQ(DataModel::RankIndex().Value(), c.rankAfter);
         EXPECT_FALSE(Given(c.left));
         const int32_t gold = DataModel::GoldCount().Value();
-        const int before = RankUps();
+        const int32_t before = DataModel::RankUpCeremoniesOwed().Value();
         XPLands(c.regain);
         EXPECT_TRUE(Given(c.left));
         EXPECT_EQ(DataModel::GoldCount().Value(), gold + c.giftGold);
-        EXPECT_EQ(RankUps(), before + 1);  // the regained rank's ceremony is queued again
+        // The regained rank's ceremony is owed again, and the queue holds an order for it.
+        EXPECT_EQ(DataModel::RankUpCeremoniesOwed().Value(), before + 1);
+        EXPECT_GE(RankUps(), before + 1);
     }
 }
 

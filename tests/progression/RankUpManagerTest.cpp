@@ -1,5 +1,6 @@
 // The rank-up ceremony as the main scene builds it: its timeline, the insignia flight with one
-// burst per landed part, the reward paid once, and the abort at a level load.
+// burst per landed part, the reward paid once, the abort at a level load, and the owed count each
+// way out settles.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -91,6 +92,7 @@ TEST_F(RankUpTest, TheRewardPaysOnceContinuePaysNothingAndALevelLoadEndsItWithou
     for (const Case& c : {Case{"reward", 0, 1000, true}, Case{"continue", 1, 0, true}, Case{"level load", 2, 0, false}}) {
         SCOPED_TRACE(c.label);
         SetBalances(0, 0, 0);
+        DataModel::RankUpCeremoniesOwed().SetValue(2);
         ceremony->RankUp();
         world.StepSeconds(1.8f);
         ASSERT_FALSE(ceremony->closeObjects.empty());
@@ -105,6 +107,10 @@ TEST_F(RankUpTest, TheRewardPaysOnceContinuePaysNothingAndALevelLoadEndsItWithou
             ceremony->StopRankup();
         }
         EXPECT_EQ(DataModel::GoldCount().Value(), c.gold);
+        // Each way out ends one owed ceremony, once; a load with none on screen ends none.
+        EXPECT_EQ(DataModel::RankUpCeremoniesOwed().Value(), 1);
+        ceremony->StopRankup();
+        EXPECT_EQ(DataModel::RankUpCeremoniesOwed().Value(), 1);
         EXPECT_FALSE(ceremony->inRankUp);
         EXPECT_FALSE(Shown(ceremony->canvas));
         EXPECT_EQ(ceremony->closeObjects.front()->activeSelf(), c.closeObjectsBack);

@@ -141,11 +141,13 @@ TEST_F(LevelManagerPopupsTest, TheRankUpIsFiledOnceTheExperienceReachesTheCurren
         SCOPED_TRACE(c.rankIndex);
         queue->mainQueue.clear();
         queue->rankUpQueue = false;
+        DataModel::RankUpCeremoniesOwed().SetValue(0);
         DataModel::RankIndex().SetValue(c.rankIndex);
         DataModel::XP().SetValue(c.xp);
         levels->CallRankupPopup();
         EXPECT_EQ(queue->rankUpQueue, c.filed);
         EXPECT_EQ(queue->GetMainQueueCount(), c.filed ? 1 : 0);
+        EXPECT_EQ(DataModel::RankUpCeremoniesOwed().Value(), c.filed ? 1 : 0);
     }
 }
 

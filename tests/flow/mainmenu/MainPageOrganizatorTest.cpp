@@ -18,6 +18,7 @@
 #include "flow/popups/PopupManager.h"
 #include "liveops/DailyAttendanceController.h"
 #include "progression/RankUpManager.h"
+#include "progression/RoadMapUIController.h"
 
 using namespace level_flow_test;
 using ZeltaSDK::DataModel;
@@ -144,6 +145,56 @@ TEST_F(MainPageQueueTest, AnOrderWithNothingToShowEndsAtOnceAndTheNextOneStarts)
         EXPECT_FALSE(queue->mainpageInUse);
         levels->game_context = 0;
     }
+}
+
+TEST_F(MainPageQueueTest, EveryOwedCeremonyIsFiledOnceAndShownInTurn) {
+    struct Case {
+        int32_t owed;        // ceremonies the save owes
+        int32_t requests;    // extra plain requests filed too
+        int32_t ceremonies;  // shown one after the other
+    };
+    for (const Case& c : {Case{0, 1, 1}, Case{1, 1, 1}, Case{2, 0, 2}, Case{3, 0, 3}}) {
+        SCOPED_TRACE(c.owed);
+        DataModel::RankUpCeremoniesOwed().SetValue(c.owed);
+        levels->game_context = 2;
+        for (int32_t i = 0; i < c.requests; ++i) queue->SendRankUpRequest();
+        queue->FileOwedRankUps();
+        queue->FileOwedRankUps();  // a second filing adds nothing the queue holds already
+        levels->game_context = 0;
+        int32_t shown = 0;
+        for (int32_t guard = 0; guard < 6; ++guard) {
+            world.Step(2);
+            if (!rankUp->inRankUp) break;
+            ++shown;
+            rankUp->OnContinueButtonClicked();
+        }
+        EXPECT_EQ(shown, c.ceremonies);
+        EXPECT_EQ(DataModel::RankUpCeremoniesOwed().Value(), 0);
+        EXPECT_FALSE(queue->mainpageInUse);
+    }
+}
+
+TEST_F(MainPageQueueTest, TheNextElementWaitsForThePageATutorialOpenedAndItsLateReportEndsNoOther) {
+    // The rank page, left open by the roadmap tutorial's focused button; that tutorial has ended.
+    auto& page = world.CreateObject("RankPage");
+    page.AddComponent<RoadMapUIController>();
+    queue->SendPopupRequest(PopupType::Discord, false);
+    queue->SendTutorialRequest(TutorialTypes::Quests);
+    world.Step(5);
+    EXPECT_TRUE(OnScreen().empty()) << "nothing over the open page";
+    EXPECT_TRUE(tutorials->shownTutorials.empty());
+
+    page.SetActive(false);
+    world.Step(3);
+    EXPECT_EQ(OnScreen(), Popups{PopupType::Discord});
+    // The page's own report, late, belongs to the roadmap tutorial only.
+    queue->OnActivePopupEnded(TutorialTypes::RoadMap);
+    EXPECT_TRUE(queue->IsShowing());
+    EXPECT_EQ(OnScreen(), Popups{PopupType::Discord});
+    EXPECT_TRUE(tutorials->shownTutorials.empty());
+    Close(PopupType::Discord);
+    EXPECT_EQ(tutorials->shownTutorials, Tutorials{TutorialTypes::Quests});
+    EXPECT_FALSE(queue->IsShowing());
 }
 
 TEST_F(MainPageQueueTest, TwoRankUpRequestsStartTheCeremonyOnceAndTheQueueMovesOn) {

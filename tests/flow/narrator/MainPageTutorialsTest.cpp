@@ -326,6 +326,22 @@ protected:
         world.runtime().Scenes().UnloadEverything();
     }
     uitest::ScreenSize screen{1080, 1920};
+
+    // The close buttons of the pages over the main page now on screen (the rank page, the quests,
+    // the race, a mission list).
+    std::vector<engine::Button*> OpenPageCloseButtons() const {
+        std::vector<engine::Button*> out;
+        engine::Scene* scene = engine::SceneManager::GetSceneByName(MainSceneNew::kSceneName);
+        if (!scene) return out;
+        for (engine::GameObject* root : scene->GetRootGameObjects())
+            for (engine::Button* button : root->GetComponentsInChildren<engine::Button>())
+                if (button->gameObject().name == "CloseButton") out.push_back(button);
+        return out;
+    }
+    void CloseOpenPages() {
+        for (engine::Button* close : OpenPageCloseButtons()) close->Press();
+        world.StepSeconds(0.5);
+    }
 };
 
 TEST_F(ShippedTutorialsTest, EveryTutorialFocusesItsNamedButtonOrEndsAtOnce) {
@@ -356,6 +372,20 @@ TEST_F(ShippedTutorialsTest, EveryTutorialFocusesItsNamedButtonOrEndsAtOnce) {
         world.Step(2);
         EXPECT_FALSE(queue->mainpageInUse);
         EXPECT_FALSE(focuser->IsActive());
+        // The page the focused button opened holds the next tutorial back until the player closes it.
+        const std::vector<engine::Button*> closers = OpenPageCloseButtons();
+        if (closers.empty()) continue;
+        queue->SendTutorialRequest(TutorialTypes::CrimeBoard);
+        world.Step(2);
+        EXPECT_FALSE(focuser->IsActive()) << "no tutorial over the open page";
+        for (engine::Button* close : closers) close->Press();
+        world.StepSeconds(0.5);
+        EXPECT_TRUE(OpenPageCloseButtons().empty());
+        if (focuser->IsActive()) focuser->_button->Press();
+        world.Step(2);
+        EXPECT_FALSE(queue->mainpageInUse);
+        EXPECT_FALSE(focuser->IsActive());
+        CloseOpenPages();
     }
 }
 
