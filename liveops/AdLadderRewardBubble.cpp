@@ -11,6 +11,18 @@
 
 void AdLadderRewardBubble::Awake() { CacheHiddenY(); }
 
+void AdLadderRewardBubble::OnDisable() {
+    // Its own hide has switched it off already; only the panel around it going needs this.
+    if (!gameObject().activeSelf()) return;
+    CancelPendingHide();
+    _isShown = false;
+    if (auto* rect = contentRect.Get()) {
+        engine::Tweens::Kill(*rect);
+        rect->SetAnchoredPosition({rect->anchoredPosition().x, _hiddenY});
+    }
+    SetShownObjects(false);
+}
+
 void AdLadderRewardBubble::CacheHiddenY() {
     if (_hiddenYCached) return;
     if (auto* rect = contentRect.Get()) {

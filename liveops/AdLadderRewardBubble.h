@@ -36,6 +36,9 @@ public:
     bool IsShown() const { return _isShown; }
 
     void Awake() override;
+    // Closing the panel while the bubble shows (or slides away) takes it down at once: its delayed
+    // hide would die with the panel and leave it up at the next opening.
+    void OnDisable() override;
 
 private:
     void CacheHiddenY();

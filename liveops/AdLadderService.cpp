@@ -7,6 +7,8 @@
 #include <exception>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/objects/Ref.h"
@@ -25,6 +27,12 @@ int32_t SaturatingIncrement(int32_t value) { return value == std::numeric_limits
 
 bool Blank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+// A text that is JSON null asks for the built-in chain as plainly as an empty one does.
+bool ReadsAsNull(const std::string& text) {
+    const auto document = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    return document.is_null() && !document.is_discarded();
 }
 
 // The remote text now, or nothing (with the warning) when the client cannot answer.
@@ -137,6 +145,10 @@ void AdLadderService::Initialize(std::optional<AdLadderRemoteConfig> config) {
 
 void AdLadderService::InitializeFromJson(const std::string& json) {
     std::optional<AdLadderRemoteConfig> parsed = ParseConfig(json);
+    if (!parsed && ReadsAsNull(json)) {
+        Initialize(std::nullopt);
+        return;
+    }
     if (!parsed) {
         engine::Debug::LogWarning("[AdLadder] Failed to parse remote config JSON, falling back to default ladder.");
         Initialize(std::nullopt);

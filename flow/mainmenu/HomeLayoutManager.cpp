@@ -208,6 +208,7 @@ void HomeLayoutManager::FireShowCallback(int32_t index) {
     } else {
         ZeltaBus::Publish(MenuEvents::HIDE_MAINMENU);
         if (index == kIslandTab) {
+            SetIslandLoadingShown(true);
             if (GameSceneLoader* loader = GameSceneLoader::Instance()) {
                 engine::Ref<HomeLayoutManager> self(this);
                 loader->LoadPopup(kIslandScene, [self](const engine::AsyncOperation&) {
@@ -245,7 +246,13 @@ void HomeLayoutManager::OnIslandLoaded() {
     // must not hide the menu of the tab now shown (the watchdog removes the scene).
     if (_selectedLoadedScene != kIslandTab) return;
     if (auto* island = IslandSpace::IslandManager::instance()) island->OnOpenIsland();
+    SetIslandLoadingShown(false);
     ZeltaBus::Publish(MenuEvents::HIDE_MAINMENU);
+}
+
+void HomeLayoutManager::SetIslandLoadingShown(bool shown) {
+    for (const auto& text : islandLoadingTexts)
+        if (engine::GameObject* object = text.Get()) object->SetActive(shown);
 }
 
 void HomeLayoutManager::UnloadIsland() {

@@ -64,6 +64,9 @@ public:
     engine::Ref<engine::RectTransform> contentParent;  // the buttons' container
     engine::Ref<engine::RectTransform> bottomSelecter;  // the selection marker
     engine::Ref<engine::RectTransform> sizeIdentifier;  // at the bar's far corner, to measure it
+    // The island page's own title and loading line: they stand in while the island scene loads and
+    // give way to its canvas once it is there.
+    std::vector<engine::Ref<engine::GameObject>> islandLoadingTexts;
     // The buttons; looked up among the active children of the container when none are set.
     std::vector<engine::Ref<LayoutButtonItem>> _layoutButtonItems;
 
@@ -138,6 +141,7 @@ private:
     bool ValidTab(int32_t index) const;
     void OnIslandLoaded();
     void UnloadIsland();
+    void SetIslandLoadingShown(bool shown);
 
     int32_t _selectedButtonIndex = 1;
 };

@@ -213,6 +213,8 @@ HomeLayoutManager& BuildTabBar(engine::Scene& scene, GameObject& managers, GameO
             if (i == HomeLayoutManager::kInventoryTab || i == HomeLayoutManager::kLeaderboardTab)
                 item.scrollRects.emplace_back(AddList(*pageObject));
             if (i == HomeLayoutManager::kInventoryTab) AddBalances(*pageObject);
+            if (i == HomeLayoutManager::kIslandTab)
+                for (const char* text : {"Title", "Line"}) tabs.islandLoadingTexts.emplace_back(pageObject->Find(text));
             pageObject->SetActive(false);
         }
         item.page = &UIBuilder::Rect(*pageObject);

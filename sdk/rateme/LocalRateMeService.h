@@ -3,9 +3,14 @@
 // ("Show 7 ignoreGlobal=1 forceCustom=0", "Trigger 7", "Increment 7 force=0", "Decrement 7"); each
 // counter is a plain count that triggers, increments and decrements move. A show puts the dialog on
 // screen as an overlay, told to the presenter ("rate-me: ..."), until it is answered: rate now,
-// later, or never. A request while the dialog is on screen is the same dialog, not a second one; once
-// the player has rated or said never, no dialog shows again in the run. Nothing leaves the machine.
+// later, or never. A request while the dialog is on screen is the same dialog, not a second one.
+// The answer is kept in rateme.json in the data folder (engine::Application::persistentDataPath();
+// memory only while that is unset), as a phone keeps it across starts:
+//   {"answer": "later", "answeredUtc": "2026-03-10T09:00:00.0000000Z"}
+// After "now" or "never" no dialog shows again; after "later" none shows until kLaterHours have
+// passed on the device clock. Nothing leaves the machine.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -21,6 +26,9 @@ public:
     enum class Answer { RateNow, Later, Never };
     // The question until the game gives one.
     static constexpr const char* kDialogText = "Enjoying the game? Rate it in the store!";
+    static constexpr const char* kFileName = "rateme.json";
+    // How long "later" keeps the dialog away.
+    static constexpr int32_t kLaterHours = 24;
 
     const std::vector<std::string>& Calls() const { return calls_; }
     // The dialogs shown so far.
@@ -50,12 +58,19 @@ public:
 private:
     void Present(const std::string& line) const;
     std::string ShownDialog() const;
+    // The answer kept from an earlier run, read at the first request.
+    void EnsureLoaded();
+    void Load(const std::filesystem::path& file);
+    void Save() const;
+    bool Waiting() const;
 
     std::vector<std::string> calls_;
     std::map<int32_t, int32_t> counters_;
     int32_t shown_ = 0;
     std::optional<int32_t> onScreen_;
-    bool done_ = false;  // rated, or asked never again
+    bool loaded_ = false;
+    std::optional<Answer> answer_;  // the last answer, this run or an earlier one
+    int64_t answeredUtcTicks_ = 0;
     std::function<void(const std::string&)> presenter_;
     std::function<std::string(const std::string&)> display_;
     std::string dialogText_ = kDialogText;

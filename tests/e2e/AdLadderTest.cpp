@@ -157,4 +157,32 @@ TEST(AdLadderE2E, ARemoteChainTakesOverAtStartUpKeepingTheStoredPosition) {
     fs::remove_all(dir);
 }
 
+// JSON null under the ladder's key is the built-in chain, said nowhere; and the contents bubble
+// open when the panel closes does not outlive it: it is gone behind the closed panel and at the
+// next opening. The first step claimed then is the built-in one's 100 gold.
+TEST(AdLadderE2E, ANullRemoteChainIsTheBuiltInOneAndTheBubbleGoesWithThePanel) {
+    const fs::path dir = FreshDir("zelta-e2e-ad-ladder-null");
+    const fs::path data = ReturningSave(dir, {{"CurrentLevel", 5}, {"GoldCount", 0}});
+    nlohmann::json remote = nlohmann::json::parse(ReadFile(SourceDir() / "content" / "remote-config.json"));
+    remote["ad_ladder_config"] = nullptr;
+    const fs::path file = dir / "remote.json";
+    std::ofstream(file) << remote.dump();
+    const ProcessResult run = PlayScript(data, ScenarioScript("ad-ladder-null-config-bubble.txt"), kSeed, kScenarioNow, file);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_FALSE(Has(run.out, "[AdLadder]")) << run.out;
+
+    const std::string bubble = Screen(run.out, 1);
+    EXPECT_TRUE(Has(bubble, "panel Bubble\n          panel Content\n            image ladder_bubble_back")) << bubble;
+    for (int shot : {2, 3}) {
+        SCOPED_TRACE(shot);
+        const std::string after = Screen(run.out, shot);
+        EXPECT_FALSE(Has(after, "panel Bubble")) << after;
+    }
+    const std::string reopened = Screen(run.out, 3);
+    EXPECT_TRUE(Has(reopened, "text \"1\"\n          image ladder_coin\n          text \"100\"")) << reopened;
+    EXPECT_EQ(StoredInt(data, "adladder_CurrentIndex"), 1);
+    EXPECT_EQ(StoredInt(data, "GoldCount"), 100);
+    fs::remove_all(dir);
+}
+
 }  // namespace

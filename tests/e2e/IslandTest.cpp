@@ -147,4 +147,27 @@ TEST(IslandE2E, TheBackdropLeadsToTheStateMapWhichClosesIntoBrowsingTheIslands) 
     fs::remove_all(dir);
 }
 
+// The island tab's own title and loading line give way to the island's canvas once it has loaded,
+// at the first visit and at a later one, and the island built on that second visit is saved.
+TEST(IslandE2E, TheTabsLoadingTextsLeaveTheScreenOnceTheIslandIsThere) {
+    const fs::path dir = FreshDir("zelta-e2e-island-loading");
+    const fs::path data = ReturningSave(dir, {{"CurrentLevel", 3}, {"CurrentBadgeAmount", 3}});
+    const auto run = RunConsole(data,
+                                "wait 8\ntap Canvas/HomeLayout/BottomBar/TabButton3\nwait 2\nscreen\n"
+                                "tap Canvas/HomeLayout/BottomBar/TabButton2\nwait 1\ntap Canvas/HomeLayout/BottomBar/TabButton3\n"
+                                "wait 2\nscreen\npress 540 900\nhold 2\nwait 2\nquit\n",
+                                {"--seed", std::to_string(kSeed), "--remote-config-fail"});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    for (int visit = 1; visit <= 2; ++visit) {
+        const std::string shown = Screen(run.out, visit);
+        EXPECT_TRUE(Has(shown, "canvas IslandCanvas")) << shown;
+        EXPECT_TRUE(Has(shown, "text \"Hollywood\"")) << shown;
+        EXPECT_FALSE(Has(shown, "Loading the island...")) << shown;
+        EXPECT_FALSE(Has(shown, "text \"ISLAND\"")) << shown;
+    }
+    EXPECT_EQ(StoredInt(data, "CurrentAreaPriceGiven"), 3);
+    EXPECT_EQ(StoredInt(data, "CurrentBadgeAmount"), 0);
+    fs::remove_all(dir);
+}
+
 }  // namespace

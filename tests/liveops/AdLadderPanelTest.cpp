@@ -359,6 +359,36 @@ TEST_F(AdLadderPanelTest, ALockedStepVibratesASingleRewardsInfoVibratesAndAVault
     EXPECT_FALSE(bubble.gameObject().activeSelf());
 }
 
+// The panel closed while the bubble is up, or while it slides away, takes the bubble with it: the
+// next opening shows none, and the bubble works as before.
+TEST_F(AdLadderPanelTest, ClosingThePanelTakesTheBubbleDownForTheNextOpening) {
+    Build();
+    Open();
+    AdLadderRewardBubble& bubble = *Active(4).rewardBubble;
+    engine::RectTransform& content = *bubble.contentRect;
+    const float hiddenY = content.anchoredPosition().y;
+    for (const bool slidingAway : {false, true}) {
+        SCOPED_TRACE(slidingAway ? "sliding away" : "shown");
+        Active(4).infoButton->onClick.Invoke();
+        world.StepSeconds(0.1);
+        if (slidingAway) Active(4).infoButton->onClick.Invoke();
+        CloseButton().onClick.Invoke();
+        world.StepSeconds(1.0);
+        ASSERT_FALSE(panel->gameObject().activeSelf());
+        panel->Show();
+        world.StepSeconds(0.5);
+        EXPECT_FALSE(bubble.IsShown());
+        EXPECT_FALSE(bubble.gameObject().activeSelf());
+        EXPECT_FLOAT_EQ(content.anchoredPosition().y, hiddenY);
+    }
+    Active(4).infoButton->onClick.Invoke();
+    world.StepSeconds(0.5);
+    EXPECT_TRUE(bubble.IsShown());
+    EXPECT_FLOAT_EQ(content.anchoredPosition().y, 0.0f);
+    world.StepSeconds(2.0);
+    EXPECT_FALSE(bubble.gameObject().activeSelf());
+}
+
 TEST_F(AdLadderPanelTest, TheVideoButtonShowsTheTicketWhileOneIsHeld) {
     ResourceManager::SetSkipAdTicketCount(1, "test");
     Build(1);

@@ -209,6 +209,16 @@ TEST_F(AdLadderServiceTest, ARemoteTextIsReadWholeOrNotAtAllAndAFailureFallsBack
     service.InitializeFromJson("{oops");
     EXPECT_TRUE(world.logs().Contains("[AdLadder] Failed to parse remote config JSON, falling back to default ladder."));
     EXPECT_EQ(service.Config()->rewards.size(), 30u);
+
+    // A text that reads as JSON null is a plain request for the built-in chain: nothing is said.
+    for (const char* null : {"null", " null\n"}) {
+        SCOPED_TRACE(null);
+        Install(service, Steps(2));
+        world.logs().Clear();
+        service.InitializeFromJson(null);
+        EXPECT_EQ(service.Config()->rewards.size(), 30u);
+        EXPECT_FALSE(world.logs().Contains("[AdLadder]"));
+    }
 }
 
 TEST_F(AdLadderServiceTest, ThePositionIsStoredAtEveryClaimAndResetAndANegativeStoredOneStartsOver) {

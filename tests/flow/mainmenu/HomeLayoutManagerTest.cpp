@@ -470,11 +470,24 @@ TEST_F(MainSceneTabBarTest, AReturningPlayerSwitchesThePagesOfTheHomeLayoutByThe
     EXPECT_TRUE(Find("Canvas/HomeLayout/InventoryPage")->activeSelf());
     EXPECT_FALSE(Find("Canvas/HomeLayout/MainPage")->activeSelf());
     EXPECT_TRUE(Find("PoliceStation")->activeSelf());
-    Tap(3);
-    EXPECT_TRUE(world.StepUntil(IslandLoaded, 10));
-    Tap(2);
-    EXPECT_TRUE(Find("Canvas/HomeLayout/MainPage")->activeSelf());
-    EXPECT_TRUE(world.StepUntil([] { return !IslandLoaded(); }, 10));
+    // The island page's own title and loading line stand in only until the island's canvas is there,
+    // at every visit.
+    auto loadingShown = [&] {
+        return Find("Canvas/HomeLayout/IslandPage/Title")->activeInHierarchy() ||
+               Find("Canvas/HomeLayout/IslandPage/Line")->activeInHierarchy();
+    };
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        Tap(3);
+        EXPECT_TRUE(Find("Canvas/HomeLayout/IslandPage/Title")->activeInHierarchy());
+        EXPECT_TRUE(Find("Canvas/HomeLayout/IslandPage/Line")->activeInHierarchy());
+        EXPECT_TRUE(world.StepUntil(IslandLoaded, 10));
+        world.Step();
+        EXPECT_FALSE(loadingShown());
+        Tap(2);
+        EXPECT_TRUE(Find("Canvas/HomeLayout/MainPage")->activeSelf());
+        EXPECT_TRUE(world.StepUntil([] { return !IslandLoaded(); }, 10));
+    }
     EXPECT_EQ(LevelManager::instance()->game_context, 0);
 }
 
