@@ -89,6 +89,18 @@ bool IsControl(const GameObject& go) {
            go.GetComponent<engine::InputField>() || go.GetComponent<engine::Dropdown>();
 }
 
+// A surface that takes a press itself without being a control (the island's hold area, a joystick):
+// a down handler on the object and a picture of its own to catch the finger, seen or not.
+bool IsPressArea(const GameObject& go) {
+    if (IsControl(go)) return false;
+    auto* graphic = go.GetComponent<engine::Graphic>();
+    if (!graphic || !graphic->enabled() || !graphic->raycastTarget) return false;
+    for (const auto& c : go.components())
+        if (auto* b = dynamic_cast<engine::Behaviour*>(c.get()); b && b->enabled() && !b->IsDestroyed())
+            if (dynamic_cast<const engine::IPointerDownHandler*>(c.get())) return true;
+    return false;
+}
+
 // The next frame unloads the object's scene before it reads the finger: nothing of it takes a press.
 bool Leaving(const GameObject& go) {
     const engine::Scene* scene = go.scene();
@@ -258,6 +270,51 @@ std::string PlainLook(const engine::Image& image, bool all) {
     return look + ")";
 }
 
+// The children in the order a player reads them. Rows of one kind (a ladder's steps, a list's
+// entries: shown, the same size, none over another) may be placed anywhere by the game, whatever
+// their order in the hierarchy: they go top to bottom, then left to right. Anything else keeps the
+// hierarchy's order, which is also the order they are drawn in.
+std::vector<const GameObject*> ReadingOrder(const GameObject& go) {
+    std::vector<const GameObject*> children;
+    for (size_t i = 0; i < go.childCount(); ++i) children.push_back(go.GetChild(i));
+    // What shows nothing (a slot the rows are placed at) prints nothing: it does not count.
+    std::vector<std::pair<const GameObject*, engine::Rect>> rows;
+    std::vector<const GameObject*> blank;
+    for (const GameObject* child : children) {
+        if (Shown(*child) && ShowsAnyPicture(*child)) rows.emplace_back(child, ScreenRect(*child));
+        else blank.push_back(child);
+    }
+    if (rows.size() < 2) return children;
+    const engine::Rect first = rows.front().second;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const engine::Rect a = rows[i].second;
+        if (a.width < 1.0f || a.height < 1.0f || std::abs(a.width - first.width) > 0.5f || std::abs(a.height - first.height) > 0.5f)
+            return children;
+        for (size_t j = i + 1; j < rows.size(); ++j) {
+            const engine::Rect b = rows[j].second;
+            if (a.x < b.x + b.width - 0.5f && b.x < a.x + a.width - 0.5f && a.y < b.y + b.height - 0.5f && b.y < a.y + a.height - 0.5f)
+                return children;
+        }
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+        if (std::abs(a.second.y - b.second.y) > 0.5f) return a.second.y > b.second.y;
+        return a.second.x < b.second.x - 0.5f;
+    });
+    std::vector<const GameObject*> out;
+    for (const auto& row : rows) out.push_back(row.first);
+    out.insert(out.end(), blank.begin(), blank.end());
+    return out;
+}
+
+// The pictures shown below the object, its own left out (a button's or a bar's own picture is its
+// face; what sits in it, a lock, a badge, an icon, is news).
+std::vector<std::string> InnerPictures(const GameObject& go, const Context& ctx) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < go.childCount(); ++i)
+        for (std::string& p : Pictures(*go.GetChild(i), ctx)) out.push_back(std::move(p));
+    return out;
+}
+
 void Render(const GameObject& go, int depth, const Context& ctx, std::vector<std::string>& lines) {
     const bool all = ctx.style.all;
     if (!Seen(go) || (!all && Shrunk(go))) return;
@@ -277,9 +334,13 @@ void Render(const GameObject& go, int depth, const Context& ctx, std::vector<std
         // A button nobody can see (a hidden developer gesture) is not on the player's screen.
         if (!all && texts.empty() && !onOff && !ShowsAnyPicture(go)) return;
         std::string shown = texts.empty() ? (onOff ? "" : " \"\"") : " " + Join(texts, " ");
-        // A button without a text shows what its pictures show (a photo, an icon).
-        if (texts.empty() && !onOff && !all)
+        // A button without a text shows what its pictures show (a photo, an icon); one with a text
+        // also what is pictured in it (a lock, an icon).
+        if (texts.empty() && !onOff && !all) {
             if (const auto pictures = Pictures(go, ctx); !pictures.empty()) shown = " (image " + Join(pictures, ", ") + ")";
+        } else if (!all) {
+            if (const auto pictures = InnerPictures(go, ctx); !pictures.empty()) shown += " (image " + Join(pictures, ", ") + ")";
+        }
         std::vector<std::string> parts;
         if (onOff) parts.emplace_back(onOff);
         line(fmt::format("{}{} {}: {}", onOff ? "switch" : "button", shown, path, states(parts)));
@@ -291,7 +352,11 @@ void Render(const GameObject& go, int depth, const Context& ctx, std::vector<std
         return;
     }
     if (auto* s = go.GetComponent<engine::Slider>()) {
-        line(fmt::format("slider {}: {}", path, states({fmt::format("{}", s->value())})));
+        // A bar shows its text ("57/100") and what is pictured on it (the ranks at its ends).
+        std::string shown;
+        if (const auto texts = Texts(go, ctx); !texts.empty()) shown += " " + Join(texts, " ");
+        if (const auto pictures = InnerPictures(go, ctx); !pictures.empty() && !all) shown += " (image " + Join(pictures, ", ") + ")";
+        line(fmt::format("slider{} {}: {}", shown, path, states({fmt::format("{}", s->value())})));
         return;
     }
     if (auto* f = go.GetComponent<engine::InputField>()) {
@@ -314,6 +379,13 @@ void Render(const GameObject& go, int depth, const Context& ctx, std::vector<std
         return;
     }
     if (ctx.marks.count(&go) > 0) return;
+    if (!all && IsPressArea(go)) {
+        float x = 0, y = 0;
+        ConsoleScreen::CentreOf(mutableGo, x, y);
+        line(fmt::format("press area {} at {} {}: {}", path, std::lround(x), std::lround(y), states({})));
+        for (const GameObject* child : ReadingOrder(go)) Render(*child, depth + 1, ctx, lines);
+        return;
+    }
     if (const engine::TextContent* t = TextOf(go)) {
         auto* g = dynamic_cast<const engine::Graphic*>(t);
         const std::string q = ctx.Quote(*t);
@@ -324,7 +396,10 @@ void Render(const GameObject& go, int depth, const Context& ctx, std::vector<std
     const std::string sprite = image ? ConsoleText::Escape(image->sprite) : std::string();
     if (go.childCount() > 0) {
         std::vector<std::string> inner;
-        for (size_t i = 0; i < go.childCount(); ++i) Render(*go.GetChild(i), depth + 1, ctx, inner);
+        if (all)
+            for (size_t i = 0; i < go.childCount(); ++i) Render(*go.GetChild(i), depth + 1, ctx, inner);
+        else
+            for (const GameObject* child : ReadingOrder(go)) Render(*child, depth + 1, ctx, inner);
         if (!inner.empty() || all) {
             const std::string name = ConsoleText::Escape(go.name);
             line(picture && !sprite.empty() ? fmt::format("panel {} (sprite {})", name, sprite) : "panel " + name);

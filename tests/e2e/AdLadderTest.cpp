@@ -43,7 +43,7 @@ TEST(AdLadderE2E, ClimbingStepsOneToThirtyOneGrantsTheChainAndTheHeadIsStepThirt
 
     // The main page's button with its badge, the first time in the run.
     const std::string home = Screen(run.out, 1);
-    EXPECT_TRUE(Has(home, "button \"AD LADDER\" \"!\" Canvas/HomeLayout/MainPage/AdLadderButton: reachable")) << home;
+    EXPECT_TRUE(Has(home, "button \"AD LADDER\" \"!\" (image ladder_badge_dot) Canvas/HomeLayout/MainPage/AdLadderButton: reachable")) << home;
 
     // Steps 1 to 6: the head (100 gold, free) claimable, the others locked; a ticket is held, so
     // the video steps show the ticket.
@@ -106,7 +106,7 @@ TEST(AdLadderE2E, ClimbingStepsOneToThirtyOneGrantsTheChainAndTheHeadIsStepThirt
     const ProcessResult again =
         RunHost(Args(data), "wait 8\nscreen\ntap Canvas/HomeLayout/MainPage/AdLadderButton\nwait 1\nscreen\nquit\n");
     ASSERT_EQ(again.exitCode, 0) << again.out << again.err;
-    EXPECT_TRUE(Has(Screen(again.out, 1), "button \"AD LADDER\" \"!\" Canvas/HomeLayout/MainPage/AdLadderButton"))
+    EXPECT_TRUE(Has(Screen(again.out, 1), "button \"AD LADDER\" \"!\" (image ladder_badge_dot) Canvas/HomeLayout/MainPage/AdLadderButton"))
         << Screen(again.out, 1);
     const std::string reopened = Screen(again.out, 2);
     for (const char* part : {"panel Step0\n          image ladder_step_back\n          panel StepNumber (sprite ladder_step_number)\n"

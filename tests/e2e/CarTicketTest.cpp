@@ -73,7 +73,7 @@ TEST(CarTicketE2E, MoneyTakenAWrongTicketAndAVideoTowAfterAClosedOneScoreLowOnTh
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     // The closed video leaves the third car's panel and card on screen.
     const std::string closed = Screen(run.out, 1);
-    EXPECT_TRUE(Has(closed, "button \"TOW\" StreetCopCanvas/DecisionPanel/TowButton: reachable")) << closed;
+    EXPECT_TRUE(Has(closed, "button \"TOW\" (image rewarded_video) StreetCopCanvas/DecisionPanel/TowButton: reachable")) << closed;
     EXPECT_TRUE(Has(closed, "text \"MB 7740\"")) << closed;
     EXPECT_TRUE(Has(closed, "| tow: video")) << closed;
     EXPECT_TRUE(Has(run.out, "ad: rewarded video closed early")) << run.out;

@@ -52,7 +52,7 @@ TEST(GameFlowE2E, AStadiumMissionOpensWithoutTheNarratorAndTheNextNormalLevelGet
     const std::string level = Screen(run.out, 2);
     EXPECT_TRUE(Has(level, "scenes: MainSceneNew (active), Level_Pullover\n")) << level;
     EXPECT_TRUE(Has(level, "button \"CAPTAIN\" \"Speeders everywhere! Pull \\nthem over, check their \\npapers and "
-                           "decide: ticket or \\nlet them go. \" NarratorCanvas/View/SpeechBox: reachable"))
+                           "decide: ticket or \\nlet them go. \" (image captain_fold_arms) NarratorCanvas/View/SpeechBox: reachable"))
         << level;
     fs::remove_all(dir);
 }

@@ -43,14 +43,14 @@ TEST(Inventory, GoldBuysAnOfficerAndTicketsUnlockAVideoOfficer) {
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     const std::string before = Screen(run.out, 1);
     // The officers' tab is chosen; officer 0 is equipped, officer 1 shows its price and officer 4 its videos.
-    EXPECT_TRUE(Has(before, "\"OFFICERS\" Canvas/HomeLayout/InventoryPage/InventoryTabs/TabButton0: selected")) << before;
-    EXPECT_TRUE(Has(before, std::string("\"EQUIPPED\" ") + kCells + "Cell0: selected")) << before;
-    EXPECT_TRUE(Has(before, std::string("\"1200\" ") + kCells + "Cell1")) << before;
-    EXPECT_TRUE(Has(before, std::string("\"2 x\" ") + kCells + "Cell4")) << before;
+    EXPECT_TRUE(Has(before, "\"OFFICERS\" (image tab_mark) Canvas/HomeLayout/InventoryPage/InventoryTabs/TabButton0: selected")) << before;
+    EXPECT_TRUE(Has(before, std::string("\"EQUIPPED\" (image inv_0_0) ") + kCells + "Cell0: selected")) << before;
+    EXPECT_TRUE(Has(before, std::string("\"1200\" (image inv_0_1, cell_buy_ready) ") + kCells + "Cell1")) << before;
+    EXPECT_TRUE(Has(before, std::string("\"2 x\" (image inv_0_4) ") + kCells + "Cell4")) << before;
     EXPECT_TRUE(Has(run.out, "toast: This tab opens at level 5!")) << run.out;
     const std::string between = Screen(run.out, 2);
-    EXPECT_TRUE(Has(between, std::string("\"1 x\" ") + kCells + "Cell4")) << between;
-    EXPECT_TRUE(Has(between, std::string("\"EQUIPPED\" ") + kCells + "Cell1: selected")) << between;
+    EXPECT_TRUE(Has(between, std::string("\"1 x\" (image inv_0_4) ") + kCells + "Cell4")) << between;
+    EXPECT_TRUE(Has(between, std::string("\"EQUIPPED\" (image inv_0_1) ") + kCells + "Cell1: selected")) << between;
 
     EXPECT_EQ(StoredInt(data, "GoldCount"), 300);
     EXPECT_EQ(StoredInt(data, "UsedGoldCount"), 1);
@@ -69,8 +69,8 @@ TEST(Inventory, GoldBuysAnOfficerAndTicketsUnlockAVideoOfficer) {
     EXPECT_EQ(StoredInt(data, "SelectedCharacter"), 4);
     EXPECT_EQ(StoredInt(data, "GoldCount"), 300);
     const std::string kept = LastScreen(again.out);
-    EXPECT_TRUE(Has(kept, std::string("\"OWNED\" ") + kCells + "Cell1")) << kept;
-    EXPECT_TRUE(Has(kept, std::string("\"EQUIPPED\" ") + kCells + "Cell4: selected")) << kept;
+    EXPECT_TRUE(Has(kept, std::string("\"OWNED\" (image inv_0_1) ") + kCells + "Cell1")) << kept;
+    EXPECT_TRUE(Has(kept, std::string("\"EQUIPPED\" (image inv_0_4) ") + kCells + "Cell4: selected")) << kept;
     EXPECT_EQ(StoredText(data, "InventoryStates").substr(0, 23), "1,1,0,0,1,0,0,0,0,0,0,0");
     EXPECT_EQ(StoredText(data, "InventoryAmounts").substr(0, 37), "0,1200,1400,3000,0,20,1,3800,1,30,0,0");
 }
@@ -93,7 +93,7 @@ TEST(Inventory, AtLevelThirteenTheFreeSkinButtonGivesAnOfficerForOneVideo) {
     EXPECT_EQ(StoredText(data, "InventoryStates").substr(static_cast<size_t>(2 * chosen), 1), "1");
     const std::string after = LastScreen(run.out);
     EXPECT_FALSE(Has(after, "canvas VideoSkinCanvas")) << after;
-    EXPECT_TRUE(Has(after, "\"INVENTORY\" Canvas/HomeLayout/BottomBar/TabButton1: selected")) << after;
+    EXPECT_TRUE(Has(after, "\"INVENTORY\" (image tab_back_active, tab_inventory) Canvas/HomeLayout/BottomBar/TabButton1: selected")) << after;
     EXPECT_TRUE(Has(after, "Canvas/HomeLayout/InventoryPage/TabPages/InventoryTab0/Cell" + std::to_string(chosen) +
                                ": selected")) << after;
 

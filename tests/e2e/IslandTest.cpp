@@ -44,12 +44,12 @@ TEST(IslandE2E, FortyFiveBadgesHeldPayTheFirstAreaAndFiveOfTheSecondAndARestartF
     const std::string opened = Screen(run.out, 1);
     for (const char* part : {"text \"Hollywood\"", "text \"1/5\"", "text \"45\"", "text \"40\"", "text \"Hold the island to build!\"",
                              "text \"island 1 of 6, area 1/5, built: none, revealed: none, paid 0/40, building fill 0.10\"",
-                             "button \"X\" IslandCanvas/CloseButton: reachable", "button \"0\" IslandCanvas/CupCounter: reachable"})
+                             "button \"X\" IslandCanvas/CloseButton: reachable", "button \"0\" (image icon_cup) IslandCanvas/CupCounter: reachable"})
         EXPECT_TRUE(Has(opened, part)) << part << "\n" << opened;
 
     // Out of badges the button has gone; the second area stands at 5 of 40 and revealed.
     const std::string built = Screen(run.out, 2);
-    for (const char* part : {"text \"2/5\"", "text \"35\"", kSecondAreaAtFive, "button \"5\" IslandCanvas/CupCounter: reachable"})
+    for (const char* part : {"text \"2/5\"", "text \"35\"", kSecondAreaAtFive, "button \"5\" (image icon_cup) IslandCanvas/CupCounter: reachable"})
         EXPECT_TRUE(Has(built, part)) << part << "\n" << built;
     EXPECT_FALSE(Has(built, "BadgeButton")) << built;
     EXPECT_FALSE(Has(built, "Hold the island to build!")) << built;
@@ -71,7 +71,7 @@ TEST(IslandE2E, FortyFiveBadgesHeldPayTheFirstAreaAndFiveOfTheSecondAndARestartF
     const auto again = RunConsole(data, kOpenIslandThenCups, {"--seed", std::to_string(kSeed), "--remote-config-fail"});
     ASSERT_EQ(again.exitCode, 0) << again.out << again.err;
     const std::string reopened = Screen(again.out, 1);
-    for (const char* part : {kSecondAreaAtFive, "text \"2/5\"", "text \"35\"", "button \"5\" IslandCanvas/CupCounter: reachable"})
+    for (const char* part : {kSecondAreaAtFive, "text \"2/5\"", "text \"35\"", "button \"5\" (image icon_cup) IslandCanvas/CupCounter: reachable"})
         EXPECT_TRUE(Has(reopened, part)) << part << "\n" << reopened;
     EXPECT_FALSE(Has(reopened, "Hold the island to build!")) << reopened;
     expectSaved();
@@ -127,7 +127,7 @@ TEST(IslandE2E, TheBackdropLeadsToTheStateMapWhichClosesIntoBrowsingTheIslands) 
 
     // The map: the states up to the third open, the three after it locked, the third one named.
     const std::string map = Screen(run.out, 2);
-    for (const char* part : {"panel StateMap", "panel State3 (sprite island_state)", "image icon_lock", "text \"Nevada\"",
+    for (const char* part : {"press area IslandCanvas/StateMap at 540 1060: reachable", "panel State3 (sprite island_state)", "image icon_lock", "text \"Nevada\"",
                              "button \"X\" IslandCanvas/StateMapCloseButton: reachable"})
         EXPECT_TRUE(Has(map, part)) << part << "\n" << map;
     EXPECT_FALSE(Has(map, "panel State2 (sprite")) << "the current state has no lock\n" << map;

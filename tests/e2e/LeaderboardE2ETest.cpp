@@ -57,8 +57,7 @@ std::vector<std::string> Places(const std::string& screen) {
 std::vector<std::string> Expected(int first, int you) {
     std::vector<std::string> out;
     for (int rank = first; rank < first + 9; ++rank)
-        if (rank != you) out.push_back(std::to_string(rank));
-    out.push_back("you " + std::to_string(you));
+        out.push_back(rank == you ? "you " + std::to_string(rank) : std::to_string(rank));
     return out;
 }
 

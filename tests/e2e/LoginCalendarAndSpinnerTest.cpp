@@ -54,11 +54,11 @@ TEST(LoginCalendarE2E, DayOnePaysFiftyGoldOnceAndTheNextServerDayMakesTheHelicop
     ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
 
     // The button with its marker, then the calendar of the built-in table.
-    EXPECT_TRUE(Has(Screen(first.out, 1), std::string("button \"DAILY REWARDS\" \"!\" ") + kPage + "DailyRewardButton: reachable"))
+    EXPECT_TRUE(Has(Screen(first.out, 1), std::string("button \"DAILY REWARDS\" \"!\" (image exclamation_badge) ") + kPage + "DailyRewardButton: reachable"))
         << Screen(first.out, 1);
     const std::string calendar = Screen(first.out, 2);
     for (const char* part : {"text \"DAILY REWARDS\"", "image reward_gold",
-                             "button \"DAY 1\" \"X50\" Canvas/DailyAttendance/Popup/Content/NormalDays/Day1/Tap: selected, reachable",
+                             "button \"DAY 1\" \"X50\" (image tutorial_hand) Canvas/DailyAttendance/Popup/Content/NormalDays/Day1/Tap: selected, reachable",
                              "image reward_heli", "button \"DAY 2\" \"X1\" Canvas/DailyAttendance/Popup/Content/NormalDays/Day2/Tap: reachable",
                              "image reward_diamond", "button \"DAY 3\" \"X10\"", "image day7_bundle", "button \"DAY 7\""})
         EXPECT_TRUE(Has(calendar, part)) << part << "\n" << calendar;
@@ -77,7 +77,7 @@ TEST(LoginCalendarE2E, DayOnePaysFiftyGoldOnceAndTheNextServerDayMakesTheHelicop
 
     const auto next = PlayScript(data, ScenarioScript("calendar-next-day.txt"), kSeed, kTomorrow, config);
     ASSERT_EQ(next.exitCode, 0) << next.out << next.err;
-    EXPECT_TRUE(Has(Screen(next.out, 1), "\"!\" Canvas/HomeLayout/MainPage/DailyRewardButton")) << Screen(next.out, 1);
+    EXPECT_TRUE(Has(Screen(next.out, 1), "\"!\" (image exclamation_badge) Canvas/HomeLayout/MainPage/DailyRewardButton")) << Screen(next.out, 1);
     EXPECT_TRUE(Has(Screen(next.out, 2), "button \"DAY 2\" \"X1\" \"CLAIMED\"")) << Screen(next.out, 2);
     EXPECT_EQ(StoredText(data, "VideoButtonFreeStates"), "0,0,0,1,0,0,0,0,0");
     EXPECT_EQ(StoredInt(data, "GoldCount"), 50);
@@ -112,7 +112,7 @@ TEST(LoginCalendarE2E, AWonLevelOnANewDayOpensTheCalendarFromTheQueue) {
     const auto run = PlayScript(data, ScenarioScript("calendar-after-level.txt"), 1, kScenarioNow);
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     const std::string offered = Screen(run.out, ScreenCount(run.out) - 1);
-    EXPECT_TRUE(Has(offered, "button \"DAY 1\" \"X50\" Canvas/DailyAttendance/Popup/Content/NormalDays/Day1/Tap: selected, reachable"))
+    EXPECT_TRUE(Has(offered, "button \"DAY 1\" \"X50\" (image tutorial_hand) Canvas/DailyAttendance/Popup/Content/NormalDays/Day1/Tap: selected, reachable"))
         << offered;
     // Its close ends the calendar's turn: the queue goes on with its next order, the roadmap tutorial.
     const std::string back = LastScreen(run.out);
@@ -132,7 +132,7 @@ TEST(LuckySpinnerE2E, ASpinPaysAHundredGoldAndLocksTheSpinnerForADay) {
     ASSERT_EQ(spin.exitCode, 0) << spin.out << spin.err;
 
     const std::string button = std::string(kPage) + "LuckySpinnerGate/LuckySpinnerButton: reachable";
-    EXPECT_TRUE(Has(Screen(spin.out, 1), "button \"LUCKY SPIN\" \"!\" " + button)) << Screen(spin.out, 1);
+    EXPECT_TRUE(Has(Screen(spin.out, 1), "button \"LUCKY SPIN\" \"!\" (image exclamation_badge) " + button)) << Screen(spin.out, 1);
     const std::string wheel = Screen(spin.out, 2);
     for (const char* part : {"text \"LUCKY SPIN\"", "panel Segment0", "panel Segment7", "image wheel_segment_jackpot", "image icon_gold",
                              "text \"100\"", "image wheel_pin", "button \"SPIN\" Canvas/LuckySpinner/Content/SpinButton: reachable"})
@@ -160,7 +160,7 @@ TEST(LuckySpinnerE2E, ASpinPaysAHundredGoldAndLocksTheSpinnerForADay) {
     // A day after the spin: free again, the badge back.
     const auto day = PlayScript(data, ScenarioScript("spinner-reopen.txt"), kSeed, "2026-03-11T09:00:10Z", config);
     ASSERT_EQ(day.exitCode, 0) << day.out << day.err;
-    EXPECT_TRUE(Has(Screen(day.out, 1), "button \"LUCKY SPIN\" \"!\" " + button)) << Screen(day.out, 1);
+    EXPECT_TRUE(Has(Screen(day.out, 1), "button \"LUCKY SPIN\" \"!\" (image exclamation_badge) " + button)) << Screen(day.out, 1);
     EXPECT_TRUE(Has(Screen(day.out, 2), "button \"SPIN\" Canvas/LuckySpinner/Content/SpinButton: reachable")) << Screen(day.out, 2);
     EXPECT_FALSE(Has(Screen(day.out, 2), "NEXT SPIN IN")) << Screen(day.out, 2);
     EXPECT_EQ(StoredInt(data, "GoldCount"), 100);

@@ -109,7 +109,7 @@ TEST(QuestsE2E, ACaptureWaitsOnTheCrimeBoardWithItsMarkAndIsClaimedOnce) {
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     const std::string home = Screen(run.out, 1);
     // The button with its "!" badge.
-    EXPECT_TRUE(Has(home, "button \"WANTED\" \"!\" Canvas/HomeLayout/MainPage/CrimeBoardButton: reachable")) << home;
+    EXPECT_TRUE(Has(home, "button \"WANTED\" \"!\" (image exclamation_badge) Canvas/HomeLayout/MainPage/CrimeBoardButton: reachable")) << home;
     const std::string board = Screen(run.out, 2);
     for (const char* part : {"text \"Slick the Thief\"", "text \"CAPTURED\"", "\"CLAIM\" WantedCanvas/WantedBoard/Posters/Poster6/Captured/ClaimButton",
                              "text \"REWARD\"", "text \"150\"", "text \"Vardel\""})

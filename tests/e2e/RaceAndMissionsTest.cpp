@@ -57,7 +57,7 @@ TEST(RaceE2E, PlayOffersTheRaceTheStartJoinsItAndTwoHoursLaterTheBotsHaveWon) {
     StoreInt(data, "PlayedLevelCount", 14);
     const auto back = RunScript(data, "race-lost-after-restart.txt", kTwoHoursLater, false);
     ASSERT_EQ(back.exitCode, 0) << back.out << back.err;
-    EXPECT_TRUE(Has(Screen(back.out, 1), "button \"RACE\" \"!\" Canvas/HomeLayout/MainPage/RaceButton: reachable"))
+    EXPECT_TRUE(Has(Screen(back.out, 1), "button \"RACE\" \"!\" (image exclamation_badge) Canvas/HomeLayout/MainPage/RaceButton: reachable"))
         << Screen(back.out, 1);
     const std::string panel = Screen(back.out, 2);
     EXPECT_TRUE(Has(panel, "slider RaceCanvas/RacePanel/Racers/Racer0/Bar: 0.93333334")) << panel;
@@ -126,8 +126,8 @@ TEST(MissionsE2E, BeforeItsLevelTheButtonShowsTheLockAndTheLevelItOpensAt) {
     const auto run = RunScript(data, "main-page-at-start.txt", kScenarioNow, true);
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     const std::string page = LastScreen(run.out);
-    EXPECT_TRUE(Has(page, "button \"BUS ESCAPE\" \"Lvl. 3\" Canvas/HomeLayout/MainPage/BombButton")) << page;
-    EXPECT_TRUE(Has(page, "button \"STADIUM\" \"Lvl. 3\" Canvas/HomeLayout/MainPage/SwatButton")) << page;
+    EXPECT_TRUE(Has(page, "button \"BUS ESCAPE\" \"Lvl. 3\" (image bus_icon, lock_icon) Canvas/HomeLayout/MainPage/BombButton")) << page;
+    EXPECT_TRUE(Has(page, "button \"STADIUM\" \"Lvl. 3\" (image stadium_icon, lock_icon) Canvas/HomeLayout/MainPage/SwatButton")) << page;
     fs::remove_all(dir);
 }
 

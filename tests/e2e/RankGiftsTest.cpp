@@ -113,11 +113,11 @@ TEST(RankGiftsE2E, TheRankPageMarksTheNewRankAndItsCeremonyPaysItsRewardOnce) {
     // The reward: 1000 gold more, the ceremony gone, the main page back on the home tab.
     const std::string home = LastScreen(run.out);
     EXPECT_FALSE(Has(home, "canvas RankUpCanvas")) << home;
-    EXPECT_TRUE(Has(home, "\"HOME\" Canvas/HomeLayout/BottomBar/TabButton2: selected")) << home;
+    EXPECT_TRUE(Has(home, "\"HOME\" (image tab_back_active, tab_home) Canvas/HomeLayout/BottomBar/TabButton2: selected")) << home;
     // The first closing of the rank page brings the island's tutorial: the island tab is the way on.
     EXPECT_TRUE(Has(home, "button \"ROADMAP\" Canvas/HomeLayout/MainPage/RoadmapButton: covered by TutorialCanvas/Overlay/Dark"))
         << home;
-    EXPECT_TRUE(Has(home, "\"ISLAND\" Canvas/HomeLayout/BottomBar/TabButton3: reachable")) << home;
+    EXPECT_TRUE(Has(home, "\"ISLAND\" (image tab_back_active, tab_island) Canvas/HomeLayout/BottomBar/TabButton3: reachable")) << home;
     EXPECT_EQ(StoredInt(data, "GoldCount"), 1325);
 
     // A restart grants nothing again and shows no ceremony.

@@ -29,14 +29,16 @@ ProcessResult Play(const fs::path& data, const std::string& scriptName) {
 // What the main page shows of the player's standing.
 struct Standing {
     std::string gold, diamonds, xp, bar, badge;
+    // The bar's text and the ranks pictured at its ends.
+    std::string barShows;
 };
 
 void ExpectPage(const std::string& screen, const Standing& s) {
     EXPECT_EQ(Section(screen, "GoldCounter"), s.gold) << screen;
     EXPECT_EQ(Section(screen, "DiamondCounter"), s.diamonds) << screen;
     EXPECT_EQ(Section(screen, "XPCounter"), s.xp) << screen;
-    EXPECT_TRUE(Has(screen, "slider Canvas/HomeLayout/MainPage/XPBar: " + s.bar + ",")) << screen;
-    EXPECT_TRUE(Has(screen, "button \"" + s.badge + "\" Canvas/HomeLayout/MainPage/AvatarButton")) << screen;
+    EXPECT_TRUE(Has(screen, "slider " + s.barShows + " Canvas/HomeLayout/MainPage/XPBar: " + s.bar + ",")) << screen;
+    EXPECT_TRUE(Has(screen, "button \"" + s.badge + "\" (image avatar_0, frame_0, rank_badge) Canvas/HomeLayout/MainPage/AvatarButton")) << screen;
 }
 
 void ExpectHomeButtons(const std::string& screen) {
@@ -51,7 +53,7 @@ TEST(ReturnToMainPageE2E, AWonLevelClaimedFliesItsRewardsInAndThePageShowsTheNew
     const auto run = Play(data, "return-claim.txt");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     ASSERT_EQ(ScreenCount(run.out), 3) << run.out;
-    ExpectPage(Screen(run.out, 1), {"300", "0", "0", "0", "1"});
+    ExpectPage(Screen(run.out, 1), {"300", "0", "0", "0", "1", "\"0/40\" (image rank_badge_0, rank_badge_1)"});
 
     // 1.2 s after the claim: the three fly-ins on their way to the counters.
     const std::string flying = Screen(run.out, 2);
@@ -61,7 +63,7 @@ TEST(ReturnToMainPageE2E, AWonLevelClaimedFliesItsRewardsInAndThePageShowsTheNew
 
     // Landed: 300 - 250 + 150 gold, 1 diamond, 20 XP of the 40 the next rank needs.
     const std::string landed = Screen(run.out, 3);
-    const Standing after{"200", "1", "20", "0.5", "1"};
+    const Standing after{"200", "1", "20", "0.5", "1", "\"20/40\" (image rank_badge_0, rank_badge_1)"};
     ExpectPage(landed, after);
     ExpectHomeButtons(landed);
     EXPECT_FALSE(Has(landed, "UFO\n")) << "every fly-in has landed: " << landed;
@@ -83,11 +85,11 @@ TEST(ReturnToMainPageE2E, ALostLevelContinuedShowsTheDemotedXPAndRank) {
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     ASSERT_EQ(ScreenCount(run.out), 2) << run.out;
     // 50 of the 100 XP the third rank needs.
-    ExpectPage(Screen(run.out, 1), {"0", "0", "50", "0.5", "2"});
+    ExpectPage(Screen(run.out, 1), {"0", "0", "50", "0.5", "2", "\"50/100\" (image rank_badge_1, rank_badge_2)"});
 
     // Demoted to rank I, whose threshold (0) is the new XP: 0 of the 40 the next rank needs.
     const std::string back = Screen(run.out, 2);
-    const Standing after{"0", "0", "0", "0", "1"};
+    const Standing after{"0", "0", "0", "0", "1", "\"0/40\" (image rank_badge_0, rank_badge_1)"};
     ExpectPage(back, after);
     ExpectHomeButtons(back);
     EXPECT_TRUE(Has(back, "button \"LEVEL 25\"")) << back;
@@ -120,7 +122,7 @@ TEST(UnclaimedRewardsE2E, AQuitOrACrashAtTheSuccessPanelGrantsItsRewardsOnceAtTh
         EXPECT_TRUE(Has(second.out, "Rewards of a level won in an earlier run and never claimed are granted now: "
                                     "150 gold, 1 diamonds, 10 XP, 50 badges."))
             << second.out;
-        const Standing granted{"200", "1", "10", "0.25", "1"};
+        const Standing granted{"200", "1", "10", "0.25", "1", "\"10/40\" (image rank_badge_0, rank_badge_1)"};
         ExpectPage(LastScreen(second.out), granted);
         EXPECT_EQ(StoredText(data, "GoldCount"), "200");
         EXPECT_EQ(StoredText(data, "DiamondCount"), "1");
