@@ -11,6 +11,7 @@
 #include "flow/currency/ResourceManager.h"
 #include "flow/game/GameManager.h"
 #include "flow/levels/Transition.h"
+#include "liveops/OperationMissionList.h"
 #include "progression/RankManager.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/AmplitudeManager.h"
@@ -80,6 +81,7 @@ void OperationMissionItem::AfterClickPlay() {
     else
         ZeltaLogger::LogError("[Missions] No transition; the mission cannot start.", this);
     CloseList();
+    CloseOperationMissionLists();
 }
 
 void OperationMissionItem::SetNeedView() {

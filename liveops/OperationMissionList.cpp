@@ -1,5 +1,7 @@
 #include "liveops/OperationMissionList.h"
 
+#include <type_traits>
+
 #include "core/localization/Localizator.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Image.h"
@@ -22,7 +24,19 @@ void Show(const engine::Ref<engine::GameObject>& object, bool on) {
     if (engine::GameObject* go = object.Get()) go->SetActive(on);
 }
 
+// One operation at a time: the twin list goes when this one opens.
+template <class T>
+void CloseTwinList() {
+    using Twin = std::conditional_t<std::is_same_v<T, BombUIManager>, ShooterUIManager, BombUIManager>;
+    if (Twin* twin = Twin::instance()) Show(twin->shooterPanelObj, false);
+}
+
 }  // namespace
+
+void CloseOperationMissionLists() {
+    if (BombUIManager* bus = BombUIManager::instance()) Show(bus->shooterPanelObj, false);
+    if (ShooterUIManager* stadium = ShooterUIManager::instance()) Show(stadium->shooterPanelObj, false);
+}
 
 template <class T, class Item>
 bool OperationMissionList<T, Item>::State() {
@@ -77,6 +91,7 @@ template <class T, class Item>
 void OperationMissionList<T, Item>::OpenList() {
     if (!State()) return;
     GameManager::PlayButtonClick();
+    CloseTwinList<T>();
     Show(shooterPanelObj, true);
     SetMissions();
 }

@@ -17,6 +17,9 @@ class Image;
 class UIText;
 }  // namespace engine
 
+// Closes both operation lists, without a click: a mission that starts leaves none over its level.
+void CloseOperationMissionLists();
+
 template <class T, class Item>
 class OperationMissionList : public Singleton<T> {
 public:

@@ -76,6 +76,7 @@ void LevelManager::ResetForTests() {
 // ---- normal levels ---------------------------------------------------------------------------------
 
 void LevelManager::LoadLevel(std::function<void()> extraAction) {
+    UnloadLevelStillOpen();
     CloseAfterEnter();
     SetTimeScaleTOOne();
     if (extraAction) _singleExtraAction = std::move(extraAction);
@@ -144,6 +145,14 @@ void LevelManager::UnloadLevel() {
     if (_loadedGameType == "catch") SetChaseInLevel(false);
     if (engine::GameObject* radio = radioPanel.Get()) radio->SetActive(false);
     OpenAfterExit();
+}
+
+void LevelManager::UnloadLevelStillOpen() {
+    LevelSceneLoader* loader = LevelSceneLoader::Instance();
+    if (!loader || !loader->isLevelCurrentlyOpen) return;
+    ZeltaLogger::LogWarning("LevelManager: '" + _loadedLevelSceneName + "' was still open; it is unloaded first.", this);
+    loader->UnloadLevel(_loadedLevelSceneName, _currentILevel.Get(), nullptr);
+    if (_loadedGameType == "catch") SetChaseInLevel(false);
 }
 
 // ---- the scene step shared by every kind of level ---------------------------------------------------

@@ -126,6 +126,8 @@ private:
     void OnLevelSceneReady();
     // The common end of operation and tribune loads.
     void FinishOperationLoad();
+    // Unloads a level still open when another starts; only a chase may lie beside its normal level.
+    void UnloadLevelStillOpen();
     // Back to the main page from a level that could not be started (scene missing, or no ILevel on
     // its first root): nothing is left open and the screen uncovers.
     void RecoverFromFailedLevel();

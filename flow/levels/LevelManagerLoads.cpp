@@ -72,6 +72,7 @@ void LevelManager::SetChaseInLevel(bool inLevel) {
 // ---- operations and the tribune ----------------------------------------------------------------------
 
 void LevelManager::LoadOperationLevel(bool isShooting) {
+    UnloadLevelStillOpen();
     std::string scene = std::exchange(_nextOperationScene, std::string());
     if (scene.empty())
         scene = isShooting ? PickStadiumMissionScene()
@@ -88,6 +89,7 @@ void LevelManager::LoadOperationLevel(bool isShooting) {
 }
 
 void LevelManager::LoadTribuneMissionLevel() {
+    UnloadLevelStillOpen();
     _loadedLevelSceneName = tribuneMissionScene;
     _loadedGameType = "tribune";
     _loadedLevelID = tribuneMissionLevelId;

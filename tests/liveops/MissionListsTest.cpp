@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Material.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "liveops/MissionListsFixture.h"
 #include "persistence/TransitionLoadType.h"
@@ -259,3 +261,39 @@ TEST_F(MissionPlayTest, TheAdButtonStartsTheMissionUnpaidOnlyForAWatchedAdAndIgn
 }
 
 }  // namespace
+
+TEST_F(MissionListsTest, OpeningOneOperationListClosesTheOther) {
+    DataModel::CurrentLevel().SetValue(5);
+    for (const auto& [first, second] : {std::pair{kBus, kStadium}, std::pair{kStadium, kBus}}) {
+        SCOPED_TRACE(std::string(first.button) + " then " + second.button);
+        Open(first);
+        ASSERT_TRUE(Shown(Panel(first)));
+        Open(second);
+        EXPECT_TRUE(Shown(Panel(second)));
+        EXPECT_FALSE(Shown(Panel(first)));
+        TapPath(Panel(second) + "/CloseButton");
+        EXPECT_FALSE(Shown(Panel(second)));
+    }
+}
+
+TEST_F(MissionPlayTest, AMissionStartedLeavesNoListOverItsLevelAndNoOtherLevelBesideIt) {
+    for (const auto& [played, other] : {std::pair{kBus, kStadium}, std::pair{kStadium, kBus}}) {
+        SCOPED_TRACE(played.button);
+        // The other list left open by a way that did not close it.
+        Prepare(played, 4, 0, 0);
+        Find(Panel(other))->SetActive(true);
+        TapPath(Row(played, 1) + "/PlayButton");
+        EXPECT_EQ(LoadedOperation(), Operation(played));
+        EXPECT_FALSE(Shown(Panel(played)));
+        EXPECT_FALSE(Shown(Panel(other)));
+
+        // A second operation started over the first: the first scene goes before the second loads.
+        transition->Show(LoadType(other), nullptr);
+        EXPECT_EQ(LoadedOperation(), Operation(other));
+        world.StepSeconds(1.0);
+        EXPECT_EQ(engine::SceneManager::GetSceneByName(Operation(played)), nullptr);
+        LevelManager::instance()->OnCloseOperationButtonClicked();
+        world.StepSeconds(1.0);
+        EXPECT_EQ(engine::SceneManager::GetSceneByName(Operation(other)), nullptr);
+    }
+}
