@@ -161,3 +161,35 @@ TEST(MainPageAfterLevelE2E, TheRoadmapsPlayFollowsALanguageChange) {
 }
 
 }  // namespace
+
+namespace {
+
+// Won, claimed, the calendar closed, the roadmap tutorial followed: the rank page it opens stays
+// closable, and the quests tutorial comes only once its button can be tapped.
+TEST(MainPageAfterLevelE2E, TheQuestsTutorialWaitsForTheRankPageTheRoadmapTutorialOpened) {
+    const fs::path dir = FreshDir("zelta-e2e-roadmap-then-quests");
+    // Level 26 of the shipped order is a catch-the-immigrant level.
+    const fs::path data = ReturningSave(dir, {{"IsAdActive", 0}, {"CurrentLevel", 26}, {"RankIndex", 1}, {"XP", 50}});
+    ForgetStored(data, "DailyRewardTimer");
+    const auto run = PlayScript(data, ScenarioScript("roadmap-then-quests-tutorial.txt"), 1, kScenarioNow);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ASSERT_EQ(ScreenCount(run.out), 4) << run.out;
+
+    EXPECT_TRUE(Has(Screen(run.out, 1), "text \"Open the roadmap\"")) << Screen(run.out, 1);
+    const std::string rankPage = Screen(run.out, 2);
+    EXPECT_TRUE(Has(rankPage, "RankPageCanvas/RankPage/CloseButton: reachable")) << rankPage;
+    EXPECT_FALSE(Has(rankPage, "canvas TutorialCanvas")) << rankPage;
+
+    const std::string quests = Screen(run.out, 3);
+    EXPECT_TRUE(Has(quests, "text \"Check your quests\"")) << quests;
+    EXPECT_TRUE(Has(quests, "Canvas/HomeLayout/MainPage/QuestButton: reachable")) << quests;
+    EXPECT_FALSE(Has(quests, "canvas RankPageCanvas")) << quests;
+    EXPECT_FALSE(Has(Screen(run.out, 4), "text \"Check your quests\"")) << Screen(run.out, 4);
+
+    EXPECT_EQ(StoredInt(data, "RoadMapTutorialShowed"), 1);
+    EXPECT_EQ(StoredInt(data, "QuestTutorialShowed"), 1);
+    EXPECT_EQ(StoredText(data, "CurrentLevel"), "27");
+    fs::remove_all(dir);
+}
+
+}  // namespace
