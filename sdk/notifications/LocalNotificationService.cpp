@@ -9,9 +9,9 @@
 
 #include "engine/culture/NumberFormat.h"
 #include "engine/log/Log.h"
-#include "engine/runtime/Application.h"
 #include "engine/runtime/Errors.h"
 #include "engine/tasks/Task.h"
+#include "sdk/StandInFiles.h"
 
 namespace sdk::notifications {
 
@@ -108,11 +108,7 @@ AuthorizationStatus StatusFromName(const std::string& name) {
     throw engine::FormatError("\"authorizationStatus\" is not a known status");
 }
 
-std::filesystem::path DataFile() {
-    const auto& folder = engine::Application::persistentDataPath();
-    if (folder.empty()) return {};
-    return folder / LocalNotificationService::kFileName;
-}
+std::filesystem::path DataFile() { return sdk::StandInFile(LocalNotificationService::kFileName); }
 
 }  // namespace
 
@@ -167,18 +163,8 @@ void LocalNotificationService::Save() {
     for (const auto& n : delivered_) delivered.push_back(ToJson(n));
     document["delivered"] = std::move(delivered);
 
-    // Written aside and moved over the old file, so a crash never leaves half a list.
-    auto temporary = file;
-    temporary += ".tmp";
-    bool ok = false;
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << document.dump(2) << "\n";
-        ok = static_cast<bool>(out);
-    }
-    std::error_code error;
-    if (ok) std::filesystem::rename(temporary, file, error);
-    if ((!ok || error) && !reportedWriteError_) {
+    const bool written = sdk::WriteAside(file, document.dump(2) + "\n");
+    if (!written && !reportedWriteError_) {
         reportedWriteError_ = true;
         engine::Debug::LogError("Notifications: cannot write " + file.string() + ".");
     }

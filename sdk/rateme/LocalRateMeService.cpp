@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
-#include "engine/runtime/Application.h"
 #include "engine/time/DateTime.h"
+#include "sdk/StandInFiles.h"
 
 namespace sdk::rateme {
 
@@ -20,11 +20,7 @@ constexpr struct {
     const char* name;
 } kAnswerNames[] = {{Answer::RateNow, "now"}, {Answer::Later, "later"}, {Answer::Never, "never"}};
 
-std::filesystem::path DataFile() {
-    const auto& folder = engine::Application::persistentDataPath();
-    if (folder.empty()) return {};
-    return folder / LocalRateMeService::kFileName;
-}
+std::filesystem::path DataFile() { return sdk::StandInFile(LocalRateMeService::kFileName); }
 
 }  // namespace
 
@@ -64,18 +60,8 @@ void LocalRateMeService::Save() const {
     for (const auto& known : kAnswerNames)
         if (known.answer == *answer_) document["answer"] = known.name;
     document["answeredUtc"] = engine::DateTime(answeredUtcTicks_, engine::DateTimeKind::Utc).ToString("o");
-    // Written aside and moved over the old file, so a crash never leaves half an answer.
-    auto temporary = file;
-    temporary += ".tmp";
-    bool ok = false;
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << document.dump(2) << "\n";
-        ok = static_cast<bool>(out);
-    }
-    std::error_code error;
-    if (ok) std::filesystem::rename(temporary, file, error);
-    if (!ok || error) engine::Debug::LogError("Rate-me: cannot write " + file.string() + "; the answer lasts this run only.");
+    const bool written = sdk::WriteAside(file, document.dump(2) + "\n");
+    if (!written) engine::Debug::LogError("Rate-me: cannot write " + file.string() + "; the answer lasts this run only.");
 }
 
 bool LocalRateMeService::Waiting() const {
