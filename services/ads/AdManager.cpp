@@ -86,14 +86,14 @@ void Run(const std::function<void()>& callback) {
     if (callback) callback();
 }
 
-// The continuation handed to the back-end: it runs the caller's once, and frees the facade for the
-// next interstitial before it does.
 // The game's screen is covered from a full-screen ad's show to its answer.
 void UncoverWhenNoAdIsUp() {
     const auto& slot = Slot();
     if (!slot || (!slot->intersititialCallback && !slot->rewardedCallback)) AdScreenCover::Hide();
 }
 
+// The continuation handed to the back-end: it runs the caller's once, and frees the facade for the
+// next interstitial before it does.
 std::function<void()> InterstitialAnswer(const std::shared_ptr<Pending<>>& pending) {
     return [pending] {
         if (pending->answered) return;
