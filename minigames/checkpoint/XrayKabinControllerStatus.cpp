@@ -38,7 +38,7 @@ std::string ShownName(const XrayKabinController::Item& item) { return "\"" + Loc
 std::string XrayKabinController::LevelStatusLine() const {
     std::ostringstream out;
     out << "xray cabin " << ZeltaSDK::DataModel::XrayKabinNumber().Value();
-    if (const Stage* stage = SelectedStage()) out << " (" << stage->name << ")";
+    if (const Stage* stage = SelectedStage()) out << " (" << Localizator::Localize(stage->nameID, stage->name) << ")";
     out << (SelectedResisterPattern() ? " resisting" : " calm");
     out << fmt::format(" | success {:.1f}", GameSuccessPercentage());
     const XrayKabinMenManager* men = menManager.Get();
