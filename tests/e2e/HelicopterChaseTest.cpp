@@ -151,4 +151,20 @@ TEST(HelicopterChaseE2E, LetCloseInTheGunWearsTheCarDownFirstAndTheHitsAfterTheW
     fs::remove_all(dir);
 }
 
+
+TEST(ChaseStatusLines, EachImpossibleFigureIsFoundAndASoundLinePasses) {
+    struct Row {
+        const char* line;
+        bool sound;
+    };
+    for (const Row& row : {Row{"level: tank chase | state fail | fleeing car 180.0/180 (100%) | ended: lost", true},
+                           Row{"level: tank chase | state none | fleeing car 231.2/180 (100%)", false},
+                           Row{"level: car rush | state play | lane x -0.0 | meters 9", false},
+                           Row{"level: car rush | state play | lane x -0.04 | meters 9", true},
+                           Row{"level: tank chase | state win | health -2/100 | ended: won", false},
+                           Row{"level: car rush | state play | crashes 0 | ended: lost", false},
+                           Row{"level: helicopter chase | state none | catch 100/100 | ended: won", false}})
+        EXPECT_EQ(ImpossibleFigures(std::string("> screen\n") + row.line + "\n").empty(), row.sound) << row.line;
+}
+
 }  // namespace
