@@ -33,16 +33,16 @@ TEST(BorderCheckE2E, TheFirstLevelWithEveryCarLetGoEndsAtTheLowestSuccess) {
     const auto run = PlayScript(data, ScenarioScript("border-let-all-go.txt"), 1, kScenarioNow);
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     ASSERT_EQ(ScreenCount(run.out), 5) << run.out;
-    EXPECT_TRUE(Has(Screen(run.out, 1), "level: border check 0 | car 1/4 Hatchback at the barrier | cards: +\"Clean record\" "
+    EXPECT_TRUE(Has(Screen(run.out, 1), "level: border check 0 | car 1/4 Hatchback at the barrier | gate dog | cards: +\"Clean record\" "
                                         "+\"Papers in order\" -\"Avoids eye contact\" | buttons: let-go search | success 1.00 | dots o..."))
         << Screen(run.out, 1);
     EXPECT_TRUE(Has(run.out, "tap: nothing on the screen matches 'BorderUI/BottomButtons/LetGoButton'")) << "the buttons go at the first tap";
     EXPECT_TRUE(Has(Screen(run.out, 2), "level: border check 0 | car 2/4 Sedan coming")) << Screen(run.out, 2);
-    EXPECT_TRUE(Has(Screen(run.out, 3), "car 2/4 Sedan at the barrier [suspect] | cards: -\"The car sits too low\" -\"Nervous driver\" "
+    EXPECT_TRUE(Has(Screen(run.out, 3), "car 2/4 Sedan at the barrier [suspect] | warning light on | gate dog | cards: -\"The car sits too low\" -\"Nervous driver\" "
                                         "+\"Clean record\" | buttons: let-go search | success 1.00 | dots xo.."))
         << Screen(run.out, 3);
     EXPECT_TRUE(Has(Screen(run.out, 3), "SUSPECT CAR"));
-    EXPECT_TRUE(Has(Screen(run.out, 4), "level: border check 0 | quota reached | success 0.10")) << Screen(run.out, 4);
+    EXPECT_TRUE(Has(Screen(run.out, 4), "level: border check 0 | gate dog | quota reached | success 0.10")) << Screen(run.out, 4);
     EXPECT_TRUE(Has(Screen(run.out, 4), "Daily quota reached!"));
     EXPECT_FALSE(Has(Screen(run.out, 4), "panel SuccessPanel")) << "the panel waits 2 s";
     EXPECT_TRUE(Has(Screen(run.out, 5), "panel SuccessPanel")) << Screen(run.out, 5);
@@ -74,7 +74,7 @@ TEST(BorderCheckE2E, TheMirrorFindsNothingOnAnInnocentCarAndTheDogFindsTheSuspec
     EXPECT_TRUE(Has(Screen(run.out, 7), "| tools: mirror once, flashlight once, detector 250 gold, dog 250 gold, let-go |"))
         << "every tool is available again for the next car";
     EXPECT_TRUE(Has(Screen(run.out, 8), "| walk dog with the dog at -8.8 | found: the glow, the dog barks | success 0.75")) << Screen(run.out, 8);
-    EXPECT_TRUE(Has(Screen(run.out, 9), "car 2/4 Sedan at the barrier | stage seat Cikarma cut 0.00/0.32 | pieces 3 shown, counter 0 | success 0.75")) << Screen(run.out, 9);
+    EXPECT_TRUE(Has(Screen(run.out, 9), "car 2/4 Sedan at the barrier | gate dog | stage seat Cikarma cut 0.00/0.32 | pieces 3 shown, counter 0 | success 0.75")) << Screen(run.out, 9);
     EXPECT_EQ(StoredText(data, "GoldCount"), "50") << "the dog paid once";
     fs::remove_all(dir);
 }
@@ -85,7 +85,7 @@ TEST(BorderCheckE2E, ASeatCutOpenAtTheSecondCounterYieldsBulletsAndTheCuffedDriv
     const auto run = PlayScript(data, ScenarioScript("border-seat-arrest.txt"), 1, kScenarioNow);
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     ASSERT_EQ(ScreenCount(run.out), 13) << run.out;
-    EXPECT_TRUE(Has(Screen(run.out, 1), "car 2/4 Minivan at the barrier | tools: mirror used, flashlight once")) << Screen(run.out, 1);
+    EXPECT_TRUE(Has(Screen(run.out, 1), "car 2/4 Minivan at the barrier | gate dog | tools: mirror used, flashlight once")) << Screen(run.out, 1);
     EXPECT_TRUE(Has(Screen(run.out, 1), "| success 0.75")) << "the mirror cannot find the seat";
     EXPECT_TRUE(Has(Screen(run.out, 2), "| stage seat Cikarma cut 0.00/0.32 | pieces 4 shown, counter 0 | success 0.75"))
         << Screen(run.out, 2);
