@@ -100,13 +100,14 @@ TEST(CarCopsE2E, ACriminalLetGoByTwoTapsFailsOnceAndTheContinueAdvancesOnce) {
     const auto run = Play(data, {}, "carcops-letgo.txt");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     ASSERT_EQ(ScreenCount(run.out), 6) << run.out;
-    EXPECT_TRUE(Has(Screen(run.out, 1), "level: car cops level 1 | checks 0")) << Screen(run.out, 1);
-    EXPECT_TRUE(Has(Screen(run.out, 2), "checks 1 photo done plate - | slider 0.00")) << Screen(run.out, 2);
-    EXPECT_TRUE(Has(Screen(run.out, 3), "checks 2 photo done plate done | slider 1.00")) << Screen(run.out, 3);
+    EXPECT_TRUE(Has(Screen(run.out, 1), "level: car cops level 1 | checks 0/3 photo - plate - trunk -")) << Screen(run.out, 1);
+    EXPECT_TRUE(Has(Screen(run.out, 2), "checks 1/3 photo MATCH plate - trunk - | slider 0.00")) << Screen(run.out, 2);
+    EXPECT_TRUE(Has(Screen(run.out, 3), "checks 2/3 photo MATCH plate NO MATCH trunk - | slider 1.00")) << Screen(run.out, 3);
     EXPECT_TRUE(Has(Screen(run.out, 3), "baggage: [Bag_0")) << "the open trunk's bags can be tapped";
     EXPECT_FALSE(Has(Screen(run.out, 3), "arrest let-go")) << "no decision before the third check";
-    EXPECT_TRUE(Has(Screen(run.out, 4), "checks 3")) << Screen(run.out, 4);
-    EXPECT_TRUE(Has(Screen(run.out, 4), "mark correct | buttons: card arrest let-go")) << Screen(run.out, 4);
+    // What the three checks showed: the plate on the ID is not the car's; the trunk is clean.
+    EXPECT_TRUE(Has(Screen(run.out, 4), "checks 3/3 photo MATCH plate NO MATCH trunk nothing suspicious")) << Screen(run.out, 4);
+    EXPECT_TRUE(Has(Screen(run.out, 4), "buttons: card arrest let-go")) << Screen(run.out, 4);
     EXPECT_TRUE(Has(run.out, "tap: nothing on the screen matches 'CarCopsUI/Decisions/LetGoButton'"))
         << "the buttons go at the first tap";
     EXPECT_TRUE(Has(Screen(run.out, 5), "panel FailPanel")) << Screen(run.out, 5);

@@ -45,14 +45,14 @@ TEST(PullOverE2E, TwoSpeedersFinedAndLetGoWinOnePointFiveAndTheClaimedRewardsOut
     EXPECT_TRUE(Has(Screen(run.out, 1), "button \"LEVEL 20\" Canvas/HomeLayout/MainPage/PlayButton")) << Screen(run.out, 1);
 
     // Day 0 holds only drivers over 60: the stop scores 0.5, the fine 0.5, the let-go 0.5.
-    EXPECT_TRUE(Has(Screen(run.out, 2), "level: pullover turn 1 score 0.5 | stopped")) << Screen(run.out, 2);
+    EXPECT_TRUE(Has(Screen(run.out, 2), "level: pullover turn 1 of 2 score 0.5 | stopped")) << Screen(run.out, 2);
     EXPECT_TRUE(Has(Screen(run.out, 2), "button \"FINE\"")) << Screen(run.out, 2);
     const std::string afterFine = Screen(run.out, 3);
-    EXPECT_TRUE(Has(afterFine, "level: pullover turn 1 score 1 |")) << afterFine;
+    EXPECT_TRUE(Has(afterFine, "level: pullover turn 1 of 2 score 1 |")) << afterFine;
     EXPECT_FALSE(Has(afterFine, "button \"FINE\"")) << "one fine per driver";
     EXPECT_TRUE(Has(afterFine, "button \"LET GO\"")) << afterFine;
-    EXPECT_TRUE(Has(Screen(run.out, 4), "level: pullover turn 2 score 0 | stage one")) << Screen(run.out, 4);
-    EXPECT_TRUE(Has(Screen(run.out, 5), "level: pullover turn 2 score 0.5 | stopped")) << Screen(run.out, 5);
+    EXPECT_TRUE(Has(Screen(run.out, 4), "level: pullover turn 2 of 2 score 0 | stage one")) << Screen(run.out, 4);
+    EXPECT_TRUE(Has(Screen(run.out, 5), "level: pullover turn 2 of 2 score 0.5 | stopped")) << Screen(run.out, 5);
 
     // The success panel of a turn scored 1.5: the base rewards (150 gold, 10 XP, 1 diamond, 50
     // badges) times 1.5.
@@ -89,7 +89,7 @@ TEST(PullOverE2E, FiningADriverUnderSixtyEndsInTheInnocentFailPanelAfterThreeSec
     const auto run = Play(data, PullOverFirstConfig(dir), "pullover-innocent.txt");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     ASSERT_EQ(ScreenCount(run.out), 3) << run.out;
-    EXPECT_TRUE(Has(Screen(run.out, 1), "level: pullover turn 1 score 0 | stopped")) << Screen(run.out, 1);
+    EXPECT_TRUE(Has(Screen(run.out, 1), "level: pullover turn 1 of 2 score 0 | stopped")) << Screen(run.out, 1);
     // 2.5 s after the fine the slip prints and no panel is open yet; at 5.5 s the fail panel is.
     EXPECT_TRUE(Has(Screen(run.out, 2), "fine slip printing")) << Screen(run.out, 2);
     EXPECT_FALSE(Has(Screen(run.out, 2), "panel FailPanel")) << Screen(run.out, 2);
