@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,67 @@ TEST(CarCopsE2E, ACriminalLetGoByTwoTapsFailsOnceAndTheContinueAdvancesOnce) {
     EXPECT_EQ(StoredText(data, "XP"), "0");
     EXPECT_EQ(StoredText(data, "RankIndex"), "0");
     fs::remove_all(dir);
+}
+
+// The bags of the open trunk with the points the console line prints for them.
+std::vector<std::pair<std::string, std::string>> Bags(const std::string& screen) {
+    std::vector<std::pair<std::string, std::string>> out;
+    static const std::regex bag(R"(\[(Bag_\d+) at (\d+ \d+)\])");
+    for (std::sregex_iterator it(screen.begin(), screen.end(), bag), end; it != end; ++it) out.push_back({(*it)[1], (*it)[2]});
+    return out;
+}
+
+// Played as a console player plays it: the photo and the plate checked, the trunk opened; the bags
+// pressed where the line prints them; then the decision the evidence calls for, or the other one.
+// The line says what each check showed and never which decision is right.
+TEST(CarCopsE2E, TheLineSaysWhatEachCheckShowedAndEachDecisionEndsTheLevelItsWay) {
+    struct Case {
+        const char* name;
+        int counter;
+        const char* script;
+        const char* evidence;
+        const char* decision;
+        const char* panel;
+        int counterAfter;
+    };
+    const Case cases[] = {
+        // Counter 3 plays the first driver again, without the first level's hints: everything matches.
+        {"innocent arrested", 3, "carcops-checks-card.txt", "checks 3/3 photo MATCH plate MATCH trunk nothing suspicious",
+         "ArrestButton", "panel FailPanel", 3},
+        {"innocent let go", 3, "carcops-checks-card.txt", "checks 3/3 photo MATCH plate MATCH trunk nothing suspicious",
+         "LetGoButton", "panel SuccessPanel", 4},
+        // Counter 2 plays the driver whose photo is not his, on the fake card.
+        {"impostor arrested", 2, "carcops-checks-fake-card.txt",
+         "checks 3/3 photo NO MATCH plate MATCH trunk nothing suspicious", "ArrestButton", "panel SuccessPanel", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = FreshDir("zelta-e2e-carcops-evidence");
+        const fs::path data = Save(dir, {{"CurrentLevel", 23}, {"CarCopsLevelData", c.counter}});
+        const fs::path fresh = dir / "fresh";
+        fs::copy(data, fresh);
+        const auto look = Play(data, {}, c.script);
+        ASSERT_EQ(look.exitCode, 0) << look.out << look.err;
+        const auto bags = Bags(LastScreen(look.out));
+        ASSERT_EQ(bags.size(), 2u) << LastScreen(look.out);
+        EXPECT_FALSE(Has(LastScreen(look.out), "trunk nothing")) << "the trunk counts once every bag is out";
+
+        // The same run (same seed, same save), now pressing the printed bags and deciding.
+        const std::string prefix = ReadFile(ScenarioScript(c.script));
+        std::string script = prefix.substr(0, prefix.rfind("quit"));
+        for (const auto& bag : bags) script += "press " + bag.second + "\nrelease\nwait 0.6\n";
+        script += "wait 1\nscreen\ntap CarCopsUI/Decisions/" + std::string(c.decision) + "\nwait 4\nscreen\nquit\n";
+        const fs::path file = dir / "decide.txt";
+        std::ofstream(file) << script;
+        const auto run = PlayScript(fresh, file, 1, kScenarioNow);
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        const std::string checked = Screen(run.out, ScreenCount(run.out) - 1);
+        EXPECT_TRUE(Has(checked, c.evidence)) << checked;
+        EXPECT_TRUE(Has(checked, "buttons: " + std::string(c.counter == 2 ? "fake-card" : "card") + " arrest let-go")) << checked;
+        EXPECT_TRUE(Has(LastScreen(run.out), c.panel)) << LastScreen(run.out);
+        EXPECT_EQ(StoredInt(fresh, "CarCopsLevelData"), c.counterAfter);
+        fs::remove_all(dir);
+    }
 }
 
 }  // namespace
