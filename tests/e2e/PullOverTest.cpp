@@ -2,9 +2,12 @@
 // (and the balances after a restart), and a visit lost by fining an innocent driver.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -102,6 +105,109 @@ TEST(PullOverE2E, FiningADriverUnderSixtyEndsInTheInnocentFailPanelAfterThreeSec
     EXPECT_EQ(StoredInt(data, "PullOverLevel"), 2);
     EXPECT_EQ(StoredInt(data, "CurrentLevel"), 0);
     fs::remove_all(dir);
+}
+
+// What the console answered to the taps of a run.
+std::string Taps(const std::string& out) {
+    std::string taps;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("tap", 0) == 0 || line.rfind("> tap", 0) == 0 || line.rfind("toast", 0) == 0) taps += line + "\n";
+    return taps;
+}
+
+// A console player at the pull-over: each step replays the run so far from the same save and seed,
+// then looks at the screen every quarter second until the level line shows what the player waits for.
+class ConsolePlayer {
+public:
+    ConsolePlayer(const fs::path& dir, const fs::path& save, std::string start) : dir_(dir), save_(save), script_(std::move(start)) {}
+
+    // The screen at the first look that holds `wanted`; empty when it never came.
+    std::string WaitFor(const std::string& wanted, int looks = 60) {
+        std::string probe = script_;
+        for (int i = 0; i < looks; ++i) probe += "wait 0.25\nscreen\n";
+        const auto run = Run(probe + "quit\n");
+        const int before = ScreenCount(Run(script_ + "quit\n").out);
+        for (int i = 1; i <= looks; ++i) {
+            const std::string screen = Screen(run.out, before + i);
+            if (!Has(screen, wanted)) continue;
+            for (int j = 0; j < i; ++j) script_ += "wait 0.25\n";
+            return screen;
+        }
+        ADD_FAILURE() << "never came: " << wanted << "\n" << LastScreen(run.out) << Taps(run.out);
+        return {};
+    }
+    void Do(const std::string& command) { script_ += command + "\n"; }
+    ProcessResult Finish() { return Run(script_ + "quit\n"); }
+
+private:
+    ProcessResult Run(const std::string& script) {
+        const fs::path data = dir_ / "run";
+        fs::remove_all(data);
+        fs::copy(save_, data);
+        const fs::path file = dir_ / "script.txt";
+        std::ofstream(file) << script;
+        return PlayScript(data, file, 7, kScenarioNow);
+    }
+    fs::path dir_, save_;
+    std::string script_;
+};
+
+// The two numbers of "NAME (dx, dy)" in a level line.
+std::pair<int, int> DragAfter(const std::string& screen, const std::string& name) {
+    std::smatch m;
+    const std::regex drag(name + R"( \(([+-]\d+), ([+-]\d+)\))");
+    if (!std::regex_search(screen, m, drag)) {
+        ADD_FAILURE() << "no " << name << " in " << screen;
+        return {0, 0};
+    }
+    return {std::stoi(m[1]), std::stoi(m[2])};
+}
+
+std::string DragBy(int x, int y, std::pair<int, int> d) {
+    return fmt::format("drag {} {} {} {} 1", x, y, x + d.first, y + d.second);
+}
+
+// From printed points alone: the beam parked on the near lane ahead, the car that drives into it
+// pulled over once its speed shows, searched with the hands dragged onto the printed spot, and the
+// found item (named as the game shows it, in its colour) deciding the arrest or the let-go. Deciding
+// by the colour wins the turn; deciding against it loses the level.
+TEST(PullOverE2E, AConsolePlayerStopsSearchesAndDecidesFromThePrintedPointsAlone) {
+    for (const bool byTheColour : {true, false}) {
+        SCOPED_TRACE(byTheColour ? "decided by the colour" : "decided against it");
+        const fs::path dir = FreshDir("zelta-e2e-pullover-console");
+        const fs::path save = Save(dir, 19, 0);
+        ConsolePlayer player(dir, save, "wait 8\ntap Canvas/HomeLayout/MainPage/PlayButton\nwait 3\ntap NarratorCanvas/View/SpeechBox\n");
+        const std::string ready = player.WaitFor("(radar ready)");
+        ASSERT_TRUE(Has(ready, "| aim at (")) << ready;
+        player.Do(DragBy(540, 1000, DragAfter(ready, "near lane ahead at \\(\\d+, \\d+\\), aim drag")));
+        const std::string shown = player.WaitFor("radar on the near-lane car (speed shown)", 120);
+        ASSERT_FALSE(shown.empty());
+        player.Do("tap PULL OVER");
+        const std::string interview = player.WaitFor("button \"SEARCH\" PullOverUI/Interview/SearchButton: reachable");
+        ASSERT_TRUE(Has(interview, "| stopped the near-lane car (")) << interview;
+        player.Do("tap SEARCH");
+        const std::string frisk = player.WaitFor("| frisk: hands at (");
+        ASSERT_TRUE(Has(frisk, "searchable spot at (")) << frisk;
+        player.Do(DragBy(540, 900, DragAfter(frisk, "hands drag")));
+        const std::string found = player.WaitFor("| found ");
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(found, m, std::regex(R"(\| found (.+) in (red|green))"))) << found;
+        // The item by its shown name, as the screen's own text has it.
+        EXPECT_TRUE(Has(found, "text \"" + m[1].str() + "\"")) << found;
+        EXPECT_FALSE(Has(m[1].str(), "_")) << "an object's name, not the item's: " << m[1];
+        const bool red = m[2] == "red";
+        ASSERT_FALSE(player.WaitFor("button \"LET GO\" PullOverUI/AfterSearch/LetGoButton: reachable").empty());
+        player.Do(red == byTheColour ? "tap PullOverUI/AfterSearch/ArrestButton" : "tap PullOverUI/AfterSearch/LetGoButton");
+        if (byTheColour) {
+            const std::string next = player.WaitFor("pullover turn 2 of 2 score 0 | stage one");
+            EXPECT_FALSE(next.empty());
+        } else {
+            const std::string lost = player.WaitFor("panel FailPanel");
+            EXPECT_FALSE(lost.empty());
+        }
+        fs::remove_all(dir);
+    }
 }
 
 }  // namespace
