@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/ConsolePlayer.h"
 #include "support/Console.h"
 #include "support/Process.h"
 #include "support/SaveFile.h"
@@ -182,6 +183,22 @@ TEST(CarCopsE2E, TheLineSaysWhatEachCheckShowedAndEachDecisionEndsTheLevelItsWay
         EXPECT_EQ(StoredInt(fresh, "CarCopsLevelData"), c.counterAfter);
         fs::remove_all(dir);
     }
+}
+
+// The plate check is in no entry of the shipped level order; the developer command `play` starts it
+// as a normal level. Played from the console alone up to the first decision: the first read driver's
+// card shows, with the chase choice, and letting the green card's driver go scores and moves on.
+TEST(CarPlateE2E, TheDeveloperCommandStartsThePlateCheckWithTheShippedOrder) {
+    const fs::path dir = FreshDir("zelta-e2e-carplate-play");
+    const fs::path save = Save(dir, {{"CurrentLevel", 1}});
+    ConsolePlayer player(dir, save, 2, "wait 8\nplay Level_ReadPlate\nwait 3\ntap NarratorCanvas/View/SpeechBox\nwait 1\ntap NarratorCanvas/View/SpeechBox\n");
+    const std::string read = player.WaitFor("| buttons: chase", 120);
+    ASSERT_TRUE(Has(read, "scenes: MainSceneNew (active), Level_ReadPlate")) << read;
+    ASSERT_TRUE(Has(read, "card: frame green [Name: Paul Turner green]")) << read;
+    player.Do("tap CarPlateUI/ChaseButtons/LetGoButton");
+    const std::string next = player.WaitFor("driver 1/3 score 0.45");
+    EXPECT_FALSE(next.empty());
+    fs::remove_all(dir);
 }
 
 }  // namespace

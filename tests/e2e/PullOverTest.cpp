@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/ConsolePlayer.h"
 #include "support/Console.h"
 #include "support/Process.h"
 #include "support/SaveFile.h"
@@ -107,52 +108,6 @@ TEST(PullOverE2E, FiningADriverUnderSixtyEndsInTheInnocentFailPanelAfterThreeSec
     fs::remove_all(dir);
 }
 
-// What the console answered to the taps of a run.
-std::string Taps(const std::string& out) {
-    std::string taps;
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);)
-        if (line.rfind("tap", 0) == 0 || line.rfind("> tap", 0) == 0 || line.rfind("toast", 0) == 0) taps += line + "\n";
-    return taps;
-}
-
-// A console player at the pull-over: each step replays the run so far from the same save and seed,
-// then looks at the screen every quarter second until the level line shows what the player waits for.
-class ConsolePlayer {
-public:
-    ConsolePlayer(const fs::path& dir, const fs::path& save, std::string start) : dir_(dir), save_(save), script_(std::move(start)) {}
-
-    // The screen at the first look that holds `wanted`; empty when it never came.
-    std::string WaitFor(const std::string& wanted, int looks = 60) {
-        std::string probe = script_;
-        for (int i = 0; i < looks; ++i) probe += "wait 0.25\nscreen\n";
-        const auto run = Run(probe + "quit\n");
-        const int before = ScreenCount(Run(script_ + "quit\n").out);
-        for (int i = 1; i <= looks; ++i) {
-            const std::string screen = Screen(run.out, before + i);
-            if (!Has(screen, wanted)) continue;
-            for (int j = 0; j < i; ++j) script_ += "wait 0.25\n";
-            return screen;
-        }
-        ADD_FAILURE() << "never came: " << wanted << "\n" << LastScreen(run.out) << Taps(run.out);
-        return {};
-    }
-    void Do(const std::string& command) { script_ += command + "\n"; }
-    ProcessResult Finish() { return Run(script_ + "quit\n"); }
-
-private:
-    ProcessResult Run(const std::string& script) {
-        const fs::path data = dir_ / "run";
-        fs::remove_all(data);
-        fs::copy(save_, data);
-        const fs::path file = dir_ / "script.txt";
-        std::ofstream(file) << script;
-        return PlayScript(data, file, 7, kScenarioNow);
-    }
-    fs::path dir_, save_;
-    std::string script_;
-};
-
 // The two numbers of "NAME (dx, dy)" in a level line.
 std::pair<int, int> DragAfter(const std::string& screen, const std::string& name) {
     std::smatch m;
@@ -177,7 +132,7 @@ TEST(PullOverE2E, AConsolePlayerStopsSearchesAndDecidesFromThePrintedPointsAlone
         SCOPED_TRACE(byTheColour ? "decided by the colour" : "decided against it");
         const fs::path dir = FreshDir("zelta-e2e-pullover-console");
         const fs::path save = Save(dir, 19, 0);
-        ConsolePlayer player(dir, save, "wait 8\ntap Canvas/HomeLayout/MainPage/PlayButton\nwait 3\ntap NarratorCanvas/View/SpeechBox\n");
+        ConsolePlayer player(dir, save, 7, "wait 8\ntap Canvas/HomeLayout/MainPage/PlayButton\nwait 3\ntap NarratorCanvas/View/SpeechBox\n");
         const std::string ready = player.WaitFor("(radar ready)");
         ASSERT_TRUE(Has(ready, "| aim at (")) << ready;
         player.Do(DragBy(540, 1000, DragAfter(ready, "near lane ahead at \\(\\d+, \\d+\\), aim drag")));
