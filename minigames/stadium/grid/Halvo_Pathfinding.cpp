@@ -1,7 +1,10 @@
 #include "minigames/stadium/grid/Halvo_Pathfinding.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
+#include <limits>
+#include <utility>
 
 namespace {
 
@@ -24,11 +27,39 @@ const Halvo_Grid<Halvo_PathNode>::CreateGridObject& NodeFactory() {
 
 Halvo_Pathfinding::Halvo_Pathfinding(int32_t width, int32_t height, engine::Vector3 origin)
     : grid(std::make_shared<Halvo_Grid<Halvo_PathNode>>(width, height, CELL_SIZE, origin, NodeFactory())) {
-    const size_t cells = static_cast<size_t>(grid->GetWidth()) * static_cast<size_t>(grid->GetHeight());
-    nodes.resize(cells);
-    marks.resize(cells);
-    openPosition.resize(cells);
-    open.reserve(cells);
+    const int64_t w = grid->GetWidth();
+    const int64_t h = grid->GetHeight();
+    const int64_t cells = w * h;
+
+    // A search adds at most 10 x (its straight rest + g / 10) to a diagonal term, and g / 10 is a
+    // route's length, below the cell count. When those spans neither meet nor wrap, ordering by f is
+    // ordering by (rank of the term, that rest); otherwise the heap serves.
+    const int64_t classCount = std::min(w, h);
+    const int64_t span = 10 * (cells + std::max(w, h));
+    std::vector<std::pair<int32_t, int32_t>> terms;
+    for (int32_t m = 0; m < classCount; ++m)
+        terms.emplace_back(Wrap(static_cast<uint32_t>(MOVE_DIAGONAL_COST) * static_cast<uint32_t>(m)), m);
+    std::sort(terms.begin(), terms.end());
+    byClass = span < UNREACHED_COST && (terms.empty() || terms.back().first + span <= std::numeric_limits<int32_t>::max());
+    for (size_t i = 1; byClass && i < terms.size(); ++i)
+        byClass = static_cast<int64_t>(terms[i].first) - terms[i - 1].first > span;
+
+    if (!byClass) {
+        nodes.resize(static_cast<size_t>(cells));
+        marks.resize(static_cast<size_t>(cells));
+        openPosition.resize(static_cast<size_t>(cells));
+        open.reserve(static_cast<size_t>(cells));
+        return;
+    }
+    rankOfDiagonal.resize(terms.size());
+    for (size_t i = 0; i < terms.size(); ++i) rankOfDiagonal[static_cast<size_t>(terms[i].second)] = static_cast<int32_t>(i);
+    classes.resize(terms.size());
+    filledClasses.resize((terms.size() + 63) / 64);
+    const size_t framedCells = static_cast<size_t>((w + 2) * (h + 2));
+    framed.assign(framedCells, nullptr);
+    key.assign(framedCells, std::numeric_limits<int32_t>::min());
+    for (auto* column : {&steps, &from, &order, &rankOf, &restOf, &hOf, &previous, &next}) column->resize(framedCells);
+    reached.reserve(static_cast<size_t>(cells));
 }
 
 int32_t Halvo_Pathfinding::CalculateDistance(const Halvo_PathNode& a, const Halvo_PathNode& b) {
@@ -78,7 +109,10 @@ std::optional<Halvo_Pathfinding::Route> Halvo_Pathfinding::FindPath(int32_t star
     Halvo_PathNode* startNode = GetNode(startX, startY);
     Halvo_PathNode* endNode = GetNode(endX, endY);
     if (!startNode || !endNode) return std::nullopt;
+    return byClass ? SearchByClass(startX, startY, endX, endY) : SearchByHeap(*startNode, *endNode);
+}
 
+std::optional<Halvo_Pathfinding::Route> Halvo_Pathfinding::SearchByHeap(Halvo_PathNode& startNode, Halvo_PathNode& endNode) {
     // Every node is reset, as its g, f and predecessor are read by others after the search.
     const int32_t width = grid->GetWidth();
     const int32_t height = grid->GetHeight();
@@ -92,21 +126,21 @@ std::optional<Halvo_Pathfinding::Route> Halvo_Pathfinding::FindPath(int32_t star
         node->cameFromNode = nullptr;
         node->CalculateFCost();
     }
-    startNode->gCost = 0;
-    startNode->hCost = CalculateDistance(*startNode, *endNode);
-    startNode->CalculateFCost();
+    startNode.gCost = 0;
+    startNode.hCost = CalculateDistance(startNode, endNode);
+    startNode.CalculateFCost();
 
     open.clear();
     uint32_t sequence = 0;
-    const int32_t startCell = startX * height + startY;
-    open.push_back({startNode->fCost, sequence++, startCell});
+    const int32_t startCell = startNode.x * height + startNode.y;
+    open.push_back({startNode.fCost, sequence++, startCell});
     openPosition[startCell] = 0;
     marks[startCell] = Mark::Open;
 
     while (!open.empty()) {
         const int32_t currentCell = open.front().cell;
         Halvo_PathNode* current = nodes[currentCell];
-        if (current == endNode) return CalculatePath(*endNode);
+        if (current == &endNode) return CalculatePath(endNode);
 
         const OpenEntry last = open.back();
         open.pop_back();
@@ -139,7 +173,7 @@ std::optional<Halvo_Pathfinding::Route> Halvo_Pathfinding::FindPath(int32_t star
             if (tentative >= neighbour->gCost) continue;
             neighbour->cameFromNode = current;
             neighbour->gCost = tentative;
-            neighbour->hCost = CalculateDistance(*neighbour, *endNode);
+            neighbour->hCost = CalculateDistance(*neighbour, endNode);
             neighbour->CalculateFCost();
             if (marks[neighbourCell] != Mark::Open) {
                 marks[neighbourCell] = Mark::Open;
@@ -155,6 +189,170 @@ std::optional<Halvo_Pathfinding::Route> Halvo_Pathfinding::FindPath(int32_t star
         }
     }
     return std::nullopt;
+}
+
+std::optional<Halvo_Pathfinding::Route> Halvo_Pathfinding::SearchByClass(int32_t startX, int32_t startY, int32_t endX,
+                                                                         int32_t endY) {
+    const int32_t width = grid->GetWidth();
+    const int32_t height = grid->GetHeight();
+    const int32_t stride = height + 2;
+    constexpr int32_t kUnreached = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kShut = std::numeric_limits<int32_t>::min();
+
+    // Every node is reset, as its g, f and predecessor are read by others after the search; the
+    // walkability is taken here, as a node may be changed or replaced between searches.
+    const auto* cells = grid->Cells();
+    for (int32_t x = 0; x < width; ++x) {
+        const auto* column = cells + static_cast<size_t>(x) * static_cast<size_t>(height);
+        const size_t base = static_cast<size_t>(x + 1) * static_cast<size_t>(stride) + 1;
+        for (int32_t y = 0; y < height; ++y) {
+            Halvo_PathNode* node = column[y].get();
+            framed[base + static_cast<size_t>(y)] = node;
+            if (!node) {
+                key[base + static_cast<size_t>(y)] = kShut;
+                continue;
+            }
+            key[base + static_cast<size_t>(y)] = node->isWalkable ? kUnreached : kShut;
+            node->gCost = UNREACHED_COST;
+            node->cameFromNode = nullptr;
+            node->CalculateFCost();
+        }
+    }
+
+    // A node's estimate, and its class and rest, are fixed for the search: set once, when first reached.
+    auto reach = [&](int32_t cell, int32_t x, int32_t y) {
+        const int32_t dx = std::abs(x - endX);
+        const int32_t dy = std::abs(y - endY);
+        const int32_t m = std::min(dx, dy);
+        order[cell] = static_cast<int32_t>(reached.size());
+        reached.push_back(cell);
+        rankOf[cell] = rankOfDiagonal[static_cast<size_t>(m)];
+        restOf[cell] = std::abs(dx - dy);
+        hOf[cell] = Wrap(static_cast<uint32_t>(MOVE_DIAGONAL_COST) * static_cast<uint32_t>(m) +
+                         static_cast<uint32_t>(MOVE_STRAIGHT_COST) * static_cast<uint32_t>(restOf[cell]));
+    };
+
+    reached.clear();
+    const int32_t startCell = (startX + 1) * stride + startY + 1;
+    const int32_t endCell = (endX + 1) * stride + endY + 1;
+    reach(startCell, startX, startY);
+    key[startCell] = 0;  // searched from even when unwalkable
+    steps[startCell] = 0;
+    from[startCell] = -1;
+    Enqueue(startCell, restOf[startCell]);
+
+    bool found = false;
+    for (;;) {
+        const int32_t current = PopLowest();
+        if (current < 0) break;
+        if (current == endCell) {
+            key[current] = kShut;
+            found = true;
+            break;
+        }
+        // Left, right, below, above: the straight neighbours in the places they hold among the eight. A
+        // diagonal step costs more than the g of an unreached node, so it never improves one.
+        const int32_t tentative = key[current] + 1;
+        key[current] = kShut;
+        const int32_t x = current / stride - 1;
+        const int32_t y = current % stride - 1;
+        const int32_t around[4] = {current - stride, current + stride, current - 1, current + 1};
+        for (int i = 0; i < 4; ++i) {
+            const int32_t neighbour = around[i];
+            const int32_t known = key[neighbour];
+            if (tentative >= known) continue;
+            if (known == kUnreached) {
+                reach(neighbour, i == 0 ? x - 1 : i == 1 ? x + 1 : x, i == 2 ? y - 1 : i == 3 ? y + 1 : y);
+            } else {
+                // It keeps its insertion number and moves to its lower slot.
+                Dequeue(neighbour);
+            }
+            key[neighbour] = tentative;
+            steps[neighbour] = tentative;
+            from[neighbour] = current;
+            Enqueue(neighbour, restOf[neighbour] + tentative);
+        }
+    }
+
+    // The bookkeeping of every reached node, and the slots a search that met its goal left filled.
+    for (const int32_t cell : reached) {
+        Halvo_PathNode* node = framed[static_cast<size_t>(cell)];
+        node->gCost = steps[cell] * MOVE_STRAIGHT_COST;
+        node->hCost = hOf[cell];
+        node->CalculateFCost();
+        node->cameFromNode = from[cell] >= 0 ? framed[static_cast<size_t>(from[cell])] : nullptr;
+        if (key[cell] != kShut) Dequeue(cell);
+    }
+    if (!found) return std::nullopt;
+    return CalculatePath(*framed[static_cast<size_t>(endCell)]);
+}
+
+void Halvo_Pathfinding::Enqueue(int32_t cell, int32_t offset) {
+    ClassQueue& queue = classes[static_cast<size_t>(rankOf[cell])];
+    const size_t slot = static_cast<size_t>(offset) >> 1;
+    if (slot >= queue.head.size()) {
+        // Grown as far as the finder's searches reach, then kept.
+        const size_t size = std::max<size_t>({slot + 1, 2 * queue.head.size(), 64});
+        queue.head.resize(size, -1);
+        queue.tail.resize(size, -1);
+        queue.filled.resize((size + 63) / 64);
+    }
+    int32_t& head = queue.head[slot];
+    int32_t& tail = queue.tail[slot];
+    const int32_t number = order[cell];
+    if (head < 0) {
+        head = tail = cell;
+        previous[cell] = next[cell] = -1;
+        const uint32_t word = static_cast<uint32_t>(slot / 64);
+        queue.filled[word] |= uint64_t{1} << (slot % 64);
+        queue.lowestWord = std::min(queue.lowestWord, word);
+    } else if (number > order[tail]) {
+        previous[cell] = tail;
+        next[cell] = -1;
+        next[tail] = cell;
+        tail = cell;
+    } else {
+        // An improved node comes back with its old insertion number: before the first later one.
+        int32_t after = head;
+        while (order[after] < number) after = next[after];
+        const int32_t before = previous[after];
+        previous[cell] = before;
+        next[cell] = after;
+        previous[after] = cell;
+        if (before >= 0) next[before] = cell; else head = cell;
+    }
+    if (queue.count++ == 0) {
+        const size_t rank = static_cast<size_t>(rankOf[cell]);
+        filledClasses[rank / 64] |= uint64_t{1} << (rank % 64);
+    }
+}
+
+void Halvo_Pathfinding::Dequeue(int32_t cell) {
+    const size_t rank = static_cast<size_t>(rankOf[cell]);
+    ClassQueue& queue = classes[rank];
+    const size_t slot = static_cast<size_t>(restOf[cell] + steps[cell]) >> 1;
+    const int32_t before = previous[cell];
+    const int32_t after = next[cell];
+    if (before >= 0) next[before] = after; else queue.head[slot] = after;
+    if (after >= 0) previous[after] = before; else queue.tail[slot] = before;
+    if (queue.head[slot] < 0) queue.filled[slot / 64] &= ~(uint64_t{1} << (slot % 64));
+    if (--queue.count == 0) {
+        queue.lowestWord = std::numeric_limits<uint32_t>::max();
+        filledClasses[rank / 64] &= ~(uint64_t{1} << (rank % 64));
+    }
+}
+
+int32_t Halvo_Pathfinding::PopLowest() {
+    for (size_t word = 0; word < filledClasses.size(); ++word) {
+        if (!filledClasses[word]) continue;
+        ClassQueue& queue = classes[word * 64 + static_cast<size_t>(std::countr_zero(filledClasses[word]))];
+        while (!queue.filled[queue.lowestWord]) ++queue.lowestWord;
+        const size_t slot = size_t{queue.lowestWord} * 64 + static_cast<size_t>(std::countr_zero(queue.filled[queue.lowestWord]));
+        const int32_t cell = queue.head[slot];
+        Dequeue(cell);
+        return cell;
+    }
+    return -1;
 }
 
 std::optional<std::vector<engine::Vector3>> Halvo_Pathfinding::FindPath(engine::Vector3 startWorldPosition,
