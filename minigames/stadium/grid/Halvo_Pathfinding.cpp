@@ -52,14 +52,17 @@ Halvo_Pathfinding::Halvo_Pathfinding(int32_t width, int32_t height, engine::Vect
         return;
     }
     rankOfDiagonal.resize(terms.size());
-    for (size_t i = 0; i < terms.size(); ++i) rankOfDiagonal[static_cast<size_t>(terms[i].second)] = static_cast<int32_t>(i);
+    diagonalOfRank.resize(terms.size());
+    for (size_t i = 0; i < terms.size(); ++i) {
+        rankOfDiagonal[static_cast<size_t>(terms[i].second)] = static_cast<int32_t>(i);
+        diagonalOfRank[i] = terms[i].first;
+    }
     classes.resize(terms.size());
     filledClasses.resize((terms.size() + 63) / 64);
     const size_t framedCells = static_cast<size_t>((w + 2) * (h + 2));
     framed.assign(framedCells, nullptr);
-    key.assign(framedCells, std::numeric_limits<int32_t>::min());
-    for (auto* column : {&steps, &from, &order, &rankOf, &restOf, &hOf, &previous, &next}) column->resize(framedCells);
-    reached.reserve(static_cast<size_t>(cells));
+    state.assign(framedCells, CellState{std::numeric_limits<int32_t>::min(), 0, -1, 0, 0, 0, -1, -1});
+    reached.resize(static_cast<size_t>(cells));
 }
 
 int32_t Halvo_Pathfinding::CalculateDistance(const Halvo_PathNode& a, const Halvo_PathNode& b) {
@@ -191,6 +194,74 @@ std::optional<Halvo_Pathfinding::Route> Halvo_Pathfinding::SearchByHeap(Halvo_Pa
     return std::nullopt;
 }
 
+inline void Halvo_Pathfinding::Enqueue(int32_t cell) {
+    CellState* const cellState = state.data();
+    CellState& s = cellState[cell];
+    ClassQueue& queue = classes[static_cast<size_t>(s.rank)];
+    const size_t at = static_cast<size_t>(s.rest + s.steps) >> 1;
+    if (at >= queue.slots.size()) {
+        // Grown as far as the finder's searches reach, then kept.
+        const size_t size = std::max<size_t>({at + 1, 2 * queue.slots.size(), 64});
+        queue.slots.resize(size);
+        queue.filled.resize((size + 63) / 64);
+    }
+    Slot& slot = queue.slots[at];
+    if (slot.head < 0) {
+        slot.head = slot.tail = cell;
+        s.previous = s.next = -1;
+        const uint32_t word = static_cast<uint32_t>(at / 64);
+        queue.filled[word] |= uint64_t{1} << (at % 64);
+        queue.lowestWord = std::min(queue.lowestWord, word);
+    } else if (s.order > cellState[slot.tail].order) {
+        s.previous = slot.tail;
+        s.next = -1;
+        cellState[slot.tail].next = cell;
+        slot.tail = cell;
+    } else {
+        // An improved node comes back with its old insertion number: before the first later one.
+        int32_t after = slot.head;
+        while (cellState[after].order < s.order) after = cellState[after].next;
+        const int32_t before = cellState[after].previous;
+        s.previous = before;
+        s.next = after;
+        cellState[after].previous = cell;
+        if (before >= 0) cellState[before].next = cell; else slot.head = cell;
+    }
+    if (queue.count++ == 0) {
+        const size_t rank = static_cast<size_t>(s.rank);
+        filledClasses[rank / 64] |= uint64_t{1} << (rank % 64);
+    }
+}
+
+inline void Halvo_Pathfinding::Dequeue(int32_t cell) {
+    CellState* const cellState = state.data();
+    const CellState& s = cellState[cell];
+    const size_t rank = static_cast<size_t>(s.rank);
+    ClassQueue& queue = classes[rank];
+    const size_t at = static_cast<size_t>(s.rest + s.steps) >> 1;
+    Slot& slot = queue.slots[at];
+    if (s.previous >= 0) cellState[s.previous].next = s.next; else slot.head = s.next;
+    if (s.next >= 0) cellState[s.next].previous = s.previous; else slot.tail = s.previous;
+    if (slot.head < 0) queue.filled[at / 64] &= ~(uint64_t{1} << (at % 64));
+    if (--queue.count == 0) {
+        queue.lowestWord = std::numeric_limits<uint32_t>::max();
+        filledClasses[rank / 64] &= ~(uint64_t{1} << (rank % 64));
+    }
+}
+
+inline int32_t Halvo_Pathfinding::PopLowest() {
+    for (size_t word = 0; word < filledClasses.size(); ++word) {
+        if (!filledClasses[word]) continue;
+        ClassQueue& queue = classes[word * 64 + static_cast<size_t>(std::countr_zero(filledClasses[word]))];
+        while (!queue.filled[queue.lowestWord]) ++queue.lowestWord;
+        const size_t at = size_t{queue.lowestWord} * 64 + static_cast<size_t>(std::countr_zero(queue.filled[queue.lowestWord]));
+        const int32_t cell = queue.slots[at].head;
+        Dequeue(cell);
+        return cell;
+    }
+    return -1;
+}
+
 std::optional<Halvo_Pathfinding::Route> Halvo_Pathfinding::SearchByClass(int32_t startX, int32_t startY, int32_t endX,
                                                                          int32_t endY) {
     const int32_t width = grid->GetWidth();
@@ -198,6 +269,7 @@ std::optional<Halvo_Pathfinding::Route> Halvo_Pathfinding::SearchByClass(int32_t
     const int32_t stride = height + 2;
     constexpr int32_t kUnreached = std::numeric_limits<int32_t>::max();
     constexpr int32_t kShut = std::numeric_limits<int32_t>::min();
+    CellState* const cellState = state.data();
 
     // Every node is reset, as its g, f and predecessor are read by others after the search; the
     // walkability is taken here, as a node may be changed or replaced between searches.
@@ -209,150 +281,85 @@ std::optional<Halvo_Pathfinding::Route> Halvo_Pathfinding::SearchByClass(int32_t
             Halvo_PathNode* node = column[y].get();
             framed[base + static_cast<size_t>(y)] = node;
             if (!node) {
-                key[base + static_cast<size_t>(y)] = kShut;
+                cellState[base + static_cast<size_t>(y)].key = kShut;
                 continue;
             }
-            key[base + static_cast<size_t>(y)] = node->isWalkable ? kUnreached : kShut;
+            cellState[base + static_cast<size_t>(y)].key = node->isWalkable ? kUnreached : kShut;
             node->gCost = UNREACHED_COST;
             node->cameFromNode = nullptr;
             node->CalculateFCost();
         }
     }
 
-    // A node's estimate, and its class and rest, are fixed for the search: set once, when first reached.
+    // A node's class and rest are fixed for the search: set once, when first reached.
+    int32_t reachedCount = 0;
+    int32_t* const reachedCells = reached.data();
+    const int32_t* const rankOfM = rankOfDiagonal.data();
     auto reach = [&](int32_t cell, int32_t x, int32_t y) {
         const int32_t dx = std::abs(x - endX);
         const int32_t dy = std::abs(y - endY);
-        const int32_t m = std::min(dx, dy);
-        order[cell] = static_cast<int32_t>(reached.size());
-        reached.push_back(cell);
-        rankOf[cell] = rankOfDiagonal[static_cast<size_t>(m)];
-        restOf[cell] = std::abs(dx - dy);
-        hOf[cell] = Wrap(static_cast<uint32_t>(MOVE_DIAGONAL_COST) * static_cast<uint32_t>(m) +
-                         static_cast<uint32_t>(MOVE_STRAIGHT_COST) * static_cast<uint32_t>(restOf[cell]));
+        CellState& s = cellState[cell];
+        s.order = reachedCount;
+        reachedCells[reachedCount++] = cell;
+        s.rank = rankOfM[std::min(dx, dy)];
+        s.rest = std::abs(dx - dy);
     };
 
-    reached.clear();
     const int32_t startCell = (startX + 1) * stride + startY + 1;
     const int32_t endCell = (endX + 1) * stride + endY + 1;
     reach(startCell, startX, startY);
-    key[startCell] = 0;  // searched from even when unwalkable
-    steps[startCell] = 0;
-    from[startCell] = -1;
-    Enqueue(startCell, restOf[startCell]);
+    cellState[startCell].key = 0;  // searched from even when unwalkable
+    cellState[startCell].steps = 0;
+    cellState[startCell].from = -1;
+    Enqueue(startCell);
 
     bool found = false;
     for (;;) {
         const int32_t current = PopLowest();
         if (current < 0) break;
+        CellState& here = cellState[current];
+        const int32_t tentative = here.key + 1;
+        here.key = kShut;
         if (current == endCell) {
-            key[current] = kShut;
             found = true;
             break;
         }
         // Left, right, below, above: the straight neighbours in the places they hold among the eight. A
         // diagonal step costs more than the g of an unreached node, so it never improves one.
-        const int32_t tentative = key[current] + 1;
-        key[current] = kShut;
         const int32_t x = current / stride - 1;
         const int32_t y = current % stride - 1;
         const int32_t around[4] = {current - stride, current + stride, current - 1, current + 1};
         for (int i = 0; i < 4; ++i) {
             const int32_t neighbour = around[i];
-            const int32_t known = key[neighbour];
-            if (tentative >= known) continue;
-            if (known == kUnreached) {
+            CellState& there = cellState[neighbour];
+            if (tentative >= there.key) continue;
+            if (there.key == kUnreached) {
                 reach(neighbour, i == 0 ? x - 1 : i == 1 ? x + 1 : x, i == 2 ? y - 1 : i == 3 ? y + 1 : y);
             } else {
                 // It keeps its insertion number and moves to its lower slot.
                 Dequeue(neighbour);
             }
-            key[neighbour] = tentative;
-            steps[neighbour] = tentative;
-            from[neighbour] = current;
-            Enqueue(neighbour, restOf[neighbour] + tentative);
+            there.key = tentative;
+            there.steps = tentative;
+            there.from = current;
+            Enqueue(neighbour);
         }
     }
 
     // The bookkeeping of every reached node, and the slots a search that met its goal left filled.
-    for (const int32_t cell : reached) {
+    for (int32_t i = 0; i < reachedCount; ++i) {
+        const int32_t cell = reachedCells[i];
+        const CellState& s = cellState[cell];
         Halvo_PathNode* node = framed[static_cast<size_t>(cell)];
-        node->gCost = steps[cell] * MOVE_STRAIGHT_COST;
-        node->hCost = hOf[cell];
+        node->gCost = s.steps * MOVE_STRAIGHT_COST;
+        node->hCost = Wrap(static_cast<uint32_t>(diagonalOfRank[static_cast<size_t>(s.rank)]) +
+                           static_cast<uint32_t>(MOVE_STRAIGHT_COST) * static_cast<uint32_t>(s.rest));
         node->CalculateFCost();
-        node->cameFromNode = from[cell] >= 0 ? framed[static_cast<size_t>(from[cell])] : nullptr;
-        if (key[cell] != kShut) Dequeue(cell);
+        node->cameFromNode = s.from >= 0 ? framed[static_cast<size_t>(s.from)] : nullptr;
+        if (s.key != kShut) Dequeue(cell);
     }
     if (!found) return std::nullopt;
     return CalculatePath(*framed[static_cast<size_t>(endCell)]);
-}
-
-void Halvo_Pathfinding::Enqueue(int32_t cell, int32_t offset) {
-    ClassQueue& queue = classes[static_cast<size_t>(rankOf[cell])];
-    const size_t slot = static_cast<size_t>(offset) >> 1;
-    if (slot >= queue.head.size()) {
-        // Grown as far as the finder's searches reach, then kept.
-        const size_t size = std::max<size_t>({slot + 1, 2 * queue.head.size(), 64});
-        queue.head.resize(size, -1);
-        queue.tail.resize(size, -1);
-        queue.filled.resize((size + 63) / 64);
-    }
-    int32_t& head = queue.head[slot];
-    int32_t& tail = queue.tail[slot];
-    const int32_t number = order[cell];
-    if (head < 0) {
-        head = tail = cell;
-        previous[cell] = next[cell] = -1;
-        const uint32_t word = static_cast<uint32_t>(slot / 64);
-        queue.filled[word] |= uint64_t{1} << (slot % 64);
-        queue.lowestWord = std::min(queue.lowestWord, word);
-    } else if (number > order[tail]) {
-        previous[cell] = tail;
-        next[cell] = -1;
-        next[tail] = cell;
-        tail = cell;
-    } else {
-        // An improved node comes back with its old insertion number: before the first later one.
-        int32_t after = head;
-        while (order[after] < number) after = next[after];
-        const int32_t before = previous[after];
-        previous[cell] = before;
-        next[cell] = after;
-        previous[after] = cell;
-        if (before >= 0) next[before] = cell; else head = cell;
-    }
-    if (queue.count++ == 0) {
-        const size_t rank = static_cast<size_t>(rankOf[cell]);
-        filledClasses[rank / 64] |= uint64_t{1} << (rank % 64);
-    }
-}
-
-void Halvo_Pathfinding::Dequeue(int32_t cell) {
-    const size_t rank = static_cast<size_t>(rankOf[cell]);
-    ClassQueue& queue = classes[rank];
-    const size_t slot = static_cast<size_t>(restOf[cell] + steps[cell]) >> 1;
-    const int32_t before = previous[cell];
-    const int32_t after = next[cell];
-    if (before >= 0) next[before] = after; else queue.head[slot] = after;
-    if (after >= 0) previous[after] = before; else queue.tail[slot] = before;
-    if (queue.head[slot] < 0) queue.filled[slot / 64] &= ~(uint64_t{1} << (slot % 64));
-    if (--queue.count == 0) {
-        queue.lowestWord = std::numeric_limits<uint32_t>::max();
-        filledClasses[rank / 64] &= ~(uint64_t{1} << (rank % 64));
-    }
-}
-
-int32_t Halvo_Pathfinding::PopLowest() {
-    for (size_t word = 0; word < filledClasses.size(); ++word) {
-        if (!filledClasses[word]) continue;
-        ClassQueue& queue = classes[word * 64 + static_cast<size_t>(std::countr_zero(filledClasses[word]))];
-        while (!queue.filled[queue.lowestWord]) ++queue.lowestWord;
-        const size_t slot = size_t{queue.lowestWord} * 64 + static_cast<size_t>(std::countr_zero(queue.filled[queue.lowestWord]));
-        const int32_t cell = queue.head[slot];
-        Dequeue(cell);
-        return cell;
-    }
-    return -1;
 }
 
 std::optional<std::vector<engine::Vector3>> Halvo_Pathfinding::FindPath(engine::Vector3 startWorldPosition,

@@ -61,12 +61,26 @@ private:
     // The estimate's diagonal term 900000000 x m (wrapped) dwarfs everything a search adds to it, so
     // on all but huge grids f orders as (rank of m among those terms, h's straight rest + g / 10):
     // the open set becomes one queue of slots per m, each slot a list in insertion order.
+    struct Slot {
+        int32_t head = -1;
+        int32_t tail = -1;
+    };
     struct ClassQueue {
-        std::vector<int32_t> head;  // by slot (offset / 2: an offset's parity is fixed per search)
-        std::vector<int32_t> tail;
+        std::vector<Slot> slots;       // by offset / 2 (an offset's parity is fixed per search)
         std::vector<uint64_t> filled;  // one bit per slot that holds a node
         uint32_t lowestWord = UINT32_MAX;  // no filled word below it
         int32_t count = 0;
+    };
+    // A framed cell's state in the class search.
+    struct CellState {
+        int32_t key;       // steps from the start while open or unreached; the lowest int once closed or blocked
+        int32_t steps;     // g / 10
+        int32_t from;      // the predecessor's cell, or -1
+        int32_t order;     // the insertion number
+        int32_t rank;      // the rank of the node's diagonal term
+        int32_t rest;      // |dx - dy|
+        int32_t previous;  // neighbours in the slot's list
+        int32_t next;
     };
 
     bool Before(const OpenEntry& a, const OpenEntry& b) const {
@@ -80,7 +94,7 @@ private:
     }
     std::optional<Route> SearchByHeap(Halvo_PathNode& startNode, Halvo_PathNode& endNode);
     std::optional<Route> SearchByClass(int32_t startX, int32_t startY, int32_t endX, int32_t endY);
-    void Enqueue(int32_t cell, int32_t offset);
+    void Enqueue(int32_t cell);
     void Dequeue(int32_t cell);
     int32_t PopLowest();
     static Route CalculatePath(Halvo_PathNode& endNode);
@@ -97,17 +111,10 @@ private:
     // The class search, on cells framed by a border that is never entered ((x + 1) * (height + 2) + y + 1),
     // so neighbours need no bounds test. The nodes' bookkeeping is written once, when the search ends.
     std::vector<Halvo_PathNode*> framed;
-    std::vector<int32_t> key;     // steps from the start while open or unreached, the lowest int when closed or blocked
-    std::vector<int32_t> steps;   // g / 10
-    std::vector<int32_t> from;    // the predecessor's cell
-    std::vector<int32_t> order;   // the insertion number
-    std::vector<int32_t> rankOf;  // the rank of the node's diagonal term
-    std::vector<int32_t> restOf;  // |dx - dy|
-    std::vector<int32_t> hOf;
-    std::vector<int32_t> previous;  // neighbours in the slot's list
-    std::vector<int32_t> next;
-    std::vector<int32_t> reached;   // the cells reached, by insertion number
-    std::vector<int32_t> rankOfDiagonal;
+    std::vector<CellState> state;
+    std::vector<int32_t> reached;  // the cells reached, by insertion number
+    std::vector<int32_t> rankOfDiagonal;  // by m
+    std::vector<int32_t> diagonalOfRank;  // the wrapped 900000000 x m
     std::vector<ClassQueue> classes;
     std::vector<uint64_t> filledClasses;
 };
