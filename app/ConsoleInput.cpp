@@ -44,26 +44,6 @@ std::string Rest(const std::vector<std::string>& words, size_t from) {
     return out;
 }
 
-void Tap(const std::vector<std::string>& words, std::ostream& out, const ConsoleInput::RunFrames& runFrames) {
-    const std::string target = Rest(words, 1);
-    engine::GameObject* element = ConsoleScreen::FindElement(target);
-    if (!element) {
-        out << "tap: nothing on the screen matches '" << ConsoleText::Escape(target) << "'\n";
-        return;
-    }
-    if (!engine::EventSystem::current()) out << "tap: no event system; the UI hears no finger\n";
-    // Said before the finger lands, as the screen stood: what the press goes to when it is not the
-    // element itself.
-    if (const std::string report = ConsoleScreen::TapReport(*element); !report.empty()) out << "tap: " << report << "\n";
-    // The finger lands anyway: whatever lies on top takes it.
-    float x = 0, y = 0;
-    ConsoleScreen::CentreOf(*element, x, y);
-    engine::Input::PressPointer({x, y});
-    runFrames(1);
-    engine::Input::ReleasePointer();
-    runFrames(1);
-}
-
 }  // namespace
 
 ConsoleInput::Read ConsoleInput::WholeNumber(const std::string& what, const std::string& text, int64_t min,
@@ -103,103 +83,132 @@ int ConsoleInput::FramesFor(double seconds) {
     return std::max(1, static_cast<int>(std::ceil(seconds * 60.0 - 1e-9)));
 }
 
-bool ConsoleInput::Handles(const std::string& command) {
-    return command == "tap" || command == "press" || command == "release" || command == "drag" || command == "hold" ||
-           command == "type" || command == "select" || command == "key";
+bool ConsoleInput::Tap(const Words& words, std::ostream& out, const RunFrames& runFrames) {
+    if (words.size() < 2) return false;
+    const std::string target = Rest(words, 1);
+    engine::GameObject* element = ConsoleScreen::FindElement(target);
+    if (!element) {
+        out << "tap: nothing on the screen matches '" << ConsoleText::Escape(target) << "'\n";
+        return true;
+    }
+    if (!engine::EventSystem::current()) out << "tap: no event system; the UI hears no finger\n";
+    // Said before the finger lands, as the screen stood: what the press goes to when it is not the
+    // element itself.
+    if (const std::string report = ConsoleScreen::TapReport(*element); !report.empty()) out << "tap: " << report << "\n";
+    // The finger lands anyway: whatever lies on top takes it.
+    float x = 0, y = 0;
+    ConsoleScreen::CentreOf(*element, x, y);
+    engine::Input::PressPointer({x, y});
+    runFrames(1);
+    engine::Input::ReleasePointer();
+    runFrames(1);
+    return true;
 }
 
-void ConsoleInput::Execute(const std::vector<std::string>& words, std::ostream& out, const RunFrames& runFrames) {
-    const std::string& cmd = words[0];
-    auto usage = [&](const char* text) { out << "usage: " << text << "\n"; };
-    double v[5] = {};
-    if (cmd == "tap") {
-        if (words.size() < 2) return usage("tap PATH|TEXT");
-        Tap(words, out, runFrames);
-    } else if (cmd == "press") {
-        if (words.size() != 3 || !Number(words[1], v[0]) || !Number(words[2], v[1])) return usage("press X Y");
-        // No finger lands beside the screen.
-        const int width = engine::Screen::width(), height = engine::Screen::height();
-        if (v[0] < 0 || v[0] > width || v[1] < 0 || v[1] > height) {
-            out << "press: " << words[1] << " " << words[2] << " is off the " << width << " x " << height << " screen (x 0 to "
-                << width << ", y 0 to " << height << "); nothing pressed\n";
-            return;
-        }
-        engine::Input::PressPointer({static_cast<float>(v[0]), static_cast<float>(v[1])});
-        runFrames(1);
-    } else if (cmd == "release") {
-        if (words.size() != 1) return usage("release");
-        engine::Input::ReleasePointer();
-        runFrames(1);
-    } else if (cmd == "drag") {
-        bool ok = words.size() == 6;
-        for (size_t i = 0; ok && i < 4; ++i) ok = Number(words[i + 1], v[i]);
-        if (!ok) return usage("drag X1 Y1 X2 Y2 SECONDS");
-        if (const Read read = Seconds("drag", words[5], v[4], out); read != Read::Ok)
-            return read == Read::NotANumber ? usage("drag X1 Y1 X2 Y2 SECONDS") : void();
-        const engine::Vector2 from(static_cast<float>(v[0]), static_cast<float>(v[1]));
-        const engine::Vector2 to(static_cast<float>(v[2]), static_cast<float>(v[3]));
-        engine::Input::PressPointer(from);
-        runFrames(1);
-        const int steps = FramesFor(v[4]);
-        for (int i = 1; i <= steps; ++i) {
-            engine::Input::MovePointer(engine::Vector2::LerpUnclamped(from, to, static_cast<float>(i) / static_cast<float>(steps)));
-            runFrames(1);
-        }
-        engine::Input::ReleasePointer();
-        runFrames(1);
-    } else if (cmd == "hold") {
-        if (words.size() != 2) return usage("hold SECONDS");
-        if (const Read read = Seconds("hold", words[1], v[0], out); read != Read::Ok)
-            return read == Read::NotANumber ? usage("hold SECONDS") : void();
-        if (!engine::Input::PointerHeldAfterFeed()) {
-            const engine::Vector3 at = engine::Input::mousePosition();
-            engine::Input::PressPointer({at.x, at.y});
-        }
-        runFrames(FramesFor(v[0]));
-        engine::Input::ReleasePointer();
-        runFrames(1);
-    } else if (cmd == "type") {
-        if (words.size() < 2) return usage("type PATH TEXT");
-        engine::GameObject* go = ConsoleScreen::FindElement(words[1]);
-        engine::InputField* field = go ? go->GetComponent<engine::InputField>() : nullptr;
-        if (!field) {
-            out << "type: no input field at '" << words[1] << "'\n";
-            return;
-        }
-        if (!field->Type(Rest(words, 2))) out << "type: " << go->Path() << " does not take input\n";
-        runFrames(1);
-    } else if (cmd == "select") {
-        int option = 0;
-        if (words.size() != 3) return usage("select PATH N");
-        if (const Read read = WholeNumber("select", words[2], std::numeric_limits<int32_t>::min(),
-                                          std::numeric_limits<int32_t>::max(), option, out);
-            read != Read::Ok)
-            return read == Read::NotANumber ? usage("select PATH N") : void();
-        engine::GameObject* go = ConsoleScreen::FindElement(words[1]);
-        engine::Dropdown* dropdown = go ? go->GetComponent<engine::Dropdown>() : nullptr;
-        if (!dropdown) {
-            out << "select: no drop-down at '" << words[1] << "'\n";
-            return;
-        }
-        // Only an option the list holds: a number past either end picks nothing.
-        if (const int count = static_cast<int>(dropdown->options.size()); option < 0 || option >= count) {
-            out << "select: " << ConsoleText::Escape(go->Path()) << " has no option " << option;
-            if (count > 0) out << " (its options are 0 to " << count - 1 << ")";
-            out << "; nothing changes\n";
-            return;
-        }
-        if (!dropdown->PickOption(option)) out << "select: " << go->Path() << " does not take input\n";
-        runFrames(1);
-    } else if (cmd == "key") {
-        if (words.size() != 2) return usage("key K");
-        if (!KnownKey(words[1])) {
-            out << "key: no key is named '" << ConsoleText::Escape(words[1])
-                << "' (keys: a to z, 0 to 9, escape, space, return, backspace, tab, up, down, left, right); nothing pressed\n";
-            return;
-        }
-        engine::Input::TapKey(words[1]);
-        runFrames(2);
+bool ConsoleInput::Press(const Words& words, std::ostream& out, const RunFrames& runFrames) {
+    double x = 0, y = 0;
+    if (words.size() != 3 || !Number(words[1], x) || !Number(words[2], y)) return false;
+    // No finger lands beside the screen.
+    const int width = engine::Screen::width(), height = engine::Screen::height();
+    if (x < 0 || x > width || y < 0 || y > height) {
+        out << "press: " << words[1] << " " << words[2] << " is off the " << width << " x " << height << " screen (x 0 to "
+            << width << ", y 0 to " << height << "); nothing pressed\n";
+        return true;
     }
+    engine::Input::PressPointer({static_cast<float>(x), static_cast<float>(y)});
+    runFrames(1);
+    return true;
+}
+
+bool ConsoleInput::Release(const Words& words, std::ostream&, const RunFrames& runFrames) {
+    if (words.size() != 1) return false;
+    engine::Input::ReleasePointer();
+    runFrames(1);
+    return true;
+}
+
+bool ConsoleInput::Drag(const Words& words, std::ostream& out, const RunFrames& runFrames) {
+    double v[5] = {};
+    bool ok = words.size() == 6;
+    for (size_t i = 0; ok && i < 4; ++i) ok = Number(words[i + 1], v[i]);
+    if (!ok) return false;
+    if (const Read read = Seconds("drag", words[5], v[4], out); read != Read::Ok) return read != Read::NotANumber;
+    const engine::Vector2 from(static_cast<float>(v[0]), static_cast<float>(v[1]));
+    const engine::Vector2 to(static_cast<float>(v[2]), static_cast<float>(v[3]));
+    engine::Input::PressPointer(from);
+    runFrames(1);
+    const int steps = FramesFor(v[4]);
+    for (int i = 1; i <= steps; ++i) {
+        engine::Input::MovePointer(engine::Vector2::LerpUnclamped(from, to, static_cast<float>(i) / static_cast<float>(steps)));
+        runFrames(1);
+    }
+    engine::Input::ReleasePointer();
+    runFrames(1);
+    return true;
+}
+
+bool ConsoleInput::Hold(const Words& words, std::ostream& out, const RunFrames& runFrames) {
+    double seconds = 0;
+    if (words.size() != 2) return false;
+    if (const Read read = Seconds("hold", words[1], seconds, out); read != Read::Ok) return read != Read::NotANumber;
+    if (!engine::Input::PointerHeldAfterFeed()) {
+        const engine::Vector3 at = engine::Input::mousePosition();
+        engine::Input::PressPointer({at.x, at.y});
+    }
+    runFrames(FramesFor(seconds));
+    engine::Input::ReleasePointer();
+    runFrames(1);
+    return true;
+}
+
+bool ConsoleInput::Type(const Words& words, std::ostream& out, const RunFrames& runFrames) {
+    if (words.size() < 2) return false;
+    engine::GameObject* go = ConsoleScreen::FindElement(words[1]);
+    engine::InputField* field = go ? go->GetComponent<engine::InputField>() : nullptr;
+    if (!field) {
+        out << "type: no input field at '" << words[1] << "'\n";
+        return true;
+    }
+    if (!field->Type(Rest(words, 2))) out << "type: " << go->Path() << " does not take input\n";
+    runFrames(1);
+    return true;
+}
+
+bool ConsoleInput::Select(const Words& words, std::ostream& out, const RunFrames& runFrames) {
+    int option = 0;
+    if (words.size() != 3) return false;
+    if (const Read read = WholeNumber("select", words[2], std::numeric_limits<int32_t>::min(),
+                                      std::numeric_limits<int32_t>::max(), option, out);
+        read != Read::Ok)
+        return read != Read::NotANumber;
+    engine::GameObject* go = ConsoleScreen::FindElement(words[1]);
+    engine::Dropdown* dropdown = go ? go->GetComponent<engine::Dropdown>() : nullptr;
+    if (!dropdown) {
+        out << "select: no drop-down at '" << words[1] << "'\n";
+        return true;
+    }
+    // Only an option the list holds: a number past either end picks nothing.
+    if (const int count = static_cast<int>(dropdown->options.size()); option < 0 || option >= count) {
+        out << "select: " << ConsoleText::Escape(go->Path()) << " has no option " << option;
+        if (count > 0) out << " (its options are 0 to " << count - 1 << ")";
+        out << "; nothing changes\n";
+        return true;
+    }
+    if (!dropdown->PickOption(option)) out << "select: " << go->Path() << " does not take input\n";
+    runFrames(1);
+    return true;
+}
+
+bool ConsoleInput::Key(const Words& words, std::ostream& out, const RunFrames& runFrames) {
+    if (words.size() != 2) return false;
+    if (!KnownKey(words[1])) {
+        out << "key: no key is named '" << ConsoleText::Escape(words[1])
+            << "' (keys: a to z, 0 to 9, escape, space, return, backspace, tab, up, down, left, right); nothing pressed\n";
+        return true;
+    }
+    engine::Input::TapKey(words[1]);
+    runFrames(2);
+    return true;
 }
 
 std::string ConsoleInput::Echo(const std::vector<std::string>& words, const std::string& line) {
@@ -212,16 +221,6 @@ std::string ConsoleInput::Echo(const std::vector<std::string>& words, const std:
     for (unsigned char c : Rest(words, 2))
         if ((c & 0xC0) != 0x80) bullets += "\u2022";
     return "type " + words[1] + " " + bullets;
-}
-
-void ConsoleInput::PrintHelp(std::ostream& out) {
-    out << "  tap PATH|TEXT     tap a UI element at its centre, by path or by its text\n"
-           "  press X Y | release   put the finger down at a pixel (origin bottom-left), lift it\n"
-           "  drag X1 Y1 X2 Y2 SECONDS   drag the finger in a straight line\n"
-           "  hold SECONDS      keep the finger down where it is, then lift it\n"
-           "  type PATH TEXT    type into an input field\n"
-           "  select PATH N     pick option N of a drop-down\n"
-           "  key K             press a key (escape is the back button)\n";
 }
 
 }  // namespace zelta::host

@@ -20,10 +20,18 @@ class ConsoleInput {
 public:
     using RunFrames = std::function<void(int)>;
 
-    static bool Handles(const std::string& command);
-    // Plays one command; prints a usage line or a clear message when it cannot.
-    static void Execute(const std::vector<std::string>& words, std::ostream& out, const RunFrames& runFrames);
-    static void PrintHelp(std::ostream& out);
+    using Words = std::vector<std::string>;
+
+    // One command each, `words[0]` its name. False when the words do not fit (the console then
+    // prints the command's usage line); a command that cannot be played says why on `out`.
+    static bool Tap(const Words& words, std::ostream& out, const RunFrames& runFrames);
+    static bool Press(const Words& words, std::ostream& out, const RunFrames& runFrames);
+    static bool Release(const Words& words, std::ostream& out, const RunFrames& runFrames);
+    static bool Drag(const Words& words, std::ostream& out, const RunFrames& runFrames);
+    static bool Hold(const Words& words, std::ostream& out, const RunFrames& runFrames);
+    static bool Type(const Words& words, std::ostream& out, const RunFrames& runFrames);
+    static bool Select(const Words& words, std::ostream& out, const RunFrames& runFrames);
+    static bool Key(const Words& words, std::ostream& out, const RunFrames& runFrames);
     // The command as the console echoes it: text typed into a secret field shows as bullets.
     static std::string Echo(const std::vector<std::string>& words, const std::string& line);
 

@@ -1,7 +1,6 @@
 #include "app/Host.h"
 
 #include <poll.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -10,7 +9,6 @@
 #include <fmt/format.h>
 #include <fstream>
 #include <iostream>
-#include <limits>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -42,9 +40,6 @@
 #include "sdk/remoteconfig/LocalCrashReports.h"
 #include "sdk/rateme/LocalRateMeService.h"
 #include "sdk/remoteconfig/LocalRemoteConfigService.h"
-#ifdef ZELTA_DEVELOPER_BUILD
-#include "services/cheat/DeveloperPlay.h"
-#endif
 
 namespace zelta::host {
 
@@ -91,7 +86,7 @@ double WallSeconds() {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-std::vector<std::string> Words(std::string_view line) {
+std::vector<std::string> SplitWords(std::string_view line) {
     std::vector<std::string> words;
     std::istringstream in{std::string(line)};
     std::string w;
@@ -268,139 +263,29 @@ void Host::PrintScreen(bool all) {
     for (const std::string& line : rateMe_->Presentation()) out_ << line << "\n";
 }
 
-void Host::PrintHelp() {
-    out_ << "commands:\n"
-            "  frames N          run N frames\n"
-            "  wait SECONDS      run frames for that long\n"
-            "  screen [all]      show the screen (all: every panel, also empty and covered ones)\n"
-            "  load SCENE [additive]   load a scene by name\n"
-            "  unload SCENE      unload a loaded scene\n"
-#ifdef ZELTA_DEVELOPER_BUILD
-            "  play SCENE        start a level scene through the level flow (developer)\n"
-            "  crash-after-commits N   let N more commits of the save land, then die at the next one\n"
-            "                    as a kill would (developer)\n"
-#endif
-            "  pause | resume    send the application to the background and back\n"
-            "  network on|off    switch the device's network\n"
-            "  ad watch|close|fail   answer the ad on screen: watch it to the end, close it, or let it fail\n"
-            "  rate now|later|never  answer the rate-me dialog on screen\n"
-            "  quit              quit cleanly (quit callbacks, save)\n"
-            "  crash             stop at once, as a crash would\n";
-    ConsoleInput::PrintHelp(out_);
-}
-
 void Host::QuitCleanly() { runtime_->Quit(); }
 
 Host::Outcome Host::Execute(std::string_view line) {
-    auto words = Words(line);
+    auto words = SplitWords(line);
     if (words.empty() || words[0][0] == '#') return Outcome::Continue;
     const std::string& cmd = words[0];
-    auto usage = [&](const char* text) {
-        out_ << "usage: " << text << "\n";
-        return Outcome::Continue;
-    };
-    if (cmd == "frames") {
-        using Read = ConsoleInput::Read;
-        int n = 0;
-        const Read read = words.size() == 2 ? ConsoleInput::WholeNumber("frames", words[1], 0,
-                                                                        std::numeric_limits<int32_t>::max(), n, out_)
-                                            : Read::NotANumber;
-        if (read == Read::NotANumber) return usage("frames N");
-        if (read == Read::Ok) RunFrames(n);
-    } else if (cmd == "wait") {
-        using Read = ConsoleInput::Read;
-        double s = 0.0;
-        const Read read = words.size() == 2 ? ConsoleInput::Seconds("wait", words[1], s, out_) : Read::NotANumber;
-        if (read == Read::NotANumber) return usage("wait SECONDS");
-        if (read == Read::Ok) RunSeconds(s);
-    } else if (cmd == "screen") {
-        if (words.size() > 2 || (words.size() == 2 && words[1] != "all")) return usage("screen [all]");
-        PrintScreen(words.size() == 2);
-    } else if (cmd == "load") {
-        if (words.size() < 2 || words.size() > 3 || (words.size() == 3 && words[2] != "additive"))
-            return usage("load SCENE [additive]");
-        engine::SceneManager::LoadSceneAsync(words[1], words.size() == 3 ? engine::LoadSceneMode::Additive
-                                                                         : engine::LoadSceneMode::Single);
-#ifdef ZELTA_DEVELOPER_BUILD
-    } else if (cmd == "play") {
-        if (words.size() != 2) return usage("play SCENE");
-        out_ << ConsoleText::Escape(DeveloperPlay::Start(words[1], NonLevelSceneNames()).message) << "\n";
-    } else if (cmd == "crash-after-commits") {
-        // Scenarios stop the host between two commits of the save, where a kill leaves the most.
-        using Read = ConsoleInput::Read;
-        int n = 0;
-        const Read read = words.size() == 2 ? ConsoleInput::WholeNumber("crash-after-commits", words[1], 0,
-                                                                        std::numeric_limits<int32_t>::max(), n, out_)
-                                            : Read::NotANumber;
-        if (read == Read::NotANumber) return usage("crash-after-commits N");
-        if (read != Read::Ok) return Outcome::Continue;
-        auto left = std::make_shared<int64_t>(n);
-        std::ostream* out = &out_;
-        engine::PreferenceStore::SetCommitHookForTests([left, out] {
-            if ((*left)-- > 0) return;
-            out->flush();
-            ::kill(::getpid(), SIGKILL);
-        });
-#endif
-    } else if (cmd == "unload") {
-        if (words.size() != 2) return usage("unload SCENE");
-        engine::SceneManager::UnloadSceneAsync(words[1]);
-    } else if (cmd == "pause") {
-        if (paused_) {
-            out_ << "the game is already in the background\n";
-            return Outcome::Continue;
-        }
-        // As a phone does: the game loses focus, then goes to the background and its frames stop.
-        runtime_->Focus(false);
-        runtime_->Pause(true);
-        paused_ = true;
-    } else if (cmd == "resume") {
-        if (!paused_) {
-            out_ << "the game is not in the background\n";
-            return Outcome::Continue;
-        }
-        paused_ = false;
-        runtime_->Pause(false);
-        runtime_->Focus(true);
-    } else if (cmd == "network") {
-        if (words.size() != 2 || (words[1] != "on" && words[1] != "off")) return usage("network on|off");
-        engine::Device::SetInternetReachable(words[1] == "on");
-    } else if (cmd == "ad") {
-        using sdk::mediation::ShowOutcome;
-        if (words.size() != 2 || (words[1] != "watch" && words[1] != "close" && words[1] != "fail"))
-            return usage("ad watch|close|fail");
-        const ShowOutcome outcome = words[1] == "watch"   ? ShowOutcome::Watched
-                                    : words[1] == "close" ? ShowOutcome::ClosedEarly
-                                                          : ShowOutcome::DisplayFailed;
-        if (!mediation_->Answer(outcome)) {
-            out_ << "no ad is on screen\n";
-        } else if (!paused_) {
-            // The ad's callbacks reach the game on the next frame (after resume, when in the background).
-            RunFrames(1);
-        }
-    } else if (cmd == "rate") {
-        using Answer = sdk::rateme::LocalRateMeService::Answer;
-        if (words.size() != 2 || (words[1] != "now" && words[1] != "later" && words[1] != "never"))
-            return usage("rate now|later|never");
-        const Answer answer = words[1] == "now" ? Answer::RateNow : words[1] == "later" ? Answer::Later : Answer::Never;
-        if (!rateMe_->AnswerDialog(answer)) out_ << "no rate-me dialog is on screen\n";
-    } else if (ConsoleInput::Handles(cmd)) {
-        // A backgrounded game hears no finger and no key.
-        if (paused_) {
-            out_ << cmd << ": the game is in the background (resume first)\n";
-            return Outcome::Continue;
-        }
-        ConsoleInput::Execute(words, out_, [this](int frames) { RunFrames(frames); });
-    } else if (cmd == "help") {
-        PrintHelp();
-    } else if (cmd == "quit") {
-        QuitCleanly();
-        return Outcome::Quit;
-    } else if (cmd == "crash") {
-        return Outcome::Crash;
-    } else {
+    const HostCommand* command = HostCommand::Find(cmd);
+    if (!command) {
         out_ << "unknown command '" << ConsoleText::Escape(cmd) << "' (help lists the commands)\n";
+        return Outcome::Continue;
     }
+    // A backgrounded game hears no finger and no key.
+    if (command->foregroundOnly && paused_) {
+        out_ << cmd << ": the game is in the background (resume first)\n";
+        return Outcome::Continue;
+    }
+    switch ((this->*command->handler)(words)) {
+        case Result::Quit: return Outcome::Quit;
+        case Result::Crash: return Outcome::Crash;
+        case Result::Misused: out_ << "usage: " << command->usage << "\n"; break;
+        case Result::Done: break;
+    }
+    // The frames a command ran may have asked the game to quit.
     if (engine::Application::quitRequested()) {
         QuitCleanly();
         return Outcome::Quit;
@@ -413,7 +298,7 @@ int Host::Run(std::istream& in, bool interactive) {
     if (!interactive) {
         while (std::getline(in, line)) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
-            auto trimmed = Words(line);
+            auto trimmed = SplitWords(line);
             if (!trimmed.empty() && trimmed[0][0] != '#') out_ << "> " << ConsoleText::Escape(ConsoleInput::Echo(trimmed, line)) << "\n";
             Outcome outcome = Execute(line);
             out_.flush();

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/ConsoleInput.h"
+#include "app/HostCommands.h"
 #include "app/HostOptions.h"
 
 namespace sdk::mediation {
@@ -54,7 +56,29 @@ private:
     void IdleFrame();
     void QuitCleanly();
     void PrintScreen(bool all);
-    void PrintHelp();
+
+    // The handlers of the command table (app/HostCommands.cpp), one per row.
+    using Result = HostCommand::Result;
+    using Words = HostCommand::Words;
+    Result Frames(const Words& words);
+    Result Wait(const Words& words);
+    Result Screen(const Words& words);
+    Result Load(const Words& words);
+    Result Unload(const Words& words);
+    Result Play(const Words& words);
+    Result CrashAfterCommits(const Words& words);
+    Result Pause(const Words& words);
+    Result Resume(const Words& words);
+    Result Network(const Words& words);
+    Result Ad(const Words& words);
+    Result Rate(const Words& words);
+    Result Help(const Words& words);
+    Result Quit(const Words& words);
+    Result Crash(const Words& words);
+    // A finger or key command of the console's input.
+    template <bool (*Command)(const ConsoleInput::Words&, std::ostream&, const ConsoleInput::RunFrames&)>
+    Result Input(const Words& words);
+    friend struct HostCommand;
 
     HostOptions options_;
     std::ostream& out_;

@@ -6,21 +6,22 @@
 namespace engine {
 
 struct CurlLibrary {
-    CURLcode (*global_init)(long flags);
-    CURL* (*easy_init)();
-    CURLcode (*easy_setopt)(CURL* handle, CURLoption option, ...);
-    CURLcode (*easy_getinfo)(CURL* handle, CURLINFO info, ...);
-    const char* (*easy_strerror)(CURLcode code);
-    void (*easy_cleanup)(CURL* handle);
-    curl_slist* (*slist_append)(curl_slist* list, const char* text);
-    void (*slist_free_all)(curl_slist* list);
-    CURLM* (*multi_init)();
-    CURLMcode (*multi_add_handle)(CURLM* multi, CURL* handle);
-    CURLMcode (*multi_remove_handle)(CURLM* multi, CURL* handle);
-    CURLMcode (*multi_perform)(CURLM* multi, int* running);
-    CURLMsg* (*multi_info_read)(CURLM* multi, int* queued);
-    CURLMcode (*multi_poll)(CURLM* multi, curl_waitfd* extra, unsigned int count, int timeoutMs, int* ready);
-    CURLMcode (*multi_cleanup)(CURLM* multi);
+    // Typed from libcurl's own declarations, so a slot cannot drift from the function it holds.
+    decltype(&curl_global_init) global_init;
+    decltype(&curl_easy_init) easy_init;
+    decltype(&curl_easy_setopt) easy_setopt;
+    decltype(&curl_easy_getinfo) easy_getinfo;
+    decltype(&curl_easy_strerror) easy_strerror;
+    decltype(&curl_easy_cleanup) easy_cleanup;
+    decltype(&curl_slist_append) slist_append;
+    decltype(&curl_slist_free_all) slist_free_all;
+    decltype(&curl_multi_init) multi_init;
+    decltype(&curl_multi_add_handle) multi_add_handle;
+    decltype(&curl_multi_remove_handle) multi_remove_handle;
+    decltype(&curl_multi_perform) multi_perform;
+    decltype(&curl_multi_info_read) multi_info_read;
+    decltype(&curl_multi_poll) multi_poll;
+    decltype(&curl_multi_cleanup) multi_cleanup;
 
     // Loaded and initialised once; null, with one error line, when it cannot be loaded. `why` says
     // what went wrong then.
