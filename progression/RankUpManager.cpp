@@ -65,7 +65,16 @@ void RankUpManager::OnDestroy() {
     ZeltaBus::Unsubscribe(kOpenLevelKey, this, &RankUpManager::OnOpenPlayRankUpClose);
 }
 
+void RankUpManager::EnsureOfficers() {
+    if (!buildOfficers) return;
+    // Moved out first: a builder that asks again must not build twice.
+    auto build = std::move(buildOfficers);
+    buildOfficers = nullptr;
+    build(*this);
+}
+
 void RankUpManager::RankUp() {
+    EnsureOfficers();
     StopCoroutine(routine_);
     routine_ = StartCoroutine(RankUpRoutine(engine::Ref<RankUpManager>(this)));
 }

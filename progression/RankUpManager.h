@@ -2,6 +2,7 @@
 // The rank-up ceremony the main page's request queue shows after a rank's gifts: the station set,
 // the selected officer posed before the ceremony camera, the new rank's insignia flying onto the
 // officer's right side, confetti, and a reward button offering 1000 gold.
+#include <functional>
 #include <vector>
 
 #include "core/runtime/Singleton.h"
@@ -52,6 +53,11 @@ public:
 
     void Start() override;
     void OnDestroy() override;
+
+    // Builds `polices` and `rankTarget`. The posed officers are hundreds of objects that only a
+    // ceremony shows, so the main scene waits for the first one to build them.
+    std::function<void(RankUpManager&)> buildOfficers;
+    void EnsureOfficers();
 
     // The queue's turn: (re)starts the ceremony.
     void RankUp();

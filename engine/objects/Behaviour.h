@@ -14,6 +14,7 @@ namespace engine {
 // declares, so the frame loop only calls the ones that exist.
 class Behaviour : public Component {
 public:
+    Behaviour* AsBehaviour() override { return this; }
     enum FrameCallback : uint8_t { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4, kAllFrameCallbacks = 7 };
 
     bool enabled() const { return enabled_; }

@@ -8,10 +8,14 @@ namespace engine {
 
 class GameObject;
 class Transform;
+class Behaviour;
 
 // Something attached to a game object. Owned by it; dies with it.
 class Component : public Object {
 public:
+    Component* AsComponent() override { return this; }
+    virtual Behaviour* AsBehaviour() { return nullptr; }
+    virtual Transform* AsTransform() { return nullptr; }
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;
 

@@ -36,7 +36,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Runtime& runtime = Runtime::Current();
     runtime.RegisterComponent(c);
     LayoutHooks::ComponentChanged(c);
-    if (auto* b = dynamic_cast<Behaviour*>(&c); b && !runtime.CallbacksSuspended()) runtime.SyncBehaviour(*b);
+    if (auto* b = c.AsBehaviour(); b && !runtime.CallbacksSuspended()) runtime.SyncBehaviour(*b);
 }
 
 void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {

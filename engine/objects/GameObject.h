@@ -21,6 +21,7 @@ class GameObject final : public Object {
 public:
     explicit GameObject(std::string objectName);
     ~GameObject() override;
+    GameObject* AsGameObject() override { return this; }
 
     // A new root object in the scene being built, or else the active scene.
     static GameObject& Create(std::string objectName);

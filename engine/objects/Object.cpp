@@ -52,6 +52,8 @@ Object::~Object() {
     FreeSlots().push_back(slot_);
 }
 
+size_t Object::LiveCount() { return Slots().size() - FreeSlots().size(); }
+
 bool Object::IsLive(uint32_t slot, uint32_t generation) {
     const auto& slots = Slots();
     return slot < slots.size() && slots[slot].used && slots[slot].generation == generation;
@@ -62,9 +64,9 @@ void Object::MarkDestroyed() {
     destroyed_ = true;
     generation_ = ++Slots()[slot_].generation;
     ++GameObject::structureVersion_;
-    if (auto* go = dynamic_cast<GameObject*>(this)) {
+    if (auto* go = this->AsGameObject()) {
         LayoutHooks::ObjectChanged(*go);
-    } else if (auto* c = dynamic_cast<Component*>(this)) {
+    } else if (auto* c = this->AsComponent()) {
         ++c->gameObject().componentsVersion_;
         LayoutHooks::ComponentChanged(*c);
     }

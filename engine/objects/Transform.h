@@ -23,6 +23,7 @@ struct TransformPose {
 
 class Transform : public Component {
 public:
+    Transform* AsTransform() override { return this; }
     Vector3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vector3 value) {
         if (isRect_) WriteRectPose(value, localScale_);

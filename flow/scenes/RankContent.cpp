@@ -188,8 +188,20 @@ std::vector<GameObject*> BuildCeremonyOfficers(engine::Scene& scene, RankUpManag
     return rigs;
 }
 
-void BuildCeremony(engine::Scene& scene, GameObject& managers, GameObject& mainPage, RankManager& ranks,
-                   std::vector<engine::Ref<Rank3DHelper>>& helpers) {
+// The developer panels' rank changes redress the officers' insignia.
+void HandOfficersToDeveloperPanels([[maybe_unused]] engine::Scene& scene,
+                                   [[maybe_unused]] const std::vector<engine::Ref<Rank3DHelper>>& helpers) {
+#ifdef ZELTA_DEVELOPER_BUILD
+    for (GameObject* root : scene.GetRootGameObjects()) {
+        for (auto* manager : root->GetComponentsInChildren<Zelta::Game::Component::Cheat::CheatManager>(true))
+            manager->helper = helpers;
+        for (auto* panel : root->GetComponentsInChildren<CheatPanel>(true))
+            panel->helper = helpers;
+    }
+#endif
+}
+
+void BuildCeremony(engine::Scene& scene, GameObject& managers, GameObject& mainPage, RankManager& ranks) {
     auto& ceremony = managers.AddComponent<RankUpManager>();
     ceremony.rankManager = ranks;
     ceremony.easeType = engine::Ease::OutCubic;
@@ -210,15 +222,16 @@ void BuildCeremony(engine::Scene& scene, GameObject& managers, GameObject& mainP
     if (GameObject* bus = mainPage.Find("BombButton")) ceremony.bombUI = *bus;
     if (GameObject* stadium = mainPage.Find("SwatButton")) ceremony.swatUI = *stadium;
 
-    const std::vector<GameObject*> rigs = BuildCeremonyOfficers(scene, ceremony);
-    GameObject& templates = InsigniaTemplates(scene);
-    RankDuplicateHelperMethod(templates, rigs, false);
-    Rank3DScriptAttacherMethod(rigs, false);
-    for (GameObject* rig : rigs) {
-        auto* worn = rig->GetComponent<Rank3DHelper>();
-        ceremony.rankTarget.emplace_back(worn);
-        helpers.emplace_back(worn);
-    }
+    ceremony.buildOfficers = [](RankUpManager& self) {
+        engine::Scene* scene = self.gameObject().scene();
+        if (!scene) return;
+        const std::vector<GameObject*> rigs = BuildCeremonyOfficers(*scene, self);
+        GameObject& templates = InsigniaTemplates(*scene);
+        RankDuplicateHelperMethod(templates, rigs, false);
+        Rank3DScriptAttacherMethod(rigs, false);
+        for (GameObject* rig : rigs) self.rankTarget.emplace_back(rig->GetComponent<Rank3DHelper>());
+        HandOfficersToDeveloperPanels(*scene, self.rankTarget);
+    };
 
     // One flying insignia per rank, resting above the station; the shoulder ones land star by star.
     GameObject& models = scene.CreateGameObject("RankModels");
@@ -311,22 +324,11 @@ void Rank3DScriptAttacherMethod(const std::vector<GameObject*>& rigs, bool logFi
     if (logFinished) Zelta::Utils::ZeltaLogger::Log("Finished");
 }
 
-std::vector<engine::Ref<Rank3DHelper>> BuildRanks(engine::Scene& scene, GameObject& managers, GameObject& mainPage,
-                                                  MainPageManager& page, RankManager& ranks) {
+void BuildRanks(engine::Scene& scene, GameObject& managers, GameObject& mainPage, MainPageManager& page,
+                RankManager& ranks) {
     DressXPBar(managers, page, ranks);
     BuildRankPage(scene, mainPage, ranks);
-    std::vector<engine::Ref<Rank3DHelper>> helpers;
-    BuildCeremony(scene, managers, mainPage, ranks, helpers);
-#ifdef ZELTA_DEVELOPER_BUILD
-    // The developer panels' rank changes redress the officers' insignia.
-    for (GameObject* root : scene.GetRootGameObjects()) {
-        for (auto* manager : root->GetComponentsInChildren<Zelta::Game::Component::Cheat::CheatManager>(true))
-            manager->helper = helpers;
-        for (auto* panel : root->GetComponentsInChildren<CheatPanel>(true))
-            panel->helper = helpers;
-    }
-#endif
-    return helpers;
+    BuildCeremony(scene, managers, mainPage, ranks);
 }
 
 }  // namespace MainSceneNew

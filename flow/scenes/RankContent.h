@@ -30,9 +30,8 @@ void RankDuplicateHelperMethod(engine::GameObject& templates, const std::vector<
 // side (the arm set's parts from rank 0, the shoulder set's from rank 7). Logs "Finished" when asked.
 void Rank3DScriptAttacherMethod(const std::vector<engine::GameObject*>& rigs, bool logFinished = true);
 
-// Places all of it; returns the insignia displays of the officers (for the developer panels).
-std::vector<engine::Ref<Rank3DHelper>> BuildRanks(engine::Scene& scene, engine::GameObject& managers,
-                                                  engine::GameObject& mainPage, MainPageManager& page,
-                                                  RankManager& ranks);
+// Places all of it; the ceremony's officers wait for the first ceremony (RankUpManager::EnsureOfficers).
+void BuildRanks(engine::Scene& scene, engine::GameObject& managers, engine::GameObject& mainPage, MainPageManager& page,
+                RankManager& ranks);
 
 }  // namespace MainSceneNew

@@ -24,7 +24,7 @@ protected:
         Localizator::InitializeLocalizator();
         world.CreateObject("PoliceStation").SetActive(false);  // the main scene's station set
         engine::GameObject& holder = world.CreateObject("Ceremony");
-        helpers = MainSceneNew::BuildRanks(*holder.scene(), holder, page->gameObject(), *page, *ranks);
+        MainSceneNew::BuildRanks(*holder.scene(), holder, page->gameObject(), *page, *ranks);
         ceremony = holder.GetComponent<RankUpManager>();
         world.Step(2);  // its start
     }
@@ -33,7 +33,6 @@ protected:
         return ceremony->rankModels[static_cast<size_t>(rank)].rankObject->gameObject();
     }
 
-    std::vector<engine::Ref<Rank3DHelper>> helpers;
     RankUpManager* ceremony = nullptr;
 };
 
@@ -130,8 +129,29 @@ TEST_F(RankUpTest, TheRewardPaysOnceContinuePaysNothingAndALevelLoadEndsItWithou
     EXPECT_FALSE(Shown(ceremony->rewardButton));
 }
 
+TEST_F(RankUpTest, TheOfficersAreBuiltOnceAtTheFirstCeremony) {
+    const auto officerSets = [this] {
+        size_t sets = 0;
+        for (engine::GameObject* root : ceremony->gameObject().scene()->GetRootGameObjects())
+            sets += root->name == "CeremonyPolice" ? 1 : 0;
+        return sets;
+    };
+    EXPECT_TRUE(ceremony->polices.empty());
+    EXPECT_EQ(officerSets(), 0u);
+    for (int round = 0; round < 2; ++round) {
+        ceremony->RankUp();
+        world.StepSeconds(0.1f);
+        ceremony->StopRankup();
+    }
+    EXPECT_EQ(ceremony->polices.size(), 12u);
+    EXPECT_EQ(ceremony->rankTarget.size(), 12u);
+    EXPECT_EQ(officerSets(), 1u);
+}
+
 TEST_F(RankUpTest, TheWornInsigniaFollowTheStoredRank) {
     DataModel::RankIndex().SetValue(9);
+    ceremony->EnsureOfficers();
+    const std::vector<engine::Ref<Rank3DHelper>>& helpers = ceremony->rankTarget;
     for (const auto& worn : helpers) {
         worn->ApplyValue();
         for (size_t i = 0; i < worn->itemsL.size(); ++i) {
