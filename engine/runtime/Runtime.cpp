@@ -217,7 +217,7 @@ void Runtime::InvokeBool(Behaviour& b, void (Behaviour::*callback)(bool), bool v
 void Runtime::RegisterComponent(Component& component) {
     component.registryIndex_ = components_.size();
     components_.push_back(&component);
-    if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+    if (auto* b = component.AsBehaviour()) {
         b->behaviourIndex_ = behaviours_.size();
         behaviours_.push_back(b);
         static constexpr uint8_t bits[kFrameListCount] = {Behaviour::kUpdate, Behaviour::kLateUpdate, Behaviour::kFixedUpdate};
@@ -335,7 +335,7 @@ void Runtime::ActivateTree(GameObject& root) {
     std::vector<Ref<Behaviour>> behaviours;
     for (GameObject* go : objects)
         for (const auto& c : go->components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.emplace_back(b);
+            if (auto* b = c->AsBehaviour()) behaviours.emplace_back(b);
     for (auto& ref : behaviours)
         if (Behaviour* b = ref.Get()) SyncBehaviour(*b);
 }
@@ -346,7 +346,7 @@ void Runtime::OnActiveChanged(GameObject& root, const std::vector<GameObject*>& 
     std::vector<Ref<Behaviour>> behaviours;
     for (GameObject* go : changed)
         for (const auto& c : go->components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.emplace_back(b);
+            if (auto* b = c->AsBehaviour()) behaviours.emplace_back(b);
     for (auto& ref : behaviours) {
         Behaviour* b = ref.Get();
         if (!b) continue;
@@ -364,7 +364,7 @@ GameObject& Runtime::CreateRoot(std::string name) {
 void Runtime::MarkComponent(Component& component) {
     if (component.IsDestroyed()) return;
     component.MarkDestroyed();
-    if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+    if (auto* b = component.AsBehaviour()) {
         routines_.StopAll(*b);
         RefreshFrameEntries(*b);
     }
@@ -385,10 +385,10 @@ void Runtime::RequestDestroy(Object* object, float delaySeconds) {
         delayedDestroys_.push_back({Ref<Object>(object), time_.time + delaySeconds});
         return;
     }
-    if (auto* go = dynamic_cast<GameObject*>(object)) {
+    if (auto* go = object->AsGameObject()) {
         MarkTree(*go);
-    } else if (auto* c = dynamic_cast<Component*>(object)) {
-        if (dynamic_cast<Transform*>(c)) {
+    } else if (auto* c = object->AsComponent()) {
+        if (c->AsTransform()) {
             Debug::LogError("Destroying a transform is not allowed; destroy its game object instead.", c);
             return;
         }
@@ -400,13 +400,13 @@ void Runtime::RequestDestroy(Object* object, float delaySeconds) {
 }
 
 void Runtime::FinalizeDestroy(Object* object) {
-    if (auto* go = dynamic_cast<GameObject*>(object)) {
+    if (auto* go = object->AsGameObject()) {
         std::vector<GameObject*> objects;
         CollectPreOrder(*go, objects);
         std::vector<Behaviour*> behaviours;
         for (GameObject* o : objects)
             for (const auto& c : o->components())
-                if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.push_back(b);
+                if (auto* b = c->AsBehaviour()) behaviours.push_back(b);
         for (Behaviour* b : behaviours)
             if (b->enabledState_) {
                 b->enabledState_ = false;
@@ -415,8 +415,8 @@ void Runtime::FinalizeDestroy(Object* object) {
         for (Behaviour* b : behaviours)
             if (b->awoken_) Invoke(*b, &Behaviour::OnDestroy, "OnDestroy");
         go->DetachFromOwner().reset();
-    } else if (auto* c = dynamic_cast<Component*>(object)) {
-        if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    } else if (auto* c = object->AsComponent()) {
+        if (auto* b = c->AsBehaviour()) {
             if (b->enabledState_) {
                 b->enabledState_ = false;
                 Invoke(*b, &Behaviour::OnDisable, "OnDisable");
@@ -436,9 +436,9 @@ void Runtime::DestroyNow(Object* object) {
     if (!object) return;
     const bool wasMarked = object->IsDestroyed();
     if (!wasMarked) {
-        if (auto* go = dynamic_cast<GameObject*>(object)) {
+        if (auto* go = object->AsGameObject()) {
             MarkTree(*go);
-        } else if (auto* c = dynamic_cast<Component*>(object)) {
+        } else if (auto* c = object->AsComponent()) {
             MarkComponent(*c);
         }
     }
