@@ -1,5 +1,6 @@
 #include "minigames/chase/rescue/RescueLevelStatus.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -14,7 +15,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIText.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorStateInfo.h"
 #include "minigames/chase/rescue/ArmHandler.h"
+#include "minigames/chase/rescue/HumanoidCollider.h"
+#include "minigames/chase/rescue/RescueDummy.h"
+#include "minigames/chase/rescue/RescueTutorial.h"
 #include "minigames/chase/rescue/PathController.h"
 #include "minigames/chase/rescue/PlayerRotator.h"
 #include "minigames/chase/rescue/RayManager.h"
@@ -72,6 +78,16 @@ std::string Armour(const RescueEnemyBot& bot) {
     return fmt::format("{} {}", piece->armorData.armorType == ArmorType::helmet ? "helmet" : "chest armour", piece->ArmorLeft());
 }
 
+// What the third-person body does: turning round, walking or standing.
+std::string Body(const RescueSkinController& skin) {
+    const engine::Animator* body = skin.activeAnimator.Get();
+    if (!body || !body->gameObject().activeInHierarchy()) return "";
+    const engine::AnimatorStateInfo state = body->GetCurrentAnimatorStateInfo(0);
+    if (state.IsName("Turn")) return "turning, ";
+    if (state.IsName("Walk")) return "walking, ";
+    return "standing, ";
+}
+
 float Signed(float degrees) { return degrees > 180.0f ? degrees - 360.0f : degrees; }
 
 // The drag that puts the crosshair on a world point: the aim object's turn that brings its aim point
@@ -82,7 +98,9 @@ std::optional<engine::Vector2> AimDrag(const PlayerRotator& rotator, const engin
     if (!aim || !target) return std::nullopt;
     const engine::Vector3 origin = aim->position();
     const float reach = (target->position() - origin).magnitude();
-    const engine::Vector3 eye = cam.transform().position();
+    // The eye the aim turns with (camera 0), not the view, which drops lower in cover.
+    const engine::Transform* aimEye = rotator.cameraTransforms.empty() ? nullptr : rotator.cameraTransforms[0].Get();
+    const engine::Vector3 eye = aimEye ? aimEye->position() : cam.transform().position();
     const engine::Vector3 along = (point - eye).normalized();
     // Where the eye's line meets the sphere the aim point moves on (the far crossing: ahead of the eye).
     const engine::Vector3 rel = eye - origin;
@@ -100,26 +118,58 @@ std::optional<engine::Vector2> AimDrag(const PlayerRotator& rotator, const engin
     return engine::Vector2(std::round((yaw - Signed(now.y)) * d) + 0.0f, std::round(-(pitch - Signed(now.x)) * d) + 0.0f);
 }
 
+// A target's place, the screen point of the spot to hit through the view and the drag that aims there.
+std::string Where(engine::Vector3 at, engine::Vector3 spot, engine::Camera* cam, const PlayerRotator* rotator) {
+    std::string line = fmt::format(", at ({:.0f}, {:.0f}, {:.0f})", at.x, at.y, at.z);
+    if (cam && cam->gameObject().activeInHierarchy()) {
+        const engine::Vector3 screen = MHelper::GetCanvasPositionOfWorldObject(*cam, spot);
+        line += screen.z > 0.0f ? fmt::format(", screen ({:.0f}, {:.0f})", screen.x, screen.y) : std::string(", behind");
+        if (rotator)
+            if (const auto drag = AimDrag(*rotator, *cam, spot)) line += fmt::format(", aim drag ({:+.0f}, {:+.0f})", drag->x, drag->y);
+    }
+    return line;
+}
+
 // A bot: its state, health, armour, place, the screen point of its chest through the officer's eye and
 // the drag that aims at it.
 std::string BotLine(const RescueEnemyBot& bot, engine::Camera* cam, const PlayerRotator* rotator) {
     const RescueBotBehaviour* machine = bot.botBehaviour.Get();
     const VitalitySystem* vitality = bot.GetComponent<VitalitySystem>();
     std::string line = fmt::format("{} {}, health {}, {}", bot.gameObject().name, machine ? StateName(machine->currentState) : "?",
-                                   vitality ? vitality->GetHP() : 0, Armour(bot));
+                                   vitality ? std::max(vitality->GetHP(), 0) : 0, Armour(bot));
     const engine::Vector3 p = bot.transform().position();
-    line += fmt::format(", at ({:.0f}, {:.0f}, {:.0f})", p.x, p.y, p.z);
-    if (cam && cam->gameObject().activeInHierarchy()) {
-        const engine::Vector3 screen = MHelper::GetCanvasPositionOfWorldObject(*cam, p + engine::Vector3(0.0f, kChestHeight, 0.0f));
-        line += screen.z > 0.0f ? fmt::format(", screen ({:.0f}, {:.0f})", screen.x, screen.y) : std::string(", behind");
-        if (rotator)
-            if (const auto drag = AimDrag(*rotator, *cam, p + engine::Vector3(0.0f, kChestHeight, 0.0f)))
-                line += fmt::format(", aim drag ({:+.0f}, {:+.0f})", drag->x, drag->y);
-    }
-    return line;
+    return line + Where(p, p + engine::Vector3(0.0f, kChestHeight, 0.0f), cam, rotator);
 }
 
-std::string Point(const PathController& path, const RescueBotPool* pool, engine::Camera* cam, const PlayerRotator* rotator) {
+// A dummy: standing with its health, or down.
+std::string DummyLine(const RescueDummy& dummy, engine::Camera* cam, const PlayerRotator* rotator) {
+    const std::string& name = dummy.gameObject().name;
+    if (dummy.IsDown()) return name + " down";
+    // Aimed at the middle of its body zone, where a hit counts.
+    engine::Vector3 body = dummy.transform().position() + engine::Vector3(0.0f, 0.75f, 0.0f);
+    for (const HumanoidCollider* zone : dummy.gameObject().GetComponentsInChildren<HumanoidCollider>())
+        if (!zone->isHead) {
+            body = zone->transform().position();
+            break;
+        }
+    return fmt::format("{} standing, health {}", name, std::max(dummy.dummyHealth, 0)) + Where(dummy.transform().position(), body, cam, rotator);
+}
+
+std::string Dummies(const RescueTutorial& tutorial, engine::Camera* cam, const PlayerRotator* rotator) {
+    std::string list;
+    int32_t down = 0, all = 0;
+    for (const auto& ref : tutorial.dummies) {
+        const RescueDummy* dummy = ref.Get();
+        if (!dummy) continue;
+        ++all;
+        down += dummy->IsDown() ? 1 : 0;
+        list += (list.empty() ? "" : "; ") + DummyLine(*dummy, cam, rotator);
+    }
+    return fmt::format(" | dummies down {}/{}: {}", down, all, list);
+}
+
+std::string Point(const PathController& path, const RescueBotPool* pool, const RescueTutorial* tutorial, engine::Camera* cam,
+                  const PlayerRotator* rotator) {
     const int32_t next = path.CurrentPoint();
     const int32_t count = static_cast<int32_t>(path.currentPathPoints.size());
     std::string line;
@@ -127,10 +177,12 @@ std::string Point(const PathController& path, const RescueBotPool* pool, engine:
         line = fmt::format(" | moving to point {} of {}", next, count - 1);
     else
         line = fmt::format(" | at point {} of {}", next - 1, count - 1);
-    if (const PathPointHolder* point = path.PointAt(next - 1); point && next - 1 >= 1) {
+    if (const PathPointHolder* point = path.PointAt(next - 1); point && next - 1 >= 1 && point->data.TotalBotCount > 0) {
         line += fmt::format(" | point bots down {}/{}, waiting {}", path.PointDeadBotCount(), point->data.TotalBotCount,
                             point->data.waitingBots.size());
     }
+    // The tutorial's targets are its dummies: no bot comes.
+    if (tutorial) return line + Dummies(*tutorial, cam, rotator);
     if (pool) {
         std::string up;
         int32_t n = 0;
@@ -155,14 +207,20 @@ std::string Arms(const RescueLevelManager& level) {
                             weapon->GetAmmo(), weapon->weaponData.maxAmmo);
         if (const RescueUIManager* ui = level.rescueUI.Get(); ui && ui->reloadImage)
             line += fmt::format(" | reload bar {:.2f}", ui->reloadImage->fillAmount());
-        const RescuePlayer* player = level.player.Get();
-        const RayManager* ray = player ? player->rayManager.Get() : nullptr;
+        // The crosshair as the HUD shows it.
+        const RescueUIManager* ui = level.rescueUI.Get();
+        const engine::Animator* crosshair = ui ? ui->crossHairAnimator.Get() : nullptr;
         if (const PlayerRotator* rotator = level.rotator.Get())
             line += fmt::format(" | crosshair ({:.0f}, {:.0f}){}", rotator->screenPos.x, rotator->screenPos.y,
-                                ray && ray->OnEnemy() ? " on enemy" : "");
+                                crosshair && crosshair->GetBool(RescueUIManager::Crosshair_isOnEnemy()) ? " on enemy" : "");
     }
-    if (const RescueCameraController* cameras = level.cameras.Get(); cameras && weapon)
+    if (const RescueCameraController* cameras = level.cameras.Get(); cameras && weapon) {
         line += std::string(" | camera ") + cameras->Phase();
+        // How far the view has dropped below the aim's eye in cover.
+        const PlayerRotator* rotator = level.rotator.Get();
+        const engine::Transform* view = rotator && rotator->cameraTransforms.size() > 1 ? rotator->cameraTransforms[1].Get() : nullptr;
+        if (view && view->localPosition().y < -0.005f) line += fmt::format(", view down {:.2f}", -view->localPosition().y);
+    }
     return line;
 }
 
@@ -177,15 +235,21 @@ std::string RescueLevelStatus::Line(const RescueLevelManager& level, bool starte
     }
     if (const RescueUIManager* ui = level.rescueUI.Get()) {
         const engine::Image* health = ui->playerHealth.Get();
-        line += fmt::format(" | ammo {} | kills {}{} | health {:.0f}%", TextOf(ui->ammoText), TextOf(ui->killedEnemyText),
-                            TextOf(ui->enemyTotalCountText), health ? health->fillAmount() * 100.0f : 0.0f);
+        // The total as the HUD shows it: the tutorial shows none.
+        const engine::UIText* total = ui->enemyTotalCountText.Get();
+        const std::string shownTotal = total && total->gameObject().activeInHierarchy() ? total->text() : std::string();
+        line += fmt::format(" | ammo {} | kills {}{} | health {:.0f}%", TextOf(ui->ammoText), TextOf(ui->killedEnemyText), shownTotal,
+                            health ? health->fillAmount() * 100.0f : 0.0f);
     }
+    // Health runs below 0 on the last hits; what a player reads stops at 0.
     if (const PlayerVitality* vitality = level.vitality.Get())
-        line += fmt::format(" | officer {}/{} | hits taken {}", vitality->healthPoints, vitality->baseHealthPoints, level.HitsTaken());
+        line += fmt::format(" | officer {}/{} | hits taken {}", std::clamp(vitality->healthPoints, 0, vitality->baseHealthPoints),
+                            vitality->baseHealthPoints, level.HitsTaken());
     engine::Camera* eye = level.rotator ? level.rotator->cam.Get() : nullptr;
-    if (const PathController* path = level.pathController.Get()) line += Point(*path, level.botPool.Get(), eye, level.rotator.Get());
+    if (const PathController* path = level.pathController.Get())
+        line += Point(*path, level.botPool.Get(), level.tutorial.Get(), eye, level.rotator.Get());
     if (const RescueSkinController* skin = level.skinController.Get(); skin && skin->gameObject().activeInHierarchy())
-        line += " | third person holding " + NameOf(skin->selectedWeaponTransform.Get());
+        line += " | third person " + Body(*skin) + "holding " + NameOf(skin->selectedWeaponTransform.Get());
     if (const RescuePlayer* player = level.player.Get(); player && player->CurrentWeapon())
         line += " | in hand " + NameOf(&player->CurrentWeapon()->transform());
     line += Arms(level);
