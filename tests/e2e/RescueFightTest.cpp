@@ -63,17 +63,28 @@ std::vector<int> PointAfter(const std::string& screen, const std::string& label)
 TEST(RescueFightE2E, TheAimDragPrintedForABotPutsTheCrosshairOnItsChest) {
     const ProcessResult run = Fight("zelta-e2e-rescue-aim", "rescue-aim-drag.txt");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    ASSERT_EQ(ScreenCount(run.out), 2) << run.out;
+    ASSERT_EQ(ScreenCount(run.out), 4) << run.out;
     const std::string bot = "PistolBot_1 combat, health 40, helmet 30, at (2, 0, 21), screen";
     const std::string before = Screen(run.out, 1), after = Screen(run.out, 2);
-    EXPECT_TRUE(Has(before, "aim drag (+140, -17)")) << before;
-    EXPECT_TRUE(Has(after, "aim drag (+0, +0)")) << after;
+    EXPECT_TRUE(Has(before, "PistolBot_1 combat, health 40, helmet 30, at (2, 0, 21), screen (956, 921), aim drag (+140, -17)")) << before;
     // The chest and the crosshair meet (the view still sways a little as the officer leans).
-    const std::vector<int> chest = PointAfter(after, bot), crosshair = PointAfter(after, "| crosshair");
-    ASSERT_EQ(chest.size(), 2u) << after;
-    ASSERT_EQ(crosshair.size(), 2u) << after;
-    EXPECT_NEAR(chest[0], crosshair[0], 12) << after;
-    EXPECT_NEAR(chest[1], crosshair[1], 12) << after;
+    auto meet = [&](const std::string& screen, const std::string& who) {
+        const std::vector<int> chest = PointAfter(screen, who), crosshair = PointAfter(screen, "| crosshair");
+        ASSERT_EQ(chest.size(), 2u) << screen;
+        ASSERT_EQ(crosshair.size(), 2u) << screen;
+        EXPECT_NEAR(chest[0], crosshair[0], 12) << screen;
+        EXPECT_NEAR(chest[1], crosshair[1], 12) << screen;
+    };
+    meet(after, bot);
+    // The release dropped him into cover: a press raises him first, so the rest of the drag is for
+    // the eye he fires from; made, the drag reads nothing more, and the press rises onto the chest.
+    EXPECT_TRUE(Has(after, "| arms cover |")) << after;
+    EXPECT_TRUE(Has(after, "helmet 30, at (2, 0, 21), screen (541, 971), aim drag (+0, -93)")) << after;
+    EXPECT_TRUE(Has(Screen(run.out, 3), "helmet 30, at (2, 0, 21), screen (541, 1328), aim drag (+0, +0)")) << Screen(run.out, 3);
+    const std::string risen = Screen(run.out, 4);
+    EXPECT_TRUE(Has(risen, "| arms ready |")) << risen;
+    EXPECT_TRUE(Has(risen, "| crosshair (540, 960) on enemy")) << risen;
+    meet(risen, "PistolBot_1 combat, health 30, helmet 30, at (2, 0, 21), screen");
 }
 
 TEST(RescueFightE2E, TouchingNothingAtPointOneEndsTheOfficerAtHisHundredthHitAndTheFailPanelFollows) {

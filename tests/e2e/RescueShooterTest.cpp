@@ -109,12 +109,15 @@ TEST(RescueShooterE2E, AHoldOnABotFiresThePistolDownToTheReloadAndAPressOnTheHud
     // The pistol: 12 rounds, 0.4 s between shots, reload clip 1.4 s at speed 1.4 (1 s); the bot 40 health, 10 a hit.
     const std::vector<Seen> table = {
         {1, {"| ammo 12 |", "| in hand Pistol_1 | arms ready | magazine 12/12 |", "| camera first person"}, {}},
-        {2, {"| arms cover | magazine 10/12 |"}, {}},  // the drag's touch fired twice, its release dropped
-        {3, {"| arms rising | magazine 10/12 |"}, {}},  // the first press in cover only rises
-        {4, {"| arms ready | magazine 9/12 |", "on enemy"}, {}},
-        {5, {"| ammo 8 |", "| arms ready | magazine 8/12 |", "on enemy"}, {}},
-        {6, {"| arms ready | magazine 8/12 |"}, {"on enemy"}},  // down again 0.1 s after the release
-        {7, {"| arms cover | magazine 8/12 |"}, {}},
+        // The drag's touch fired twice, its release dropped him into cover, and the view lower still (aimed down).
+        {2, {"| arms cover | magazine 10/12 |", "| camera first person, view down 0.46"}, {}},
+        {3, {"| arms rising | magazine 10/12 |"}, {", view down"}},  // the first press in cover only rises
+        // Over the bot the crosshair shows its on-enemy picture.
+        {4, {"| arms ready | magazine 9/12 |", "on enemy", "image rescue_crosshair_on_enemy"}, {"image rescue_crosshair\n"}},
+        {5, {"| ammo 8 |", "| arms ready | magazine 8/12 |", "on enemy", "image rescue_crosshair_on_enemy"}, {}},
+        // The release: the crosshair back to its own picture; down again 0.1 s later.
+        {6, {"| arms ready | magazine 8/12 |", "image rescue_crosshair\n"}, {"on enemy", "rescue_crosshair_on_enemy"}},
+        {7, {"| arms cover | magazine 8/12 |", ", view down"}, {}},
         // The last shot started the reload: the magazine full from its start, the counter at its end.
         {8, {"| ammo 0 | kills 1/9 |", "| arms cover, reloading | magazine 12/12 |"}, {}},
         {9, {"| arms cover, reloading |"}, {}},

@@ -45,6 +45,7 @@ namespace Rescue {
 namespace {
 
 constexpr float kChestHeight = 1.2f;
+constexpr float kHeadHeight = 1.65f;
 
 std::string TextOf(const engine::Ref<engine::UIText>& text) { return text ? text->text() : std::string("?"); }
 
@@ -92,15 +93,15 @@ float Signed(float degrees) { return degrees > 180.0f ? degrees - 360.0f : degre
 
 // The drag that puts the crosshair on a world point: the aim object's turn that brings its aim point
 // onto the eye's line to the point, in screen units from the aim as it stands now.
-std::optional<engine::Vector2> AimDrag(const PlayerRotator& rotator, const engine::Camera& cam, engine::Vector3 point) {
+std::optional<engine::Vector2> AimDrag(const PlayerRotator& rotator, const engine::Camera& cam, engine::Vector3 point, engine::Vector3 rise) {
     const engine::Transform* aim = rotator.rotatingObject.Get();
     const engine::Transform* target = rotator.lookatTarget.Get();
     if (!aim || !target) return std::nullopt;
-    const engine::Vector3 origin = aim->position();
+    const engine::Vector3 origin = aim->position() + rise;
     const float reach = (target->position() - origin).magnitude();
     // The eye the aim turns with (camera 0), not the view, which drops lower in cover.
     const engine::Transform* aimEye = rotator.cameraTransforms.empty() ? nullptr : rotator.cameraTransforms[0].Get();
-    const engine::Vector3 eye = aimEye ? aimEye->position() : cam.transform().position();
+    const engine::Vector3 eye = (aimEye ? aimEye->position() : cam.transform().position()) + rise;
     const engine::Vector3 along = (point - eye).normalized();
     // Where the eye's line meets the sphere the aim point moves on (the far crossing: ahead of the eye).
     const engine::Vector3 rel = eye - origin;
@@ -119,43 +120,72 @@ std::optional<engine::Vector2> AimDrag(const PlayerRotator& rotator, const engin
 }
 
 // A target's place, the screen point of the spot to hit through the view and the drag that aims there.
-std::string Where(engine::Vector3 at, engine::Vector3 spot, engine::Camera* cam, const PlayerRotator* rotator) {
+// The officer's eye for the console: the view, the aim, and how far the next shot rises from cover.
+struct Eye {
+    engine::Camera* cam = nullptr;
+    const PlayerRotator* rotator = nullptr;
+    engine::Vector3 rise;
+    const engine::Transform* muzzle = nullptr;  // the bullet pivot of the gun in hand
+};
+
+// The point to put the crosshair on so that the shots, which leave the muzzle below the eye, meet
+// the spot: the spot moved by how far the muzzle's line passes from the eye's line at its depth.
+engine::Vector3 ForTheShots(const Eye& eye, engine::Vector3 spot) {
+    const engine::Transform* aimPoint = eye.rotator ? eye.rotator->lookatTarget.Get() : nullptr;
+    const engine::Transform* aimEye = eye.rotator && !eye.rotator->cameraTransforms.empty() ? eye.rotator->cameraTransforms[0].Get() : nullptr;
+    if (!eye.muzzle || !aimPoint || !aimEye) return spot;
+    const engine::Vector3 from = eye.muzzle->position() + eye.rise;
+    const engine::Vector3 along = eye.muzzle->forward();
+    const engine::Vector3 shot = from + along * engine::Vector3::Dot(spot - from, along);
+    const engine::Vector3 view = aimEye->position() + eye.rise;
+    const engine::Vector3 looking = (aimPoint->position() + eye.rise - view).normalized();
+    const engine::Vector3 sight = view + looking * engine::Vector3::Dot(spot - view, looking);
+    return spot - (shot - sight);
+}
+
+// The head's drag follows: a head shot counts four times.
+std::string Where(engine::Vector3 at, engine::Vector3 spot, engine::Vector3 head, const Eye& eye) {
+    engine::Camera* cam = eye.cam;
+    const PlayerRotator* rotator = eye.rotator;
     std::string line = fmt::format(", at ({:.0f}, {:.0f}, {:.0f})", at.x, at.y, at.z);
     if (cam && cam->gameObject().activeInHierarchy()) {
         const engine::Vector3 screen = MHelper::GetCanvasPositionOfWorldObject(*cam, spot);
         line += screen.z > 0.0f ? fmt::format(", screen ({:.0f}, {:.0f})", screen.x, screen.y) : std::string(", behind");
-        if (rotator)
-            if (const auto drag = AimDrag(*rotator, *cam, spot)) line += fmt::format(", aim drag ({:+.0f}, {:+.0f})", drag->x, drag->y);
+        if (rotator) {
+            if (const auto drag = AimDrag(*rotator, *cam, spot, eye.rise)) line += fmt::format(", aim drag ({:+.0f}, {:+.0f})", drag->x, drag->y);
+            // The head is small: its drag allows for the shots' line.
+            if (const auto drag = AimDrag(*rotator, *cam, ForTheShots(eye, head), eye.rise))
+                line += fmt::format(", head aim drag ({:+.0f}, {:+.0f})", drag->x, drag->y);
+        }
     }
     return line;
 }
 
 // A bot: its state, health, armour, place, the screen point of its chest through the officer's eye and
 // the drag that aims at it.
-std::string BotLine(const RescueEnemyBot& bot, engine::Camera* cam, const PlayerRotator* rotator) {
+std::string BotLine(const RescueEnemyBot& bot, const Eye& eye) {
     const RescueBotBehaviour* machine = bot.botBehaviour.Get();
     const VitalitySystem* vitality = bot.GetComponent<VitalitySystem>();
     std::string line = fmt::format("{} {}, health {}, {}", bot.gameObject().name, machine ? StateName(machine->currentState) : "?",
                                    vitality ? std::max(vitality->GetHP(), 0) : 0, Armour(bot));
     const engine::Vector3 p = bot.transform().position();
-    return line + Where(p, p + engine::Vector3(0.0f, kChestHeight, 0.0f), cam, rotator);
+    return line + Where(p, p + engine::Vector3(0.0f, kChestHeight, 0.0f), p + engine::Vector3(0.0f, kHeadHeight, 0.0f), eye);
 }
 
 // A dummy: standing with its health, or down.
-std::string DummyLine(const RescueDummy& dummy, engine::Camera* cam, const PlayerRotator* rotator) {
+std::string DummyLine(const RescueDummy& dummy, const Eye& eye) {
     const std::string& name = dummy.gameObject().name;
     if (dummy.IsDown()) return name + " down";
     // Aimed at the middle of its body zone, where a hit counts.
     engine::Vector3 body = dummy.transform().position() + engine::Vector3(0.0f, 0.75f, 0.0f);
+    engine::Vector3 head = dummy.transform().position() + engine::Vector3(0.0f, 1.65f, 0.0f);
     for (const HumanoidCollider* zone : dummy.gameObject().GetComponentsInChildren<HumanoidCollider>())
-        if (!zone->isHead) {
-            body = zone->transform().position();
-            break;
-        }
-    return fmt::format("{} standing, health {}", name, std::max(dummy.dummyHealth, 0)) + Where(dummy.transform().position(), body, cam, rotator);
+        (zone->isHead ? head : body) = zone->transform().position();
+    return fmt::format("{} standing, health {}", name, std::max(dummy.dummyHealth, 0)) +
+           Where(dummy.transform().position(), body, head, eye);
 }
 
-std::string Dummies(const RescueTutorial& tutorial, engine::Camera* cam, const PlayerRotator* rotator) {
+std::string Dummies(const RescueTutorial& tutorial, const Eye& eye) {
     std::string list;
     int32_t down = 0, all = 0;
     for (const auto& ref : tutorial.dummies) {
@@ -163,13 +193,12 @@ std::string Dummies(const RescueTutorial& tutorial, engine::Camera* cam, const P
         if (!dummy) continue;
         ++all;
         down += dummy->IsDown() ? 1 : 0;
-        list += (list.empty() ? "" : "; ") + DummyLine(*dummy, cam, rotator);
+        list += (list.empty() ? "" : "; ") + DummyLine(*dummy, eye);
     }
     return fmt::format(" | dummies down {}/{}: {}", down, all, list);
 }
 
-std::string Point(const PathController& path, const RescueBotPool* pool, const RescueTutorial* tutorial, engine::Camera* cam,
-                  const PlayerRotator* rotator) {
+std::string Point(const PathController& path, const RescueBotPool* pool, const RescueTutorial* tutorial, const Eye& eye) {
     const int32_t next = path.CurrentPoint();
     const int32_t count = static_cast<int32_t>(path.currentPathPoints.size());
     std::string line;
@@ -182,14 +211,14 @@ std::string Point(const PathController& path, const RescueBotPool* pool, const R
                             point->data.waitingBots.size());
     }
     // The tutorial's targets are its dummies: no bot comes.
-    if (tutorial) return line + Dummies(*tutorial, cam, rotator);
+    if (tutorial) return line + Dummies(*tutorial, eye);
     if (pool) {
         std::string up;
         int32_t n = 0;
         for (const auto& ref : pool->activeBots) {
             const RescueEnemyBot* bot = ref.Get();
             if (!bot || bot->isDead) continue;
-            up += (n ? "; " : "") + BotLine(*bot, cam, rotator);
+            up += (n ? "; " : "") + BotLine(*bot, eye);
             ++n;
         }
         line += n ? fmt::format(" | bots up {}: {}", n, up) : std::string(" | bots up 0");
@@ -245,9 +274,19 @@ std::string RescueLevelStatus::Line(const RescueLevelManager& level, bool starte
     if (const PlayerVitality* vitality = level.vitality.Get())
         line += fmt::format(" | officer {}/{} | hits taken {}", std::clamp(vitality->healthPoints, 0, vitality->baseHealthPoints),
                             vitality->baseHealthPoints, level.HitsTaken());
-    engine::Camera* eye = level.rotator ? level.rotator->cam.Get() : nullptr;
-    if (const PathController* path = level.pathController.Get())
-        line += Point(*path, level.botPool.Get(), level.tutorial.Get(), eye, level.rotator.Get());
+    Eye eye;
+    eye.rotator = level.rotator.Get();
+    eye.cam = eye.rotator ? eye.rotator->cam.Get() : nullptr;
+    // Down in cover a press first raises the officer: the drags are for the eye he fires from.
+    if (const ArmHandler* arms = level.arms.Get(); arms && !arms->isStand)
+        if (const engine::Transform* carrier = arms->coverTransform.Get()) {
+            engine::Vector3 standing = carrier->localPosition();
+            standing.y = arms->standY;
+            eye.rise = (carrier->parent() ? carrier->parent()->TransformPoint(standing) : standing) - carrier->position();
+        }
+    if (const ArmHandler* arms = level.arms.Get())
+        if (const RescueWeaponHolder* gun = arms->activeWeapon.Get()) eye.muzzle = gun->bulletPivot ? gun->bulletPivot.Get() : &gun->transform();
+    if (const PathController* path = level.pathController.Get()) line += Point(*path, level.botPool.Get(), level.tutorial.Get(), eye);
     if (const RescueSkinController* skin = level.skinController.Get(); skin && skin->gameObject().activeInHierarchy())
         line += " | third person " + Body(*skin) + "holding " + NameOf(skin->selectedWeaponTransform.Get());
     if (const RescuePlayer* player = level.player.Get(); player && player->CurrentWeapon())
