@@ -1,7 +1,9 @@
 // The stadium grid's A* search: the literal search (ordered lists, linear scans and membership tests,
 // the full reset) is the baseline; the shipped finder runs the same searches in the same run. Per
 // call: median and p99 time, nodes expanded, allocations; the shipped benchmark's "ratio" counter is
-// its median over the baseline's median for the same grid and case.
+// its median over the baseline's median for the same grid and case. For scale, a plain breadth-first
+// search over the same nodes (its own visited marks, a queue, the route back) runs the same queries:
+// "bfs_ratio" is the shipped median over its median.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <cstdlib>
 #include <map>
 #include <new>
+#include <optional>
 #include <random>
 #include <utility>
 #include <vector>
@@ -80,6 +83,51 @@ Search Build(Size size, Case c) {
     return s;
 }
 
+// What a caller who only wanted some shortest route would write: breadth-first over the finder's own
+// nodes, reading their walkability, with arrays kept from call to call.
+class BreadthFirst {
+public:
+    BreadthFirst(int32_t width, int32_t height, engine::Vector3 origin) : finder(width, height, origin) {}
+    Halvo_PathNode* GetNode(int32_t x, int32_t y) const { return finder.GetNode(x, y); }
+
+    std::optional<std::vector<Halvo_PathNode*>> FindPath(int32_t startX, int32_t startY, int32_t endX, int32_t endY) {
+        const auto& grid = *finder.GetGrid();
+        const int32_t width = grid.GetWidth(), height = grid.GetHeight();
+        if (!grid.IsInside(startX, startY) || !grid.IsInside(endX, endY)) return std::nullopt;
+        const auto* cells = grid.Cells();
+        const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+        parent.assign(count, -2);
+        queue.clear();
+        const int32_t start = startX * height + startY, end = endX * height + endY;
+        parent[static_cast<size_t>(start)] = -1;
+        queue.push_back(start);
+        for (size_t at = 0; at < queue.size(); ++at) {
+            const int32_t cell = queue[at];
+            if (cell == end) {
+                std::vector<Halvo_PathNode*> route;
+                for (int32_t c = end; c >= 0; c = parent[static_cast<size_t>(c)]) route.push_back(cells[c].get());
+                std::reverse(route.begin(), route.end());
+                return route;
+            }
+            const int32_t x = cell / height, y = cell % height;
+            const int32_t around[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+            for (const auto& n : around) {
+                if (n[0] < 0 || n[1] < 0 || n[0] >= width || n[1] >= height) continue;
+                const int32_t next = n[0] * height + n[1];
+                if (parent[static_cast<size_t>(next)] != -2 || !cells[next]->isWalkable) continue;
+                parent[static_cast<size_t>(next)] = cell;
+                queue.push_back(next);
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    Halvo_Pathfinding finder;
+    std::vector<int32_t> parent;
+    std::vector<int32_t> queue;
+};
+
 template <class Finder>
 void Apply(Finder& finder, const Search& s) {
     for (auto [x, y] : s.walls) finder.GetNode(x, y)->SetIsWalkable(false);
@@ -106,14 +154,15 @@ double TimeOnce(Finder& finder, const Search& s) {
     return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The baseline's median for a grid and case, measured once per run.
+// A baseline's median for a grid and case, measured once per run.
+template <class Finder>
 double BaselineMedian(int sizeIndex, Case c) {
     static std::map<std::pair<int, int>, double> cache;
     const auto key = std::make_pair(sizeIndex, static_cast<int>(c));
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     const Size size = kSizes[sizeIndex];
     const Search s = Build(size, c);
-    LiteralPathfinding finder(size.width, size.height, engine::Vector3::zero);
+    Finder finder(size.width, size.height, engine::Vector3::zero);
     Apply(finder, s);
     std::vector<double> samples;
     double spent = 0;
@@ -155,14 +204,29 @@ void BM_FindPathShipped(benchmark::State& state) {
     const Size size = kSizes[state.range(0)];
     const Case c = static_cast<Case>(state.range(1));
     const Search s = Build(size, c);
-    const double baseline = BaselineMedian(static_cast<int>(state.range(0)), c);
+    const double baseline = BaselineMedian<LiteralPathfinding>(static_cast<int>(state.range(0)), c);
+    const double breadthFirst = BaselineMedian<BreadthFirst>(static_cast<int>(state.range(0)), c);
     Halvo_Pathfinding finder(size.width, size.height, engine::Vector3::zero);
     Apply(finder, s);
     std::vector<double> samples;
     for (auto _ : state) samples.push_back(TimeOnce(finder, s));
     Report(state, finder, size, s, samples);
     state.counters["ratio"] = Summarise(samples).median / baseline;
+    state.counters["bfs_ratio"] = Summarise(samples).median / breadthFirst;
     state.SetLabel(kCaseNames[c]);
+}
+
+void BM_FindPathBreadthFirst(benchmark::State& state) {
+    const Size size = kSizes[state.range(0)];
+    const Search s = Build(size, static_cast<Case>(state.range(1)));
+    BreadthFirst finder(size.width, size.height, engine::Vector3::zero);
+    Apply(finder, s);
+    std::vector<double> samples;
+    for (auto _ : state) samples.push_back(TimeOnce(finder, s));
+    const Stats stats = Summarise(samples);
+    state.counters["median_ns"] = stats.median;
+    state.counters["p99_ns"] = stats.p99;
+    state.SetLabel(kCaseNames[state.range(1)]);
 }
 
 void BM_BuildPathfinding(benchmark::State& state) {
@@ -184,6 +248,7 @@ void Grids(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_FindPathLiteral)->Apply(Grids)->ArgNames({"size", "case"});
 BENCHMARK(BM_FindPathShipped)->Apply(Grids)->ArgNames({"size", "case"});
+BENCHMARK(BM_FindPathBreadthFirst)->Apply(Grids)->ArgNames({"size", "case"});
 BENCHMARK(BM_BuildPathfinding)->DenseRange(0, static_cast<int>(std::size(kSizes)) - 1)->ArgName("size");
 
 }  // namespace

@@ -1,5 +1,11 @@
-// The cost of saving one changed preference, against rewriting the whole save as a text file the
-// safe way (write, fsync, rename), and the cost of opening the store at start-up.
+// The cost of saving one changed preference, against rewriting the whole save as a text file (write a
+// staging file, rename it over the save), each with and without an fsync, and the cost of opening the
+// store at start-up. Each benchmark's label says what a save of it survives:
+//  - the store's commit (WAL, synchronous=NORMAL) survives a crash of the game; a power cut may lose
+//    the last commits, never the file. With an fsync of the log after it (what synchronous=FULL pays
+//    at each commit in WAL mode) it survives a power cut;
+//  - a rewrite with fsync survives a power cut once rename returns; without it, a crash of the game
+//    (the rename swaps whole files), but after a power cut the file may come back empty.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -44,22 +50,33 @@ void Populate(PreferenceStore& store) {
     store.Save();
 }
 
+const char* Durability(bool sync) { return sync ? "fsync: survives a power cut" : "no fsync: survives a game crash"; }
+
+// Argument: fsync of the write-ahead log after each commit.
 void BM_SetIntAndSave(benchmark::State& state) {
+    const bool sync = state.range(0) != 0;
     const fs::path folder = FreshFolder("sqlite");
     {
         auto store = PreferenceStore::Open(folder);
         Populate(*store);
+        const int log = ::open((folder / "prefs.sqlite-wal").c_str(), O_RDONLY);
+        if (sync && log < 0) state.SkipWithError("no write-ahead log");
         int32_t value = 0;
         for (auto _ : state) {
             store->SetInt(kChangedKey, ++value);
             if (!store->Save()) state.SkipWithError("Save failed");
+            if (sync && ::fsync(log) != 0) state.SkipWithError("fsync failed");
         }
+        if (log >= 0) ::close(log);
     }
     RemoveFolder(folder);
+    state.SetLabel(Durability(sync));
 }
-BENCHMARK(BM_SetIntAndSave)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SetIntAndSave)->ArgName("fsync")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// Argument: fsync of the staging file before the rename.
 void BM_TextFileRewriteBaseline(benchmark::State& state) {
+    const bool sync = state.range(0) != 0;
     const fs::path folder = FreshFolder("text");
     const fs::path file = folder / "prefs.txt";
     const fs::path staging = folder / "prefs.txt.tmp";
@@ -85,13 +102,14 @@ void BM_TextFileRewriteBaseline(benchmark::State& state) {
         }
         int fd = ::open(staging.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         bool ok = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
-                  ::fsync(fd) == 0;
+                  (!sync || ::fsync(fd) == 0);
         if (fd >= 0) ::close(fd);
         if (!ok || ::rename(staging.c_str(), file.c_str()) != 0) state.SkipWithError("text rewrite failed");
     }
     RemoveFolder(folder);
+    state.SetLabel(Durability(sync));
 }
-BENCHMARK(BM_TextFileRewriteBaseline)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TextFileRewriteBaseline)->ArgName("fsync")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Start-up: integrity check, schema check and loading every key.
 void BM_OpenExistingStore(benchmark::State& state) {

@@ -62,6 +62,7 @@ void FailPanelManager::Show(std::function<void(bool)> onDialogResult, bool mainL
     isMainLevel = mainLevel;
     levelType = mainLevel ? GameLevelType::MainLevel : GameLevelType::ChaseOrDailyLevel;
     FillRankView();
+    HideEmptyHeadline();
     if (engine::UIText* replay = replayText.Get()) replay->gameObject().SetActive(true);
     ZeltaBus::Publish(kOnLevelEndScreen, false);
 }
@@ -74,6 +75,11 @@ void FailPanelManager::ShowOperation(bool isShooting, std::function<void(bool)> 
     SendRewards(MainPage());
     if (Transition* transition = Transition::instance()) transition->isFromReplay = false;
     FillRankView();
+    HideEmptyHeadline();
+}
+
+void FailPanelManager::HideEmptyHeadline() {
+    if (engine::UIText* text = newTitle.Get(); text && text->text().empty()) text->gameObject().SetActive(false);
 }
 
 void FailPanelManager::FillRankView() {
@@ -122,8 +128,18 @@ void FailPanelManager::SetNewspaper(FailNewsTitle title, const std::string& spec
             headline = Localizator::Localize((*ids)[static_cast<size_t>(pick)], "");
         }
     }
-    if (engine::UIText* text = newTitle.Get()) text->SetText(headline);
+    ShowHeadline(headline);
 }
+
+void FailPanelManager::ShowHeadline(const std::string& headline) {
+    // An empty headline leaves the paper without one rather than an empty line.
+    if (engine::UIText* text = newTitle.Get()) {
+        text->SetText(headline);
+        text->gameObject().SetActive(!headline.empty());
+    }
+}
+
+void FailPanelManager::ClearNewspaper() { ShowHeadline(""); }
 
 void FailPanelManager::OnContinueButtonClick() {
     // Once per showing: a second tap would skip another level and demote again.
@@ -185,6 +201,8 @@ void FailPanelManager::HideFailScreen() {
                 if (LevelManager* levels = LevelManager::instance()) levels->AfterLevelEndMiniEventPanelOpenCheck();
             if (MainPageManager* page = self->MainPage()) page->EnableSceneButtons(true);
             self->levelType = GameLevelType::None;
+            // The headline told this failure; the next one sets its own or shows none.
+            self->ClearNewspaper();
         }
         IsOpen = false;
         if (goingToMainMenu)

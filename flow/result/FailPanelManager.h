@@ -51,6 +51,8 @@ public:
     void ShowOperation(bool isShooting, std::function<void(bool)> onDialogResult);
     // The headline: specialTitle unless it is empty, else a random line of the cause.
     void SetNewspaper(FailNewsTitle title, const std::string& specialTitle);
+    // No headline until a level sets one (a level that won after setting one, or a closed panel).
+    void ClearNewspaper();
     // Past the level, no ad needed: the rank drops.
     void OnContinueButtonClick();
     // The level again, after a rewarded video.
@@ -61,5 +63,7 @@ private:
     MainPageManager* MainPage() const;
     const std::vector<int32_t>* HeadlineIds(FailNewsTitle title) const;
     void FillRankView();
+    void ShowHeadline(const std::string& headline);
+    void HideEmptyHeadline();
     void OnReplayAnswer(bool completed);
 };

@@ -1,4 +1,5 @@
 #include "flow/result/SuccessPanelManager.h"
+#include "flow/result/FailPanelManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -116,6 +117,8 @@ void SuccessPanelManager::Show(float successPercentage, bool isMainLevel, std::o
                                std::optional<int32_t> diaOverride, std::optional<int32_t> xpOverride,
                                std::optional<int32_t> rozetOverride) {
     IsOpen = true;
+    // A headline a level set before it went on to win belongs to no failure.
+    if (FailPanelManager* fail = FailPanelManager::instance()) fail->ClearNewspaper();
     if (KarvoMultiplyManager* needle = multiplyManager.Get()) {
         // What the video button promises until the needle reaches its first zone.
         needle->multiplyAmount = std::max(multiplyFactor, 1);

@@ -72,7 +72,7 @@ public:
     engine::Vector3 resistCamPos, resistCamRot;
     std::shared_ptr<engine::Material> detectorMat, dogMat, tazerMat, pepperMat;
     engine::Ref<engine::GameObject> detectorLockObj, dogLockObj, tazerLockObj, pepperLockObj;
-    std::optional<VideoButtonState> dogVidState, detectorVidState, tazerVidState, pepperVidState;
+    std::optional<VideoButtonState> dogVidState, detectorVidState;  // the taser's and the spray's are the base's
     engine::Ref<engine::UIText> dogLvlTxt, detectorLvlTxt, tazerLvlTxt, pepperLvlTxt;
 
     // The chosen suspect model; the fight tools are used on him.

@@ -1,6 +1,5 @@
 #include "minigames/checkpoint/CheckpointToolsUI.h"
 
-#include <optional>
 #include <utility>
 
 #include "engine/objects/GameObject.h"
@@ -8,13 +7,6 @@
 #include "minigames/shared/fightkit/BatonManager.h"
 #include "minigames/shared/fightkit/PepperGasManager.h"
 #include "minigames/shared/fightkit/TazerManager.h"
-
-namespace {
-std::optional<VideoButtonState> LevelLock(const std::string& videoButton) {
-    auto* game = GameManager::instance();
-    return game ? game->GetVideoButtonState(videoButton) : std::nullopt;
-}
-}  // namespace
 
 CheckpointToolsUI::CheckpointToolsUI(std::string tazerGoldContext, std::string pepperGoldContext)
     : _tazerGoldContext(std::move(tazerGoldContext)), _pepperGoldContext(std::move(pepperGoldContext)) {}
@@ -40,13 +32,13 @@ void CheckpointToolsUI::OnBatonClick() {
 
 void CheckpointToolsUI::OnTazerGunClick() {
     GameManager::PlayButtonClick();
-    Buy({DailyReward::RewardType::Tazer, LevelLock(GameManager::VID_TAZER), tazerChanger, _tazerGoldContext, "tazer"},
+    Buy({DailyReward::RewardType::Tazer, tazerVidState, tazerChanger, _tazerGoldContext, "tazer"},
         tazerVideoObject, [](CheckpointToolsUI& ui) { ui.UseTool(ui.tazerManager); });
 }
 
 void CheckpointToolsUI::OnPepperGasClick() {
     GameManager::PlayButtonClick();
-    Buy({DailyReward::RewardType::PepperGas, LevelLock(GameManager::VID_PEPPER), pepperChanger, _pepperGoldContext,
+    Buy({DailyReward::RewardType::PepperGas, pepperVidState, pepperChanger, _pepperGoldContext,
          "peppergas"},
         pepperVideoObject, [](CheckpointToolsUI& ui) { ui.UseTool(ui.pepperGasManager); });
 }

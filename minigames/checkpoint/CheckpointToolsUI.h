@@ -2,11 +2,13 @@
 // What a checkpoint's in-level panel does for the suspect fight: the tool buttons hide the suspect
 // buttons and arm the fight kit on the selected suspect; the taser and the pepper spray are priced,
 // each checkpoint paying from its own gold contexts.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
+#include "flow/levels/VideoButtonState.h"
 #include "minigames/shared/fightkit/PricedToolPurchase.h"
 
 namespace engine {
@@ -28,6 +30,9 @@ public:
     engine::Ref<PepperGasManager> pepperGasManager;
     engine::Ref<MoneyRVChanger> tazerChanger, pepperChanger;
     engine::Ref<engine::GameObject> tazerVideoObject, pepperVideoObject;
+    // The level locks the tool buttons' views stored; a tool free today leaves its lock unset, so a
+    // press never refuses a tool whose button shows it free.
+    std::optional<VideoButtonState> tazerVidState, pepperVidState;
     // The suspect the tools are used on; the level's controller sets it once it exists.
     engine::Ref<engine::Animator> selectedSuspect;
 

@@ -66,6 +66,8 @@ public:
 
     struct Stage {
         std::string name;
+        // Text id of the name the console gives the stage; 0 keeps the label.
+        int32_t nameID = 0;
         std::vector<ItemGroup> passengers;
     };
 

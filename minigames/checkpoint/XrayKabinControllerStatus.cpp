@@ -7,6 +7,8 @@
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIText.h"
+#include "core/localization/Localizator.h"
+#include "minigames/shared/fightkit/FightKitStatus.h"
 #include "minigames/checkpoint/XrayKabinCollider.h"
 #include "minigames/checkpoint/XrayKabinController.h"
 #include "minigames/checkpoint/XrayKabinMenManager.h"
@@ -29,12 +31,14 @@ std::string ManName(engine::Animator* man) {
     engine::Transform* root = XrayKabinMenManager::RootOf(man);
     return root ? root->gameObject().name : std::string("?");
 }
+// An item by the name the analysis panel gives it.
+std::string ShownName(const XrayKabinController::Item& item) { return "\"" + Localizator::Localize(item.localID, item.name) + "\""; }
 }  // namespace
 
 std::string XrayKabinController::LevelStatusLine() const {
     std::ostringstream out;
     out << "xray cabin " << ZeltaSDK::DataModel::XrayKabinNumber().Value();
-    if (const Stage* stage = SelectedStage()) out << " (" << stage->name << ")";
+    if (const Stage* stage = SelectedStage()) out << " (" << Localizator::Localize(stage->nameID, stage->name) << ")";
     out << (SelectedResisterPattern() ? " resisting" : " calm");
     out << fmt::format(" | success {:.1f}", GameSuccessPercentage());
     const XrayKabinMenManager* men = menManager.Get();
@@ -50,15 +54,26 @@ std::string XrayKabinController::LevelStatusLine() const {
         if (!Shown(men->rayTablet)) {
             out << " off";
         } else {
-            for (const auto& img : men->tabletItemImgs)
-                if (Shown(img)) out << " " << img->sprite;
+            if (men->_laidOutItems.empty()) out << " empty";
+            for (const auto& item : men->_laidOutItems) out << " " << ShownName(item);
         }
-        if (men->ellerSearch && men->ellerSearch->_isActive) {
-            const auto* hands = men->ellerSearch.Get();
-            out << fmt::format(" | frisk {}/{} bar {:.2f} zones:", men->_foundItemCount, men->TotalFoundItemCount,
+        const auto* hands = men->ellerSearch.Get();
+        if (hands && hands->_isActive) {
+            out << fmt::format(" | frisk {}/{} bar {:.2f} | zones:", men->_foundItemCount, men->TotalFoundItemCount,
                                hands->fillTimer);
-            for (const auto& zone : men->itemColliders)
-                if (Shown(zone)) out << " " << ToString(zone->Item.itemType);
+            // Each zone still to search with the drag (from anywhere) that lays the hands on it.
+            const char* sep = " ";
+            for (const auto& zone : men->itemColliders) {
+                if (!Shown(zone)) continue;
+                out << sep << ShownName(zone->Item);
+                if (const auto drag = hands->DragTo(zone->transform().localPosition()))
+                    out << fmt::format(" drag ({:+.0f}, {:+.0f})", drag->x, drag->y);
+                else
+                    out << " out of reach";
+                sep = ", ";
+            }
+        } else if (Shown(men->eller)) {
+            out << " | frisk: hands coming";
         }
     }
     if (ui) {
@@ -77,6 +92,8 @@ std::string XrayKabinController::LevelStatusLine() const {
         if (Shown(ui->suspectTutorial)) out << " | knife drawn";
         bool fight = false;
         for (const auto& b : ui->suspectButtons) fight = fight || Shown(b);
+        const std::string tool = FightKitStatus::Describe(ui->batonManager.Get(), ui->tazerManager.Get(), ui->pepperGasManager.Get());
+        if (!tool.empty()) out << " | " << tool;
         if (fight) {
             out << " | fight: baton taser pepper";
             if (Shown(ui->tazerLockObj)) out << " (taser locked)";

@@ -52,7 +52,6 @@ public:
     engine::Color passiveColor{0.5f, 0.5f, 0.5f, 1}, activeColor = engine::Color::white;
     std::shared_ptr<engine::Material> tazerMat, pepperMat;
     engine::Ref<engine::GameObject> tazerLockObj, pepperLockObj;
-    std::optional<VideoButtonState> tazerVidState, pepperVidState;
     engine::Ref<engine::UIText> tazerLvlTxt, pepperLvlTxt;
 
     engine::Coroutine _endPanelCor;

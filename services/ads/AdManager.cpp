@@ -1,4 +1,5 @@
 #include "services/ads/AdManager.h"
+#include "services/ads/AdScreenCover.h"
 
 #include <fmt/format.h>
 
@@ -85,6 +86,12 @@ void Run(const std::function<void()>& callback) {
     if (callback) callback();
 }
 
+// The game's screen is covered from a full-screen ad's show to its answer.
+void UncoverWhenNoAdIsUp() {
+    const auto& slot = Slot();
+    if (!slot || (!slot->intersititialCallback && !slot->rewardedCallback)) AdScreenCover::Hide();
+}
+
 // The continuation handed to the back-end: it runs the caller's once, and frees the facade for the
 // next interstitial before it does.
 std::function<void()> InterstitialAnswer(const std::shared_ptr<Pending<>>& pending) {
@@ -93,6 +100,7 @@ std::function<void()> InterstitialAnswer(const std::shared_ptr<Pending<>>& pendi
         pending->answered = true;
         auto& slot = Slot();
         if (slot && slot->intersititialCallback == pending) slot->intersititialCallback.reset();
+        UncoverWhenNoAdIsUp();
         auto action = std::move(pending->action);
         pending->action = nullptr;
         Run(action);
@@ -106,6 +114,7 @@ AdManager::RewardedCallback RewardedAnswer(const std::shared_ptr<Pending<Rewarde
         pending->answered = true;
         auto& slot = Slot();
         if (slot && slot->rewardedCallback == pending) slot->rewardedCallback.reset();
+        UncoverWhenNoAdIsUp();
         auto action = std::move(pending->action);
         pending->action = nullptr;
         if (action) action(response);
@@ -249,6 +258,7 @@ void AdManager::ShowIntersititial(bool InLevelAds, std::function<void()> callbac
     pending->action = std::move(callback);
     s.intersititialCallback = pending;
     std::function<void()> answer = InterstitialAnswer(pending);
+    AdScreenCover::Show();
     SendAttribution(AppsFlyerManager::AdsEvents::Interstitial_Show);
     try {
         DebugUtils::MonitorAction(ZELTA_METHOD(mediation->ShowIntersititial), answer, kWatchPrefix);
@@ -303,6 +313,7 @@ void AdManager::ShowRewarded(RewardedCallback callback, int32_t ticketCount) {
     pending->action = std::move(callback);
     s.rewardedCallback = pending;
     RewardedCallback answer = RewardedAnswer(pending);
+    AdScreenCover::Show();
     try {
         mediation->ShowRewarded(answer);
     } catch (const std::exception& e) {

@@ -2,7 +2,6 @@
 // events count from 1, the vendor mirror of the level events keeps the number as passed.
 #include <algorithm>
 #include <limits>
-#include <tuple>
 
 #include "persistence/BombUIDataModel.h"
 #include "persistence/DataModel.h"
@@ -14,13 +13,6 @@
 
 using sdk::remoteconfig::Parameter;
 using ZeltaSDK::DataModel;
-
-namespace {
-
-// Reported when the scene has no frame-rate recorder, so the event keeps its shape.
-constexpr float kNoFpsRecorder = -1.0f;
-
-}  // namespace
 
 void AmplitudeManager::SendLevelEvent(bool isStart, int32_t levelNumber, const std::string& levelType,
                                       const std::string& levelId, const std::string& userRank, const std::string& result,
@@ -40,11 +32,17 @@ void AmplitudeManager::SendLevelEvent(bool isStart, int32_t levelNumber, const s
         UpdateLevelUserProperties();
     } else {
         params.Set("result", result);
-        float average = kNoFpsRecorder;
-        float lowest = kNoFpsRecorder;
-        if (FpsCounter* recorder = FpsCounter::Instance()) std::tie(average, lowest) = recorder->GetFpsValues();
-        params.Set("average_fps", average);
-        params.Set("lowest_fps", lowest);
+        // Only what was measured in this level: a recorder that was not sampling it (an operation
+        // level is loaded without one) or took no sample yet holds a start value or an earlier
+        // level's, so the fields are left out then.
+        if (FpsCounter* recorder = FpsCounter::Instance()) {
+            const bool measured = recorder->isRecorderActive && recorder->passedFrameCounter > 0;
+            const auto [average, lowest] = recorder->GetFpsValues();
+            if (measured) {
+                params.Set("average_fps", average);
+                params.Set("lowest_fps", lowest);
+            }
+        }
     }
     SendAmplitudeEvent(eventName, params);
     AmplitudeManagerState::MirrorToFirebase(

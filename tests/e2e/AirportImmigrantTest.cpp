@@ -1,6 +1,7 @@
 // The airport breath check and catch-the-immigrant played through the real host from scripts: three
-// passengers decided right, the counter advanced and the next airport level on the other day; two
-// wrong decisions into the fail panel; an immigrant level left to run out into its fail panel and
+// passengers decided right, the counter advanced and the next airport level on the other day; a
+// wanted passenger's poster popping up with the next decisions still reachable; two wrong decisions
+// into the fail panel; an immigrant level left to run out into its fail panel and
 // continued, and one won by laying the light across the bots' paths.
 #include <gtest/gtest.h>
 
@@ -45,6 +46,29 @@ TEST(AirportE2E, ThreePassengersDecidedRightSucceedAndTheNextLoadUsesTheOtherDay
     EXPECT_EQ(Section(Screen(run.out, 6), "GoldSection"), "150") << "full success";
     EXPECT_TRUE(Has(Screen(run.out, 7), "level: airport day 1 (touch to start) | queue: Nadia@1")) << Screen(run.out, 7);
     EXPECT_EQ(StoredText(data, "AirportDizzyMeter"), "1");
+    EXPECT_EQ(StoredText(data, "CurrentLevel"), "11");
+    fs::remove_all(dir);
+}
+
+TEST(AirportE2E, AWantedPassengersPosterPopsUpAtOnceAndTheNextDecisionsStayReachableOverIt) {
+    const fs::path dir = FreshDir("zelta-e2e-airport-wanted");
+    const fs::path data = Save(dir, {{"CurrentLevel", 10}, {"RankIndex", 1}, {"XP", 50}, {"AirportDizzyMeter", 1}});
+    const auto run = PlayScript(data, ScenarioScript("airport-wanted-arrest.txt"), 1, kScenarioNow);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ASSERT_EQ(ScreenCount(run.out), 3) << run.out;
+    const std::string popped = Screen(run.out, 1);
+    EXPECT_TRUE(Has(popped, "panel CapturePopup")) << popped;
+    EXPECT_TRUE(Has(popped, "text \"Gorbleton\"")) << popped;
+    EXPECT_TRUE(Has(popped, "| decisions right 2 wrong 0 | ticks right right - | takedown triple jump")) << popped;
+    const std::string next = Screen(run.out, 2);
+    EXPECT_TRUE(Has(next, "panel CapturePopup")) << "the poster is still up: " << next;
+    EXPECT_TRUE(Has(next, "button \"ARREST\" AirportUI/Decisions/ArrestButton: reachable")) << next;
+    EXPECT_TRUE(Has(next, "button \"LET GO\" AirportUI/Decisions/LetGoButton: reachable")) << next;
+    EXPECT_TRUE(Has(next, "testing Walter | device red \"DRUNK\"")) << next;
+    EXPECT_FALSE(Has(run.out, "\ntap: ")) << "every tap reached its button";
+    EXPECT_TRUE(Has(Screen(run.out, 3), "SuccessPanel")) << Screen(run.out, 3);
+    EXPECT_EQ(StoredText(data, "WantedPersonCaptured"), "0,0,0,0,0,0,0,1,0");
+    EXPECT_EQ(StoredText(data, "AirportDizzyMeter"), "2");
     EXPECT_EQ(StoredText(data, "CurrentLevel"), "11");
     fs::remove_all(dir);
 }

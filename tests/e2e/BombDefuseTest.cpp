@@ -41,7 +41,7 @@ TEST(BombDefuseE2E, UntangledByTapsThenTheCodeShownDefusesTheBomb) {
 
     const std::string keypad = Screen(run.out, 3);
     EXPECT_TRUE(Has(keypad, "level: bomb keypad")) << keypad;
-    EXPECT_TRUE(Has(keypad, "contacts 0")) << keypad;
+    EXPECT_TRUE(Has(keypad, "contacts 0 untangled in 0.00 ")) << "the untangled timer stops at zero: " << keypad;
     EXPECT_TRUE(Has(keypad, "area Rotate")) << "the board turns to the keypad: " << keypad;
     EXPECT_TRUE(Has(keypad, "code 7310 entered ****")) << "the code of the second arming: " << keypad;
     EXPECT_TRUE(Has(keypad, "7(426,161)") && Has(keypad, "3(654,341)") && Has(keypad, "1(426,341)") &&
@@ -65,7 +65,7 @@ TEST(BombDefuseE2E, LeftAloneTheBombGoesOffAtZeroAndTheFailPanelOpens) {
     EXPECT_TRUE(Has(last, "level: bomb ropes time 0.08")) << last;
 
     const std::string atZero = Screen(run.out, 2);
-    EXPECT_TRUE(Has(atZero, "level: bomb exploded time -0.00")) << atZero;
+    EXPECT_TRUE(Has(atZero, "level: bomb exploded time 0.00 ")) << "the countdown stops at zero: " << atZero;
     EXPECT_TRUE(Has(atZero, "sockets 0(")) << "the ropes stay until the camera is back: " << atZero;
     EXPECT_TRUE(Has(atZero, "head Fail area CoverDefault ragdoll off")) << atZero;
 

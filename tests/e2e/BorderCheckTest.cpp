@@ -1,11 +1,14 @@
 // The border check played through the real host from scripts: the first border level with every
 // car let go into the success panel at the lowest success, and a level searched, the innocent first
 // car with the mirror and the suspect second car with the dog, which finds its hiding place (a seat);
-// a seat cut open, its bullets collected and the driver cuffed; and the first level's driver pulling
-// a knife, beaten with the baton.
+// a seat cut open, its bullets collected and the driver cuffed; the first level's driver pulling
+// a knife, beaten with the baton; the falling toll bar bringing the gate dog; and the day's free
+// tools used under a remote order that locks them by level.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,7 @@
 #include "support/Process.h"
 #include "support/SaveFile.h"
 #include "support/Scenario.h"
+#include "support/TextFile.h"
 
 using namespace zelta::testsupport;
 
@@ -33,16 +37,16 @@ TEST(BorderCheckE2E, TheFirstLevelWithEveryCarLetGoEndsAtTheLowestSuccess) {
     const auto run = PlayScript(data, ScenarioScript("border-let-all-go.txt"), 1, kScenarioNow);
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     ASSERT_EQ(ScreenCount(run.out), 5) << run.out;
-    EXPECT_TRUE(Has(Screen(run.out, 1), "level: border check 0 | car 1/4 Hatchback at the barrier | cards: +\"Clean record\" "
+    EXPECT_TRUE(Has(Screen(run.out, 1), "level: border check 0 | car 1/4 Hatchback at the barrier | gate dog | cards: +\"Clean record\" "
                                         "+\"Papers in order\" -\"Avoids eye contact\" | buttons: let-go search | success 1.00 | dots o..."))
         << Screen(run.out, 1);
     EXPECT_TRUE(Has(run.out, "tap: nothing on the screen matches 'BorderUI/BottomButtons/LetGoButton'")) << "the buttons go at the first tap";
     EXPECT_TRUE(Has(Screen(run.out, 2), "level: border check 0 | car 2/4 Sedan coming")) << Screen(run.out, 2);
-    EXPECT_TRUE(Has(Screen(run.out, 3), "car 2/4 Sedan at the barrier [suspect] | cards: -\"The car sits too low\" -\"Nervous driver\" "
+    EXPECT_TRUE(Has(Screen(run.out, 3), "car 2/4 Sedan at the barrier [suspect] | warning light on | gate dog | cards: -\"The car sits too low\" -\"Nervous driver\" "
                                         "+\"Clean record\" | buttons: let-go search | success 1.00 | dots xo.."))
         << Screen(run.out, 3);
     EXPECT_TRUE(Has(Screen(run.out, 3), "SUSPECT CAR"));
-    EXPECT_TRUE(Has(Screen(run.out, 4), "level: border check 0 | quota reached | success 0.10")) << Screen(run.out, 4);
+    EXPECT_TRUE(Has(Screen(run.out, 4), "level: border check 0 | gate dog | quota reached | success 0.10")) << Screen(run.out, 4);
     EXPECT_TRUE(Has(Screen(run.out, 4), "Daily quota reached!"));
     EXPECT_FALSE(Has(Screen(run.out, 4), "panel SuccessPanel")) << "the panel waits 2 s";
     EXPECT_TRUE(Has(Screen(run.out, 5), "panel SuccessPanel")) << Screen(run.out, 5);
@@ -74,7 +78,7 @@ TEST(BorderCheckE2E, TheMirrorFindsNothingOnAnInnocentCarAndTheDogFindsTheSuspec
     EXPECT_TRUE(Has(Screen(run.out, 7), "| tools: mirror once, flashlight once, detector 250 gold, dog 250 gold, let-go |"))
         << "every tool is available again for the next car";
     EXPECT_TRUE(Has(Screen(run.out, 8), "| walk dog with the dog at -8.8 | found: the glow, the dog barks | success 0.75")) << Screen(run.out, 8);
-    EXPECT_TRUE(Has(Screen(run.out, 9), "car 2/4 Sedan at the barrier | stage seat Cikarma cut 0.00/0.32 | pieces 3 shown, counter 0 | success 0.75")) << Screen(run.out, 9);
+    EXPECT_TRUE(Has(Screen(run.out, 9), "car 2/4 Sedan at the barrier | gate dog | stage seat Cikarma cut 0.00/0.32 | pieces 3 shown, counter 0 | success 0.75")) << Screen(run.out, 9);
     EXPECT_EQ(StoredText(data, "GoldCount"), "50") << "the dog paid once";
     fs::remove_all(dir);
 }
@@ -85,7 +89,7 @@ TEST(BorderCheckE2E, ASeatCutOpenAtTheSecondCounterYieldsBulletsAndTheCuffedDriv
     const auto run = PlayScript(data, ScenarioScript("border-seat-arrest.txt"), 1, kScenarioNow);
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     ASSERT_EQ(ScreenCount(run.out), 13) << run.out;
-    EXPECT_TRUE(Has(Screen(run.out, 1), "car 2/4 Minivan at the barrier | tools: mirror used, flashlight once")) << Screen(run.out, 1);
+    EXPECT_TRUE(Has(Screen(run.out, 1), "car 2/4 Minivan at the barrier | gate dog | tools: mirror used, flashlight once")) << Screen(run.out, 1);
     EXPECT_TRUE(Has(Screen(run.out, 1), "| success 0.75")) << "the mirror cannot find the seat";
     EXPECT_TRUE(Has(Screen(run.out, 2), "| stage seat Cikarma cut 0.00/0.32 | pieces 4 shown, counter 0 | success 0.75"))
         << Screen(run.out, 2);
@@ -134,6 +138,54 @@ TEST(BorderCheckE2E, TheFirstLevelsDriverPullsAKnifeAndTheBatonWinsTheFight) {
     EXPECT_TRUE(Has(Screen(run.out, 6), "panel SuccessPanel")) << Screen(run.out, 6);
     EXPECT_EQ(Section(Screen(run.out, 6), "GoldSection"), "150");
     EXPECT_EQ(StoredText(data, "BorderCheckNumber"), "1");
+    fs::remove_all(dir);
+}
+
+TEST(BorderCheckE2E, TheFallingBarPutsTheWarningOutAndBringsTheGateDogWhileTheCardsStayClearOfTheHoldHint) {
+    const fs::path dir = FreshDir("zelta-e2e-border-gate");
+    const fs::path data = Save(dir, {{"BorderCheckNumber", 1}});
+    const auto run = PlayScript(data, ScenarioScript("border-gate-dog.txt"), 1, kScenarioNow);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ASSERT_EQ(ScreenCount(run.out), 3) << run.out;
+    EXPECT_TRUE(Has(Screen(run.out, 1), "| car 1/4 Sedan at the barrier | warning light on | cards:")) << Screen(run.out, 1);
+    EXPECT_FALSE(Has(Screen(run.out, 1), "gate dog"));
+    EXPECT_TRUE(Has(Screen(run.out, 2), "| car 1/4 Sedan at the barrier | gate dog | cards:")) << Screen(run.out, 2);
+    EXPECT_FALSE(Has(Screen(run.out, 2), "Hold to walk around the car")) << "the raised hint stays off the cards";
+    EXPECT_TRUE(Has(Screen(run.out, 3), "| walk mirror at -5.6 waiting |")) << Screen(run.out, 3);
+    EXPECT_TRUE(Has(Screen(run.out, 3), "Hold to walk around the car"));
+    fs::remove_all(dir);
+}
+
+// The daily reward's free detector and taser are used free, and their free uses spent, even though the
+// remote order locks both until level 50; the dog and the spray, not free, stay locked.
+TEST(BorderCheckE2E, FreeToolsAreUsedFreeUnderALevelLockAndTheLockedOnesIgnoreTheirTaps) {
+    const fs::path dir = FreshDir("zelta-e2e-border-free-tools");
+    const fs::path data = Save(dir, {});
+    StoreText(data, "VideoButtonFreeStates", "1,1,0,0,0,0,0,0,0");
+    nlohmann::json remote = nlohmann::json::parse(ReadFile(SourceDir() / "content" / "remote-config.json"));
+    remote["lockvidBtn_enabled"] = nlohmann::json::array();
+    for (const char* tool : {"tazer", "pepper", "detector", "dog"})
+        remote["lockvidBtn_enabled"].push_back({{"btnName", tool}, {"btnLevelEnabled", true}, {"leveltoActive", 50}});
+    const fs::path file = dir / "remote.json";
+    std::ofstream(file) << remote.dump();
+    const auto run = PlayScript(data, ScenarioScript("border-free-tools.txt"), 1, kScenarioNow, file);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ASSERT_EQ(ScreenCount(run.out), 9) << run.out;
+    EXPECT_TRUE(Has(Screen(run.out, 1), "| tools: mirror once, flashlight once, detector free, dog Lvl.51 locked, let-go |"))
+        << Screen(run.out, 1);
+    EXPECT_TRUE(Has(Screen(run.out, 1), "button \"DETECTOR\" (image DetectorButton) BorderUI/ToolPanel/DetectorButton: reachable"))
+        << "no lock on the free detector";
+    EXPECT_TRUE(Has(Screen(run.out, 2), "| tools: mirror once, flashlight once, detector free, dog Lvl.51 locked, let-go |"))
+        << "the locked dog's tap does nothing: " << Screen(run.out, 2);
+    EXPECT_TRUE(Has(Screen(run.out, 3), "| walk detector at -22.0 | nothing found: the car is clean | success 0.75")) << Screen(run.out, 3);
+    EXPECT_TRUE(Has(Screen(run.out, 4), "car 2/4 Sedan at the barrier [suspect]")) << Screen(run.out, 4);
+    EXPECT_TRUE(Has(Screen(run.out, 5), "| fight: baton free, taser free, pepper Lvl.51 locked |")) << Screen(run.out, 5);
+    EXPECT_TRUE(Has(Screen(run.out, 6), "| fight: baton free, taser free, pepper Lvl.51 locked |")) << "the locked spray's tap does nothing";
+    EXPECT_FALSE(Has(Screen(run.out, 7), "| fight:")) << "the free taser is armed: " << Screen(run.out, 7);
+    EXPECT_TRUE(Has(Screen(run.out, 9), "level: border check 1 |")) << Screen(run.out, 9);
+    EXPECT_TRUE(Has(Screen(run.out, 9), "| he gives up |"));
+    EXPECT_EQ(StoredText(data, "VideoButtonFreeStates"), "0,0,0,0,0,0,0,0,0") << "both free uses spent";
+    EXPECT_EQ(StoredText(data, "GoldCount"), "0");
     fs::remove_all(dir);
 }
 

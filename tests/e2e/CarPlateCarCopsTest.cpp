@@ -5,9 +5,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
+#include "e2e/ConsolePlayer.h"
 #include "support/Console.h"
 #include "support/Process.h"
 #include "support/SaveFile.h"
@@ -100,13 +102,14 @@ TEST(CarCopsE2E, ACriminalLetGoByTwoTapsFailsOnceAndTheContinueAdvancesOnce) {
     const auto run = Play(data, {}, "carcops-letgo.txt");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     ASSERT_EQ(ScreenCount(run.out), 6) << run.out;
-    EXPECT_TRUE(Has(Screen(run.out, 1), "level: car cops level 1 | checks 0")) << Screen(run.out, 1);
-    EXPECT_TRUE(Has(Screen(run.out, 2), "checks 1 photo done plate - | slider 0.00")) << Screen(run.out, 2);
-    EXPECT_TRUE(Has(Screen(run.out, 3), "checks 2 photo done plate done | slider 1.00")) << Screen(run.out, 3);
+    EXPECT_TRUE(Has(Screen(run.out, 1), "level: car cops level 1 | checks 0/3 photo - plate - trunk -")) << Screen(run.out, 1);
+    EXPECT_TRUE(Has(Screen(run.out, 2), "checks 1/3 photo MATCH plate - trunk - | slider 0.00")) << Screen(run.out, 2);
+    EXPECT_TRUE(Has(Screen(run.out, 3), "checks 2/3 photo MATCH plate NO MATCH trunk - | slider 1.00")) << Screen(run.out, 3);
     EXPECT_TRUE(Has(Screen(run.out, 3), "baggage: [Bag_0")) << "the open trunk's bags can be tapped";
     EXPECT_FALSE(Has(Screen(run.out, 3), "arrest let-go")) << "no decision before the third check";
-    EXPECT_TRUE(Has(Screen(run.out, 4), "checks 3")) << Screen(run.out, 4);
-    EXPECT_TRUE(Has(Screen(run.out, 4), "mark correct | buttons: card arrest let-go")) << Screen(run.out, 4);
+    // What the three checks showed: the plate on the ID is not the car's; the trunk is clean.
+    EXPECT_TRUE(Has(Screen(run.out, 4), "checks 3/3 photo MATCH plate NO MATCH trunk nothing suspicious")) << Screen(run.out, 4);
+    EXPECT_TRUE(Has(Screen(run.out, 4), "buttons: card arrest let-go")) << Screen(run.out, 4);
     EXPECT_TRUE(Has(run.out, "tap: nothing on the screen matches 'CarCopsUI/Decisions/LetGoButton'"))
         << "the buttons go at the first tap";
     EXPECT_TRUE(Has(Screen(run.out, 5), "panel FailPanel")) << Screen(run.out, 5);
@@ -118,6 +121,83 @@ TEST(CarCopsE2E, ACriminalLetGoByTwoTapsFailsOnceAndTheContinueAdvancesOnce) {
     // Skipping the failed level demotes: back to rank 0 and its threshold.
     EXPECT_EQ(StoredText(data, "XP"), "0");
     EXPECT_EQ(StoredText(data, "RankIndex"), "0");
+    fs::remove_all(dir);
+}
+
+// The bags of the open trunk with the points the console line prints for them.
+std::vector<std::pair<std::string, std::string>> Bags(const std::string& screen) {
+    std::vector<std::pair<std::string, std::string>> out;
+    static const std::regex bag(R"(\[(Bag_\d+) at (\d+ \d+)\])");
+    for (std::sregex_iterator it(screen.begin(), screen.end(), bag), end; it != end; ++it) out.push_back({(*it)[1], (*it)[2]});
+    return out;
+}
+
+// Played as a console player plays it: the photo and the plate checked, the trunk opened; the bags
+// pressed where the line prints them; then the decision the evidence calls for, or the other one.
+// The line says what each check showed and never which decision is right.
+TEST(CarCopsE2E, TheLineSaysWhatEachCheckShowedAndEachDecisionEndsTheLevelItsWay) {
+    struct Case {
+        const char* name;
+        int counter;
+        const char* script;
+        const char* evidence;
+        const char* decision;
+        const char* panel;
+        int counterAfter;
+    };
+    const Case cases[] = {
+        // Counter 3 plays the first driver again, without the first level's hints: everything matches.
+        {"innocent arrested", 3, "carcops-checks-card.txt", "checks 3/3 photo MATCH plate MATCH trunk nothing suspicious",
+         "ArrestButton", "panel FailPanel", 3},
+        {"innocent let go", 3, "carcops-checks-card.txt", "checks 3/3 photo MATCH plate MATCH trunk nothing suspicious",
+         "LetGoButton", "panel SuccessPanel", 4},
+        // Counter 2 plays the driver whose photo is not his, on the fake card.
+        {"impostor arrested", 2, "carcops-checks-fake-card.txt",
+         "checks 3/3 photo NO MATCH plate MATCH trunk nothing suspicious", "ArrestButton", "panel SuccessPanel", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = FreshDir("zelta-e2e-carcops-evidence");
+        const fs::path data = Save(dir, {{"CurrentLevel", 23}, {"CarCopsLevelData", c.counter}});
+        const fs::path fresh = dir / "fresh";
+        fs::copy(data, fresh);
+        const auto look = Play(data, {}, c.script);
+        ASSERT_EQ(look.exitCode, 0) << look.out << look.err;
+        const auto bags = Bags(LastScreen(look.out));
+        ASSERT_EQ(bags.size(), 2u) << LastScreen(look.out);
+        EXPECT_FALSE(Has(LastScreen(look.out), "trunk nothing")) << "the trunk counts once every bag is out";
+
+        // The same run (same seed, same save), now pressing the printed bags and deciding.
+        const std::string prefix = ReadFile(ScenarioScript(c.script));
+        std::string script = prefix.substr(0, prefix.rfind("quit"));
+        for (const auto& bag : bags) script += "press " + bag.second + "\nrelease\nwait 0.6\n";
+        script += "wait 1\nscreen\ntap CarCopsUI/Decisions/" + std::string(c.decision) + "\nwait 4\nscreen\nquit\n";
+        const fs::path file = dir / "decide.txt";
+        std::ofstream(file) << script;
+        const auto run = PlayScript(fresh, file, 1, kScenarioNow);
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        const std::string checked = Screen(run.out, ScreenCount(run.out) - 1);
+        EXPECT_TRUE(Has(checked, c.evidence)) << checked;
+        EXPECT_TRUE(Has(checked, "buttons: " + std::string(c.counter == 2 ? "fake-card" : "card") + " arrest let-go")) << checked;
+        EXPECT_TRUE(Has(LastScreen(run.out), c.panel)) << LastScreen(run.out);
+        EXPECT_EQ(StoredInt(fresh, "CarCopsLevelData"), c.counterAfter);
+        fs::remove_all(dir);
+    }
+}
+
+// The plate check is in no entry of the shipped level order; the developer command `play` starts it
+// as a normal level. Played from the console alone up to the first decision: the first read driver's
+// card shows, with the chase choice, and letting the green card's driver go scores and moves on.
+TEST(CarPlateE2E, TheDeveloperCommandStartsThePlateCheckWithTheShippedOrder) {
+    const fs::path dir = FreshDir("zelta-e2e-carplate-play");
+    const fs::path save = Save(dir, {{"CurrentLevel", 1}});
+    ConsolePlayer player(dir, save, 2, "wait 8\nplay Level_ReadPlate\nwait 3\ntap NarratorCanvas/View/SpeechBox\nwait 1\ntap NarratorCanvas/View/SpeechBox\n");
+    const std::string read = player.WaitFor("| buttons: chase", 120);
+    ASSERT_TRUE(Has(read, "scenes: MainSceneNew (active), Level_ReadPlate")) << read;
+    ASSERT_TRUE(Has(read, "card: frame green [Name: Paul Turner green]")) << read;
+    player.Do("tap CarPlateUI/ChaseButtons/LetGoButton");
+    const std::string next = player.WaitFor("driver 1/3 score 0.45");
+    EXPECT_FALSE(next.empty());
     fs::remove_all(dir);
 }
 

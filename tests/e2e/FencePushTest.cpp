@@ -107,4 +107,44 @@ TEST(FencePushE2E, PushingOnEmptyStaminaForASecondFalls) {
     fs::remove_all(dir);
 }
 
+// The level line's distance: the HUD's whole metres pushed, of the end's.
+std::string DistanceOf(const std::string& screen) {
+    const auto at = screen.find("| distance ");
+    if (at == std::string::npos) return "";
+    return screen.substr(at + 11, screen.find(' ', at + 11) - at - 11);
+}
+
+TEST(FencePushE2E, TheDistanceRoundsAnExactHalfMetreUp) {
+    const fs::path dir = FreshDir("zelta-e2e-fence-half-metre");
+    const fs::path data = FenceSave(dir);
+    StoreInt(data, "FenceLevelBuyedSpeed", 2);
+    const auto run = PlayScript(data, ScenarioScript("fence-push-frame-by-frame.txt"), 1, kScenarioNow);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ASSERT_EQ(ScreenCount(run.out), 3) << run.out;
+    EXPECT_TRUE(Has(Screen(run.out, 1), "| speed 1.50 |")) << Screen(run.out, 1);
+    // 5 units a second at speed 1.5 is a quarter metre a frame: each half reads as the next metre
+    // up, odd and even alike.
+    std::vector<std::string> metres;
+    for (int i = 1; i <= 3; ++i) metres.push_back(DistanceOf(Screen(run.out, i)));
+    EXPECT_EQ(metres, (std::vector<std::string>{"1m/500m", "2m/500m", "3m/500m"})) << run.out;
+    fs::remove_all(dir);
+}
+
+TEST(FencePushE2E, RightAfterTheEndTheMilestoneSlotReadsAsShown) {
+    const fs::path dir = FreshDir("zelta-e2e-fence-end");
+    const fs::path data = FenceSave(dir);
+    StoreInt(data, "FenceTravelledDistance", 249);
+    StoreInt(data, "FenceThresholdIndex", 4);
+    const auto run = PlayScript(data, ScenarioScript("fence-pass-the-end.txt"), 1, kScenarioNow);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ASSERT_EQ(ScreenCount(run.out), 2) << run.out;
+    const std::string end = Screen(run.out, 1);
+    // The level has moved on to row 1, but the last slot still shows row 0's diamond.
+    EXPECT_TRUE(Has(end, "level: fence level 1 | state win")) << end;
+    EXPECT_TRUE(Has(end, "| milestones 500m 1 diamonds |")) << end;
+    EXPECT_FALSE(Has(end, "10 badges")) << end;
+    EXPECT_EQ(StoredText(data, "FenceCurrentLevelIndex"), "1");
+    fs::remove_all(dir);
+}
+
 }  // namespace

@@ -71,4 +71,25 @@ TEST(FieldInvaderE2E, AJoystickDragOntoTheRunnerWinsThreeSecondsLater) {
     fs::remove_all(dir);
 }
 
+TEST(FieldInvaderE2E, ItsFailPanelShowsNoHeadlineLeftFromAnEarlierFailure) {
+    const fs::path dir = FreshDir("zelta-e2e-field-invader-no-stale-headline");
+    // Level 3 of the shipped order is a passport level; the second passport level has no tutorial.
+    const fs::path data = ReturningSave(dir, {{"IsAdActive", 0}, {"CurrentLevel", 3}, {"RankIndex", 1}, {"XP", 50}});
+    StoreInt(data, "PassportCheckLevelNumber", 1);
+    const auto run = PlayScript(data, ScenarioScript("passport-fail-then-field-invader.txt"), 3, kScenarioNow);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ASSERT_EQ(ScreenCount(run.out), 2) << run.out;
+    const std::string passport = Screen(run.out, 1);
+    ASSERT_TRUE(Has(passport, "panel FailPanel")) << passport;
+    EXPECT_TRUE(Has(passport, "text \"BREATH TEST BLUNDER ON THE HIGHWAY!\"")) << passport;
+
+    // The field invader sets no headline: the paper shows none, not the passport's.
+    const std::string field = Screen(run.out, 2);
+    ASSERT_TRUE(Has(field, "panel FailPanel")) << field;
+    EXPECT_TRUE(Has(field, "    image newspaper\n    panel RankView")) << field;
+    EXPECT_FALSE(Has(field, "BREATH TEST BLUNDER")) << field;
+    EXPECT_EQ(StoredInt(data, "CatchFieldInvader"), 1) << "the field invader was played to its end";
+    fs::remove_all(dir);
+}
+
 }  // namespace

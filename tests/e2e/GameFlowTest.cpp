@@ -113,4 +113,32 @@ TEST(GameFlowE2E, TheStartsUserPropertiesReachAnalyticsOnceItHasStarted) {
     fs::remove_all(dir);
 }
 
+TEST(GameFlowE2E, TapsDuringAnInterstitialDoNotReachThePanelUnderIt) {
+    const fs::path dir = FreshDir("zelta-e2e-tap-during-interstitial");
+    // Level 22 of the shipped order is the fence push; ads are on.
+    const fs::path data = ReturningSave(dir, {{"CurrentLevel", 22}, {"RankIndex", 1}, {"XP", 50}, {"GoldCount", 0}});
+    const auto run = PlayScript(data, ScenarioScript("fence-next-level-during-ad.txt"), 1, kScenarioNow);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ASSERT_EQ(ScreenCount(run.out), 4) << run.out;
+    EXPECT_TRUE(Has(Screen(run.out, 1), "Canvas/SuccessPanel/Panel/Buttons/VideoButton: reachable")) << Screen(run.out, 1);
+
+    // The ad lies over the whole game: the panel is listed as covered, and both taps land on it.
+    const std::string ad = Screen(run.out, 2);
+    EXPECT_TRUE(Has(ad, "canvas AdScreen (order 32400)")) << ad;
+    EXPECT_TRUE(Has(ad, "canvas Canvas (order 0) covered by AdScreen/Ad: SuccessPanel, HomeLayout")) << ad;
+    EXPECT_TRUE(Has(run.out, "> tap Canvas/SuccessPanel/Panel/Buttons/VideoButton\n"
+                             "tap: the tap at 540 310 lands on AdScreen/Ad, which takes no tap\n"))
+        << run.out;
+    EXPECT_TRUE(Has(run.out, "> tap NEXT LEVEL\ntap: the tap at 880 310 lands on AdScreen/Ad, which takes no tap\n")) << run.out;
+    EXPECT_FALSE(Has(run.out, "ad: rewarded")) << "the video button was never reached: " << run.out;
+    EXPECT_TRUE(Has(Screen(run.out, 3), "canvas AdScreen")) << "still up until answered: " << Screen(run.out, 3);
+
+    // Closed, the cover goes with it and the next level starts as the first tap asked.
+    const std::string next = Screen(run.out, 4);
+    EXPECT_FALSE(Has(next, "AdScreen")) << next;
+    EXPECT_TRUE(Has(next, "scenes: MainSceneNew (active), Level_CarCops")) << next;
+    EXPECT_EQ(StoredText(data, "CurrentLevel"), "23");
+    fs::remove_all(dir);
+}
+
 }  // namespace

@@ -6,7 +6,9 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "support/ChaseStatusLines.h"
 #include "support/Console.h"
 #include "support/Process.h"
 #include "support/SaveFile.h"
@@ -58,6 +60,7 @@ TEST(MotoChaseE2E, AHoldUntilTheMeterFillsWinsAndTheClaimLeadsBackToTheMainPage)
     EXPECT_EQ(StoredInt(data, "CurrentLevel"), 5);
     // Closing a motorcycle chase leaves the chase bookkeeping as it was.
     EXPECT_EQ(StoredInt(data, "ChaseLevelIndex"), 1);
+    EXPECT_EQ(ImpossibleFigures(out), std::vector<std::string>{});
     fs::remove_all(dir);
 }
 
@@ -83,6 +86,7 @@ TEST(MotoChaseE2E, SteeringIntoTrafficThrowsTheOfficerOffAndTheFailPanelShowsAMo
     // A lost chase leaves the level and the chase bookkeeping as they were.
     EXPECT_EQ(StoredInt(data, "CurrentLevel"), 2);
     EXPECT_EQ(StoredInt(data, "ChaseLevelIndex"), 1);
+    EXPECT_EQ(ImpossibleFigures(out), std::vector<std::string>{});
     fs::remove_all(dir);
 }
 

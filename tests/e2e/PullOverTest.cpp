@@ -2,13 +2,17 @@
 // (and the balances after a restart), and a visit lost by fining an innocent driver.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "e2e/ConsolePlayer.h"
 #include "support/Console.h"
 #include "support/Process.h"
 #include "support/SaveFile.h"
@@ -45,14 +49,14 @@ TEST(PullOverE2E, TwoSpeedersFinedAndLetGoWinOnePointFiveAndTheClaimedRewardsOut
     EXPECT_TRUE(Has(Screen(run.out, 1), "button \"LEVEL 20\" Canvas/HomeLayout/MainPage/PlayButton")) << Screen(run.out, 1);
 
     // Day 0 holds only drivers over 60: the stop scores 0.5, the fine 0.5, the let-go 0.5.
-    EXPECT_TRUE(Has(Screen(run.out, 2), "level: pullover turn 1 score 0.5 | stopped")) << Screen(run.out, 2);
+    EXPECT_TRUE(Has(Screen(run.out, 2), "level: pullover turn 1 of 2 score 0.5 | stopped")) << Screen(run.out, 2);
     EXPECT_TRUE(Has(Screen(run.out, 2), "button \"FINE\"")) << Screen(run.out, 2);
     const std::string afterFine = Screen(run.out, 3);
-    EXPECT_TRUE(Has(afterFine, "level: pullover turn 1 score 1 |")) << afterFine;
+    EXPECT_TRUE(Has(afterFine, "level: pullover turn 1 of 2 score 1 |")) << afterFine;
     EXPECT_FALSE(Has(afterFine, "button \"FINE\"")) << "one fine per driver";
     EXPECT_TRUE(Has(afterFine, "button \"LET GO\"")) << afterFine;
-    EXPECT_TRUE(Has(Screen(run.out, 4), "level: pullover turn 2 score 0 | stage one")) << Screen(run.out, 4);
-    EXPECT_TRUE(Has(Screen(run.out, 5), "level: pullover turn 2 score 0.5 | stopped")) << Screen(run.out, 5);
+    EXPECT_TRUE(Has(Screen(run.out, 4), "level: pullover turn 2 of 2 score 0 | stage one")) << Screen(run.out, 4);
+    EXPECT_TRUE(Has(Screen(run.out, 5), "level: pullover turn 2 of 2 score 0.5 | stopped")) << Screen(run.out, 5);
 
     // The success panel of a turn scored 1.5: the base rewards (150 gold, 10 XP, 1 diamond, 50
     // badges) times 1.5.
@@ -89,7 +93,7 @@ TEST(PullOverE2E, FiningADriverUnderSixtyEndsInTheInnocentFailPanelAfterThreeSec
     const auto run = Play(data, PullOverFirstConfig(dir), "pullover-innocent.txt");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     ASSERT_EQ(ScreenCount(run.out), 3) << run.out;
-    EXPECT_TRUE(Has(Screen(run.out, 1), "level: pullover turn 1 score 0 | stopped")) << Screen(run.out, 1);
+    EXPECT_TRUE(Has(Screen(run.out, 1), "level: pullover turn 1 of 2 score 0 | stopped")) << Screen(run.out, 1);
     // 2.5 s after the fine the slip prints and no panel is open yet; at 5.5 s the fail panel is.
     EXPECT_TRUE(Has(Screen(run.out, 2), "fine slip printing")) << Screen(run.out, 2);
     EXPECT_FALSE(Has(Screen(run.out, 2), "panel FailPanel")) << Screen(run.out, 2);
@@ -102,6 +106,63 @@ TEST(PullOverE2E, FiningADriverUnderSixtyEndsInTheInnocentFailPanelAfterThreeSec
     EXPECT_EQ(StoredInt(data, "PullOverLevel"), 2);
     EXPECT_EQ(StoredInt(data, "CurrentLevel"), 0);
     fs::remove_all(dir);
+}
+
+// The two numbers of "NAME (dx, dy)" in a level line.
+std::pair<int, int> DragAfter(const std::string& screen, const std::string& name) {
+    std::smatch m;
+    const std::regex drag(name + R"( \(([+-]\d+), ([+-]\d+)\))");
+    if (!std::regex_search(screen, m, drag)) {
+        ADD_FAILURE() << "no " << name << " in " << screen;
+        return {0, 0};
+    }
+    return {std::stoi(m[1]), std::stoi(m[2])};
+}
+
+std::string DragBy(int x, int y, std::pair<int, int> d) {
+    return fmt::format("drag {} {} {} {} 1", x, y, x + d.first, y + d.second);
+}
+
+// From printed points alone: the beam parked on the near lane ahead, the car that drives into it
+// pulled over once its speed shows, searched with the hands dragged onto the printed spot, and the
+// found item (named as the game shows it, in its colour) deciding the arrest or the let-go. Deciding
+// by the colour wins the turn; deciding against it loses the level.
+TEST(PullOverE2E, AConsolePlayerStopsSearchesAndDecidesFromThePrintedPointsAlone) {
+    for (const bool byTheColour : {true, false}) {
+        SCOPED_TRACE(byTheColour ? "decided by the colour" : "decided against it");
+        const fs::path dir = FreshDir("zelta-e2e-pullover-console");
+        const fs::path save = Save(dir, 19, 0);
+        ConsolePlayer player(dir, save, 7, "wait 8\ntap Canvas/HomeLayout/MainPage/PlayButton\nwait 3\ntap NarratorCanvas/View/SpeechBox\n");
+        const std::string ready = player.WaitFor("(radar ready)");
+        ASSERT_TRUE(Has(ready, "| aim at (")) << ready;
+        player.Do(DragBy(540, 1000, DragAfter(ready, "near lane ahead at \\(\\d+, \\d+\\), aim drag")));
+        const std::string shown = player.WaitFor("radar on the near-lane car (speed shown)", 120);
+        ASSERT_FALSE(shown.empty());
+        player.Do("tap PULL OVER");
+        const std::string interview = player.WaitFor("button \"SEARCH\" PullOverUI/Interview/SearchButton: reachable");
+        ASSERT_TRUE(Has(interview, "| stopped the near-lane car (")) << interview;
+        player.Do("tap SEARCH");
+        const std::string frisk = player.WaitFor("| frisk: hands at (");
+        ASSERT_TRUE(Has(frisk, "searchable spot at (")) << frisk;
+        player.Do(DragBy(540, 900, DragAfter(frisk, "hands drag")));
+        const std::string found = player.WaitFor("| found ");
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(found, m, std::regex(R"(\| found (.+) in (red|green))"))) << found;
+        // The item by its shown name, as the screen's own text has it.
+        EXPECT_TRUE(Has(found, "text \"" + m[1].str() + "\"")) << found;
+        EXPECT_FALSE(Has(m[1].str(), "_")) << "an object's name, not the item's: " << m[1];
+        const bool red = m[2] == "red";
+        ASSERT_FALSE(player.WaitFor("button \"LET GO\" PullOverUI/AfterSearch/LetGoButton: reachable").empty());
+        player.Do(red == byTheColour ? "tap PullOverUI/AfterSearch/ArrestButton" : "tap PullOverUI/AfterSearch/LetGoButton");
+        if (byTheColour) {
+            const std::string next = player.WaitFor("pullover turn 2 of 2 score 0 | stage one");
+            EXPECT_FALSE(next.empty());
+        } else {
+            const std::string lost = player.WaitFor("panel FailPanel");
+            EXPECT_FALSE(lost.empty());
+        }
+        fs::remove_all(dir);
+    }
 }
 
 }  // namespace

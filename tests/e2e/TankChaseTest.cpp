@@ -1,13 +1,16 @@
 // The tank chase through the real host, entered as a player enters it: a pull-over whose driver
 // flees at the arrest, the chase choice's tank button. Left alone, the car reaches the finish and
-// the fail panel shows a tank headline; three aimed shots win and the claim pays the chase's
-// rewards. Either way the chase's bookkeeping is cleared in the stored save.
+// the fail panel shows a tank headline, the tank having rammed the traffic it overtook; three aimed
+// shots win and the claim pays the chase's rewards. Either way the chase's bookkeeping is cleared in
+// the stored save, and no level line shows a figure a player could not meet.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "support/ChaseStatusLines.h"
 #include "support/Console.h"
 #include "support/Process.h"
 #include "support/SaveFile.h"
@@ -31,8 +34,13 @@ TEST(TankChaseE2E, LeftAloneTheCarReachesTheFinishAndTheFailPanelShowsATankHeadl
     EXPECT_TRUE(Has(chase, "scenes: MainSceneNew (active), Chase_Tank\n")) << "the pull-over is gone: " << chase;
     EXPECT_TRUE(Has(chase, "level: tank chase | state none | tutorial: drag to aim, release to fire")) << chase;
     EXPECT_TRUE(Has(chase, "text \"Drag to aim, release to fire!\"")) << chase;
-    EXPECT_TRUE(Has(Screen(out, 3), "| ended: lost")) << Screen(out, 3);
+    const std::string lost = Screen(out, 3);
+    EXPECT_TRUE(Has(lost, "level: tank chase | state fail |")) << lost;
+    EXPECT_TRUE(Has(lost, "| ended: lost")) << lost;
+    // The broad tank overtook the first wave of traffic and rammed a car aside on its way.
+    EXPECT_TRUE(Has(lost, "hit by the tank")) << lost;
     EXPECT_TRUE(Has(out, "log: Game Failed")) << out;
+    EXPECT_EQ(ImpossibleFigures(out), std::vector<std::string>{});
 
     const std::string panel = Screen(out, 4);
     ASSERT_TRUE(Has(panel, "panel FailPanel")) << panel;
@@ -53,9 +61,11 @@ TEST(TankChaseE2E, ThreeAimedShotsWinAndTheClaimPaysTheChasesRewards) {
     const std::string& out = run.result.out;
     ASSERT_EQ(ScreenCount(out), 5) << out;
     const std::string won = Screen(out, 3);
-    EXPECT_TRUE(Has(won, "| health -2/100 |")) << "three hits of 34: " << won;
+    EXPECT_TRUE(Has(won, "| health 0/100 |")) << "three hits of 34 leave it empty: " << won;
+    EXPECT_TRUE(Has(won, "level: tank chase | state win |")) << won;
     EXPECT_TRUE(Has(won, "| ended: won")) << won;
     EXPECT_EQ(std::string::npos, out.find("log: Game Failed")) << out;
+    EXPECT_EQ(ImpossibleFigures(out), std::vector<std::string>{});
 
     const std::string panel = Screen(out, 4);
     ASSERT_TRUE(Has(panel, "panel SuccessPanel")) << panel;

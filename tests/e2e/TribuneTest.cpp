@@ -70,6 +70,20 @@ TEST(TribuneE2E, MissionOneWonByTappingTheTenIntrudersPaysItsRewardsAndTheWindow
     EXPECT_EQ(StoredInt(data, "CurrentBadgeAmount"), 50);
     EXPECT_EQ(StoredInt(data, "XP"), 20);
     EXPECT_EQ(StoredInt(data, "CurrentLevel"), 2) << "an operation leaves the main level where it is";
+
+    // Its level end names the win; the tribune is loaded without a frame-rate recording, so the
+    // event carries no frame rates rather than a start value or the last level's.
+    int ends = 0;
+    for (const auto& line : AnalyticsLines(data)) {
+        if (line.value("name", "") != "LevelEnd") continue;
+        ++ends;
+        const auto& p = line["properties"];
+        EXPECT_EQ(p.value("level_type", ""), "Tribune") << line.dump();
+        EXPECT_EQ(p.value("result", ""), "Win") << line.dump();
+        EXPECT_FALSE(p.contains("average_fps")) << line.dump();
+        EXPECT_FALSE(p.contains("lowest_fps")) << line.dump();
+    }
+    EXPECT_EQ(ends, 1);
     fs::remove_all(dir);
 }
 

@@ -1,5 +1,6 @@
 // The baggage scanner played through the real host from a script: three passengers let go, the
-// level and takedown counters moving on from their last values.
+// level and takedown counters moving on from their last values; and, in German, the guilty arrested
+// and the innocent let go for the full score, each bag named in the player's language.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -39,6 +40,30 @@ TEST(XrayBaggageE2E, ThreeLetGoDecisionsEndTheLevelAndWrapItsCounters) {
     EXPECT_EQ(StoredText(data, "XrayBaggageLevelNumber"), "0");
     EXPECT_EQ(StoredText(data, "BaggageAnimationCounter"), "1") << "releases move the takedowns on too: 2, 3, 0, 1";
     EXPECT_EQ(StoredText(data, "CurrentLevel"), "6");
+    fs::remove_all(dir);
+}
+
+TEST(XrayBaggageE2E, TheGuiltyArrestedAndTheInnocentLetGoScoreInFullWithEveryBagNamedInThePlayersLanguage) {
+    const fs::path dir = FreshDir("zelta-e2e-xray-baggage-arrest");
+    // German (language 8).
+    const fs::path data = ReturningSave(dir, {{"IsAdActive", 0}, {"CurrentLevel", 5}, {"RankIndex", 1}, {"XP", 50},
+                                              {"XrayBaggageLevelNumber", 6}, {"BaggageAnimationCounter", 2}, {"Language", 8}});
+    const auto run = PlayScript(data, ScenarioScript("xray-baggage-arrest-the-guilty.txt"), 1, kScenarioNow);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ASSERT_EQ(ScreenCount(run.out), 6) << run.out;
+    // The level and what the scanner shows in the bags by their German names.
+    EXPECT_TRUE(Has(Screen(run.out, 1), "level: xray baggage 6 (Letzter Aufruf) | right 0 | passenger 1/3 | bag: \"ZIGARETTEN\" | "
+                                        "screen red | buttons: arrest let-go"))
+        << Screen(run.out, 1);
+    EXPECT_TRUE(Has(Screen(run.out, 2), "| right 1 | passenger 1/3 | quota now next next | takedown Shackle")) << Screen(run.out, 2);
+    EXPECT_TRUE(Has(Screen(run.out, 3), "| right 1 | passenger 2/3 | bag: \"SPIELZEUG, SONNENBRILLE, TELEFON, KLEIDUNG\" | "
+                                        "screen green"))
+        << Screen(run.out, 3);
+    EXPECT_TRUE(Has(Screen(run.out, 4), "| right 2 | passenger 3/3 | bag: \"FALSCHGELD\" | screen red")) << Screen(run.out, 4);
+    const std::string end = Screen(run.out, 6);
+    EXPECT_TRUE(Has(end, "panel SuccessPanel")) << end;
+    EXPECT_EQ(Section(end, "GoldSection"), "150") << "three right decisions of three: " << end;
+    EXPECT_EQ(StoredText(data, "XrayBaggageLevelNumber"), "0");
     fs::remove_all(dir);
 }
 

@@ -14,9 +14,11 @@
 
 namespace ChaseLevel {
 
-void ChaseGameManager::OnLevelInit() {
-    ResetAll();
+void ChaseGameManager::LogChaseQuest() {
     if (auto* quests = ZeltaSDK::QuestSystem::Instance()) quests->LogQuest(ZeltaSDK::QuestEnum::QuestID_1);
+}
+
+void ChaseGameManager::CloseMenuBehind() {
     if (auto* tabs = HomeLayoutManager::instance()) tabs->Close();
     if (auto* levels = LevelManager::instance()) levels->CloseAfterEnter();
 }
@@ -55,7 +57,8 @@ std::string ChaseGameManager::EndedLine() const {
 
 std::string FleeingCarLine(float distanceTravelled, float pathEndValue) {
     const float end = pathEndValue > 0.0f ? pathEndValue : 1.0f;
-    return fmt::format(" | fleeing car {:.1f}/{:.0f} ({:.0f}%)", distanceTravelled, pathEndValue,
+    const float shown = pathEndValue > 0.0f ? std::clamp(distanceTravelled, 0.0f, pathEndValue) : distanceTravelled;
+    return fmt::format(" | fleeing car {:.1f}/{:.0f} ({:.0f}%)", shown, pathEndValue,
                        std::clamp(distanceTravelled / end, 0.0f, 1.0f) * 100.0f);
 }
 

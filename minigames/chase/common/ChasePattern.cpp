@@ -30,6 +30,8 @@ void Resetables::ResetEach() const {
 
 bool ResultLatch::Accept(std::string_view what, const engine::Object* context) {
     if (ended_) {
+        if (refusalLogged_) return false;
+        refusalLogged_ = true;
         engine::Debug::Log("Chase: " + std::string(what) + " after the play's result; ignored", context);
         return false;
     }
@@ -61,6 +63,11 @@ void RestorePoses(const std::vector<engine::Ref<engine::Transform>>& trs,
 void SetTimeScale(float scale, float startFixedDelta) {
     engine::Time::SetTimeScale(scale);
     engine::Time::SetFixedDeltaTime(startFixedDelta * scale);
+}
+
+float Tidy(float value, int decimals) {
+    const float half = 0.5f * std::pow(10.0f, -static_cast<float>(decimals));
+    return std::fabs(value) < half ? 0.0f : value;
 }
 
 bool InCheerWindow(float value, float modulo, float low, float high) {

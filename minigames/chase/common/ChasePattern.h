@@ -40,7 +40,8 @@ private:
     std::vector<engine::Ref<engine::Component>> parts_;
 };
 
-// The first accepted end of a play; later ones are ignored with a log line, until the next reset.
+// The first accepted end of a play; later ones are ignored until the next reset, the first of them
+// with a log line (a gun that keeps hitting a beaten car must not flood the log).
 // A chase's own state returns to its playing value while its panel routine runs, so the state
 // alone cannot keep a second result out.
 class ResultLatch {
@@ -48,10 +49,11 @@ public:
     bool ended() const { return ended_; }
     // True for the first end since the last Clear.
     bool Accept(std::string_view what, const engine::Object* context);
-    void Clear() { ended_ = false; }
+    void Clear() { ended_ = refusalLogged_ = false; }
 
 private:
     bool ended_ = false;
+    bool refusalLogged_ = false;
 };
 
 // Puts a vehicle at the road's point at `distance` turned to the road's rotation there; past either
@@ -68,6 +70,9 @@ void RestorePoses(const std::vector<engine::Ref<engine::Transform>>& trs,
 
 // Sets the time scale with the physics step following it: step = start step x scale.
 void SetTimeScale(float scale, float startFixedDelta);
+
+// A figure for a status line with `decimals` places: one that rounds to zero shows as 0, never -0.
+float Tidy(float value, int decimals);
 
 // A radio cheer is due while value mod `modulo` lies strictly between `low` and `high`.
 bool InCheerWindow(float value, float modulo, float low, float high);

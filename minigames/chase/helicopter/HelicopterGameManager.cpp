@@ -1,5 +1,8 @@
 #include "minigames/chase/helicopter/HelicopterGameManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "core/localization/Localizator.h"
@@ -23,6 +26,11 @@ namespace {
 const engine::Vector3 kCamFollowPose{0.0f, 1.8f, 3.55f};
 ZeltaSDK::SoundManager* Sound() { return ZeltaSDK::SoundManager::instance(); }
 }  // namespace
+
+void HelicopterGameManager::OnLevelInit() {
+    ResetAll();
+    CloseMenuBehind();
+}
 
 void HelicopterGameManager::OnLevelClose() {
     ResetAll();
@@ -165,16 +173,32 @@ void HelicopterGameManager::ShowPanel(bool isWin) {
 
 std::string HelicopterGameManager::LevelStatusLine() const {
     static constexpr const char* kStates[] = {"none", "win", "fail"};
-    std::string line = fmt::format("helicopter chase | state {}", kStates[static_cast<int>(state)]);
+    std::string line =
+        fmt::format("helicopter chase | state {}", StateWord(kStates[static_cast<int>(state)], "win", "fail"));
     if (const auto* overlay = tutorial.Get(); overlay && overlay->activeSelf()) line += " | tutorial: drag to move";
-    if (const CarPathFollower* car = enemy.Get()) line += ChaseLevel::FleeingCarLine(car->distanceTravelled, pathEndValue);
-    if (const HelicopterPathFollower* heli = helicopter.Get()) {
+    const CarPathFollower* car = enemy.Get();
+    if (car) line += ChaseLevel::FleeingCarLine(car->distanceTravelled, pathEndValue);
+    const HelicopterPathFollower* heli = helicopter.Get();
+    if (heli) {
         line += fmt::format(" | helicopter {:.1f} at {:.0f}", heli->distanceTravelled, heli->speed);
         if (!heli->canMove) line += " taking off";
     }
     if (const HelicopterCarDamage* damage = enemyDamage.Get())
-        line += fmt::format(" | health {:.1f}/{:.0f}", damage->currentHealth, damage->maxHealth);
-    if (const HelicopterCatcher* cone = catcher.Get()) line += fmt::format(" | catch {:.0f}/100", cone->fillValue);
+        // The gun goes on hitting a beaten car; its bar shows it empty.
+        line += fmt::format(" | health {:.1f}/{:.0f}", std::max(damage->currentHealth, 0.0f), damage->maxHealth);
+    if (const HelicopterCatcher* cone = catcher.Get()) {
+        line += fmt::format(" | catch {:.0f}/100", cone->fillValue);
+        if (cone->CarInside()) line += " in the cone";
+        // Where the car is from the cone across the road, and the drag that puts the cone over it.
+        const DragMovement* drag = steering.Get();
+        if (car && heli && drag && !latch_.ended()) {
+            const float across = heli->transform().InverseTransformPoint(car->transform().position()).x -
+                                 cone->transform().localPosition().x;
+            const float px = drag->DragPixelsFor(across);
+            line += fmt::format(" | car {:+.1f} across from the cone", ChaseLevel::Tidy(across, 1));
+            if (!drag->isInputLocked) line += fmt::format(": drag {:.0f} px {}", std::abs(px), px < 0.0f ? "left" : "right");
+        }
+    }
     if (isGonnaLose) line += " | past the last marker";
     line += EndedLine();
     return line;

@@ -22,6 +22,7 @@ namespace HelicopterLevel {
 enum class HelicopterState : int32_t { None = 0, Win = 1, Fail = 2 };
 
 class CarPathFollower;
+class DragMovement;
 class HelicopterAnimation;
 class HelicopterCarDamage;
 class HelicopterCatcher;
@@ -65,8 +66,11 @@ public:
     engine::Ref<HelicopterPathFollower> helicopter;
     engine::Ref<HelicopterCarDamage> enemyDamage;
     engine::Ref<HelicopterCatcher> catcher;
+    engine::Ref<DragMovement> steering;
     float pathEndValue = 1.0f;
 
+    // The reset, and the menu closed behind the level.
+    void OnLevelInit() override;
     void OnLevelClose() override;
     void FixedUpdate() override;
 

@@ -134,6 +134,13 @@ void DragMovement::OnMouseInputDrag() {
     objectNextPos = {std::clamp(x, xMin, xMax), current.y, current.z};
 }
 
+float DragMovement::DragPixelsFor(float dx) const {
+    const engine::Transform* body = objectToDrag.Get();
+    const float from = body ? body->localPosition().x : 0.0f;
+    const float to = std::clamp(from + dx, xMin, xMax);
+    return (to - from) * interpolationDivider + (xMax - xMin);
+}
+
 void DragMovement::FixedUpdateObjectTransform() {
     engine::Transform* body = objectToDrag.Get();
     if (!body) return;
@@ -215,6 +222,9 @@ void HelicopterTakeOff::StartGame() {
                      if (auto* effect = self->particle.Get()) effect->SetActive(false);
                      Show(self->catcher, true, 2);
                      if (auto* ui = self->carUI.Get()) ui->SetActive(true);
+                     // The catch meter comes up with the car's display; the manager hid it at the reset.
+                     if (self->manager)
+                         if (auto* meter = self->manager->fillBar.Get()) meter->SetActive(true);
                  });
 }
 
@@ -271,6 +281,7 @@ void HelicopterCatcher::Reseting() {
 }
 
 void HelicopterCatcher::OnTriggerEnter(engine::Collider& other) {
+    if (other.CompareTag(kEnemyTag)) carInside_ = true;
     if (!other.CompareTag(kEnemyTag) || !Playing(gameManager)) return;
     SetColor(active);
     SetCubesColor(1);
@@ -292,6 +303,7 @@ void HelicopterCatcher::OnTriggerStay(engine::Collider& other) {
 }
 
 void HelicopterCatcher::OnTriggerExit(engine::Collider& other) {
+    if (other.CompareTag(kEnemyTag)) carInside_ = false;
     if (!other.CompareTag(kEnemyTag) || !Playing(gameManager)) return;
     SetColor(deactive);
     SetCubesColor(0);

@@ -93,6 +93,9 @@ public:
     void OnMouseInputUp() { isInputDown = false; }
     void FixedUpdateObjectTransform();
     void SetObjectRotation();
+    // The finger's sideways travel, in pixels (negative to the left), of a fresh drag that moves the
+    // body by `dx` (within its limits).
+    float DragPixelsFor(float dx) const;
 };
 
 class HelicopterAnimation : public engine::Behaviour, public TolviHelper::IResetable {
@@ -175,6 +178,11 @@ public:
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
+    // The fleeing car is in the cone now (whatever the state), for the console.
+    bool CarInside() const { return carInside_; }
+
+private:
+    bool carInside_ = false;
 };
 
 class HelicopterUIManager : public engine::Behaviour, public TolviHelper::IResetable {

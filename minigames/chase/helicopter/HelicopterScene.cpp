@@ -219,8 +219,10 @@ void BuildHelicopter(engine::Scene& scene, GameObject& root, HelicopterGameManag
     anim.gameManager = RefOf(manager);
     anim.motor = RefOf(rotor.transform());
     manager.heliAnim = RefOf(anim);
-    GameObject& followX = Child(body, "CatcherFollowX");
-    drag.catcherFollowX = RefOf(followX.transform());
+    // The cone hangs from the helicopter, not from the banking body, and takes the body's sideways
+    // place: where the player steers is where it catches.
+    drag.catcherFollowX = RefOf(body.transform());
+    manager.steering = RefOf(drag);
 
     // The gun fires ahead and down at the road 30 units on.
     GameObject& gun = Child(body, "Gun", {0, -1.0f, 1.5f});

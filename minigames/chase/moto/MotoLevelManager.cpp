@@ -110,13 +110,14 @@ std::string MotoLevelManager::LevelStatusLine() const {
     static constexpr const char* kStates[] = {"wait", "play", "win", "fail"};
     const auto index = static_cast<size_t>(state);
     std::string line = "motorcycle chase | state ";
-    line += index < 4 ? kStates[index] : "?";
+    // Once ended, the state the play ended in: the panel routine puts the state back to play.
+    line += latch_.ended() ? (lastWasWin_ ? "win" : "fail") : index < 4 ? kStates[index] : "?";
     if (const auto* overlay = waitPlay.Get(); overlay && overlay->activeSelf()) line += " | tap to play";
     if (const auto* overlay = tutorial.Get(); overlay && overlay->activeSelf()) line += " | tutorial: drag to steer";
     line += fmt::format(" | acceleration {:.2f}", acceleration);
     if (const PlayerMotoController* bike = motoController.Get()) {
         line += fmt::format(" | speed {:.1f}", bike->moveSpeed);
-        if (const auto* steer = bike->objectToDrag.Get()) line += fmt::format(" | lane {:.2f}", steer->localPosition().x);
+        if (const auto* steer = bike->objectToDrag.Get()) line += fmt::format(" | lane {:.2f}", ChaseLevel::Tidy(steer->localPosition().x, 2));
         if (const MotoPathFollower* fleeing = enemy.Get())
             line += fmt::format(" | gap {:.1f}", (fleeing->transform().position() - bike->transform().position()).magnitude());
         if (bike->isInputDown) line += " held";

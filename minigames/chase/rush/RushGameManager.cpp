@@ -12,6 +12,7 @@
 #include "flow/game/GameManager.h"
 #include "minigames/chase/rush/PlayerCarController.h"
 #include "minigames/chase/rush/RushCars.h"
+#include "minigames/chase/rush/RushRoad.h"
 
 namespace RushLevel2 {
 
@@ -83,20 +84,26 @@ void RushGameManager::GameFinished(bool isWin) {
 
 std::string RushGameManager::LevelStatusLine() const {
     static constexpr const char* kStates[] = {"wait", "play", "finished", "failed"};
-    std::string line = fmt::format("car rush | state {}", kStates[static_cast<int>(state)]);
+    std::string line =
+        fmt::format("car rush | state {}", StateWord(kStates[static_cast<int>(state)], "finished", "failed"));
     if (const auto* overlay = waitPlay.Get(); overlay && overlay->activeSelf()) line += " | tap to play";
     if (const auto* overlay = tutorial.Get(); overlay && overlay->activeSelf())
         line += " | tutorial: hold to speed up, drag to steer";
     const PlayerCarController* car = player.Get();
     const AiCar* fleeing = enemy.Get();
     if (car) {
-        line += fmt::format(" | speed {:.1f}/{:.0f} | lane x {:.1f} | meters {:.0f}", car->moveSpeed, maxSpeed,
-                            car->objectToDrag ? car->objectToDrag->localPosition().x : 0.0f,
-                            car->transform().localPosition().z);
+        line += fmt::format(" | speed {:.1f}/{:.0f} | lane x {:.1f} | meters {:.0f}", ChaseLevel::Tidy(car->moveSpeed, 1),
+                            maxSpeed, ChaseLevel::Tidy(car->objectToDrag ? car->objectToDrag->localPosition().x : 0.0f, 1),
+                            ChaseLevel::Tidy(car->transform().localPosition().z, 0));
         if (car->isInputDown) line += " held";
     }
     if (car && fleeing)
         line += fmt::format(" | gap {:.1f}", fleeing->transform().position().z - car->transform().position().z);
+    // How much of its road to the finish the fleeing car has behind it (the top bar).
+    if (const UIManager* bar = ui.Get(); bar && fleeing && bar->endZ != bar->startZ)
+        line += fmt::format(" | fleeing car to the finish {:.0f}%",
+                            std::clamp((fleeing->transform().position().z - bar->startZ) / (bar->endZ - bar->startZ), 0.0f, 1.0f) *
+                                100.0f);
     if (const Chaser* zone = chaser.Get(); zone && zone->chaseTime > 0.0f)
         line += fmt::format(" | catch {:.0f}%", std::clamp(zone->chaseTimer / zone->chaseTime, 0.0f, 1.0f) * 100.0f);
     if (const Crash* counter = crash.Get()) line += fmt::format(" | crashes {}", counter->crashCounter);

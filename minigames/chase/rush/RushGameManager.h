@@ -19,6 +19,7 @@ class AiCar;
 class Chaser;
 class Crash;
 class PlayerCarController;
+class UIManager;
 
 class RushGameManager : public ChaseLevel::ChaseGameManager, public TolviHelper::IResetable {
 public:
@@ -37,6 +38,7 @@ public:
     engine::Ref<PlayerCarController> player;
     engine::Ref<AiCar> enemy;
     engine::Ref<Chaser> chaser;
+    engine::Ref<UIManager> ui;
 
     void OnLevelClose() override;
     void Update() override;

@@ -248,6 +248,7 @@ void Build(engine::Scene& scene) {
     Box(finish, {14, 4, 2}, Vector3::zero, true);
 
     auto& texts = root.AddComponent<UIManager>();
+    manager.ui = RefOf(texts);
     texts.finishBar = RefOf(*ui.progress);
     texts.enemyCar = RefOf(fleeing.transform());
     texts.finishPoint = RefOf(finish.transform());

@@ -21,8 +21,15 @@
 #include "minigames/chase/tank/TankCarPathFollower.h"
 #include "minigames/chase/tank/TankDamageGetter.h"
 #include "minigames/chase/tank/TankRocket.h"
+#include "minigames/chase/tank/TankTraffic.h"
 
 namespace TankLevel {
+
+void TankGameManager::OnLevelInit() {
+    ResetAll();
+    LogChaseQuest();
+    CloseMenuBehind();
+}
 
 void TankGameManager::OnLevelClose() {
     ResetAll();
@@ -86,7 +93,7 @@ void TankGameManager::ShakeCam() {
 
 std::string TankGameManager::LevelStatusLine() const {
     std::string line = "tank chase | state ";
-    line += state == TankState::None ? "none" : state == TankState::Win ? "win" : "fail";
+    line += StateWord(state == TankState::None ? "none" : state == TankState::Win ? "win" : "fail", "win", "fail");
     if (const auto* overlay = tutorial.Get(); overlay && overlay->activeSelf()) line += " | tutorial: drag to aim, release to fire";
     const engine::Camera* cam = levelCam.Get();
     auto screen = [cam](const engine::Transform& t) {
@@ -104,7 +111,8 @@ std::string TankGameManager::LevelStatusLine() const {
         }
     }
     if (const TankDamageGetter* damage = enemyDamage.Get())
-        line += fmt::format(" | health {:.0f}/{:.0f}", damage->currentHp, damage->maxHP);
+        // The last hit may take it below zero; a health bar shows it empty.
+        line += fmt::format(" | health {:.0f}/{:.0f}", std::max(damage->currentHp, 0.0f), damage->maxHP);
     if (const TankAttack* gun = attack.Get()) {
         if (gun->reloadTimer > TankAttack::kReloadSeconds)
             line += " | ring full";
@@ -115,6 +123,21 @@ std::string TankGameManager::LevelStatusLine() const {
         const engine::Transform* rocket = gun->rockets.empty() ? nullptr : gun->rockets.front().Get();
         const TankRocket* flight = rocket ? rocket->GetComponent<TankRocket>() : nullptr;
         if (flight && flight->isFired && cam) line += " | rocket flying at " + screen(*rocket);
+    }
+    int waiting = 0, moving = 0, byRocket = 0, byTank = 0;
+    for (const auto& ref : traffic)
+        if (const ConstantMove* car = ref.Get()) {
+            if (car->hitBy == ConstantMove::Hit::Rocket)
+                ++byRocket;
+            else if (car->hitBy == ConstantMove::Hit::Tank)
+                ++byTank;
+            else
+                ++(car->canMove ? moving : waiting);
+        }
+    if (!traffic.empty()) {
+        line += fmt::format(" | traffic {} waiting, {} moving", waiting, moving);
+        if (byRocket > 0) line += fmt::format(", {} hit by a rocket", byRocket);
+        if (byTank > 0) line += fmt::format(", {} hit by the tank", byTank);
     }
     line += EndedLine();
     return line;

@@ -2,6 +2,7 @@
 // The tank chase's root: the chase runs from its reset on (no tap to start); the fleeing car's
 // health reaching 0 wins, the car reaching "Finish" loses. One result per play.
 #include <string>
+#include <vector>
 
 #include "core/tolvi/IResetable.h"
 #include "engine/objects/Ref.h"
@@ -18,6 +19,7 @@ class UIText;
 
 namespace TankLevel {
 
+class ConstantMove;
 class TankAttack;
 class TankCarPathFollower;
 class TankDamageGetter;
@@ -39,7 +41,10 @@ public:
     // For the console's line only.
     engine::Ref<TankAttack> attack;
     engine::Ref<TankDamageGetter> enemyDamage;
+    std::vector<engine::Ref<ConstantMove>> traffic;
 
+    // The reset, one unit of the chase quest, the menu closed behind the level.
+    void OnLevelInit() override;
     void OnLevelClose() override;
     void FixedUpdate() override;
 

@@ -45,13 +45,19 @@ using SceneBodies::KinematicBody;
 using SceneBodies::Road;
 using namespace TankLevel;
 
-// The fleeing car's road runs 180 units north to "Finish"; the pursuers and the tank drive lanes
-// beside and behind it and stop short of the finish.
+// The fleeing car's road runs 180 units north to "Finish"; the tank drives the same lane behind it
+// and the pursuers the outer lanes, all stopping short of the finish. The slow traffic keeps to the
+// lanes between: clear of the narrow fleeing car and of the pursuers, but not of the broad tank,
+// which rams the cars it overtakes.
 constexpr float kRoadEnd = 180.0f;
 const std::vector<Vector3> kFleeingRoad = {{0, 0, 0}, {0, 0, 90}, {0, 0, kRoadEnd}};
 const std::vector<Vector3> kTankRoad = {{0, 0, -25}, {0, 0, 60}, {0, 0, 150}};
-const std::vector<std::vector<Vector3>> kPoliceRoads = {{{-3.5f, 0, -12}, {-3.5f, 0, 70}, {-3.5f, 0, 150}},
-                                                        {{3.5f, 0, -12}, {3.5f, 0, 70}, {3.5f, 0, 150}}};
+constexpr float kPoliceLane = 6.0f;
+const std::vector<std::vector<Vector3>> kPoliceRoads = {
+    {{-kPoliceLane, 0, -12}, {-kPoliceLane, 0, 70}, {-kPoliceLane, 0, 150}},
+    {{kPoliceLane, 0, -12}, {kPoliceLane, 0, 70}, {kPoliceLane, 0, 150}}};
+constexpr float kTrafficLane = 2.6f;
+const Vector3 kTankSize{3.5f, 2.5f, 6.0f};
 constexpr float kFleeingSpeed = 12.0f;
 constexpr float kChaserSpeed = 11.0f;
 constexpr float kEyeHeight = 2.5f;
@@ -60,7 +66,8 @@ struct Wave {
     float triggerZ;
     std::vector<Vector3> cars;
 };
-const std::vector<Wave> kWaves = {{40.0f, {{-3.5f, 0, 70}, {3.5f, 0, 85}}}, {100.0f, {{3.5f, 0, 130}, {-3.5f, 0, 140}}}};
+const std::vector<Wave> kWaves = {{40.0f, {{-kTrafficLane, 0, 70}, {kTrafficLane, 0, 85}}},
+                                  {100.0f, {{kTrafficLane, 0, 130}, {-kTrafficLane, 0, 140}}}};
 constexpr float kTrafficSpeed = 5.0f;
 const Vector3 kCarSize{2.2f, 1.6f, 4.4f};
 
@@ -128,6 +135,7 @@ void BuildTraffic(GameObject& root, TankGameManager& manager) {
             mover.isLeft = kWaves[w].cars[c].x < 0.0f;
             mover.animator = RefOf(AddAnimator(car, "TankTrafficCar.json"));
             trigger.group.push_back(RefOf(mover));
+            manager.traffic.push_back(RefOf(mover));
         }
     }
 }
@@ -137,7 +145,7 @@ void BuildTank(GameObject& root, TankGameManager& manager, TankAttack*& attackOu
     TankCarPathFollower& tank = Vehicle(root, "PlayerTank", road, kChaserSpeed, manager);
     GameObject& body = tank.gameObject();
     body.tag = "Player";
-    Box(body, {3, 2.5f, 6}, {0, 1.25f, 0}, true);
+    Box(body, kTankSize, {0, kTankSize.y / 2.0f, 0}, true);
     KinematicBody(body);
 
     // The follow point carries the eye: the camera and the rocket's muzzle.

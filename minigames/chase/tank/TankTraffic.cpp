@@ -25,16 +25,20 @@ void ConstantMove::Reseting() {
     transform().SetPosition(startPos);
     canMove = isStart;
     isHitted = false;
+    hitBy = Hit::None;
     if (auto* anim = animator.Get()) anim->CrossFade("Default", 0.1f);
 }
 
 void ConstantMove::OnTriggerEnter(engine::Collider& other) {
     if (isHitted) return;
     const char* state = nullptr;
-    if (other.CompareTag("Missile"))
+    if (other.CompareTag("Missile")) {
         state = isLeft ? "RocketHitL" : "RocketHitR";
-    else if (other.CompareTag("Player"))
+        hitBy = Hit::Rocket;
+    } else if (other.CompareTag("Player")) {
         state = isLeft ? "TankHitL" : "TankHitR";
+        hitBy = Hit::Tank;
+    }
     if (!state) return;
     if (auto* anim = animator.Get()) anim->CrossFade(state, 0.1f);
     isHitted = true;

@@ -31,6 +31,9 @@ public:
     engine::Ref<engine::Animator> animator;
     bool isLeft = false;
     bool isHitted = false;
+    // What hit it since the last reset, for the console.
+    enum class Hit { None, Rocket, Tank };
+    Hit hitBy = Hit::None;
 
     void Update() override;
     void Reseting() override;

@@ -75,7 +75,10 @@ AnimationPuppetData Puppet(GameObject& parent, const std::string& name, Vector3 
 }
 
 void BuildUI(engine::Scene& scene, AirPortManager& manager, AirPortUIManager& ui) {
-    GameObject& canvas = UIBuilder::CreateCanvas("AirportUI", 20, &scene).gameObject();
+    // Above the main scene's wanted-capture popup (order 30): arresting a wanted passenger pops his
+    // poster at once, and the next passenger's test, bubble and decisions must stay reachable over it.
+    constexpr int kCanvasOrder = 31;
+    GameObject& canvas = UIBuilder::CreateCanvas("AirportUI", kCanvasOrder, &scene).gameObject();
     engine::Ref<AirPortUIManager> u(&ui);
 
     GameObject& hint = UIBuilder::CreateElement(canvas, "Tutorial", {700, 120}, {0, -560});

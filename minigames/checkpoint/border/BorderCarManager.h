@@ -127,8 +127,8 @@ private:
     void FreeTool(DogRotater::SearchTool tool, bool& available);
     // Hides the walk and the panels, then starts the walk with `tool`.
     void StartSearch(DogRotater::SearchTool tool);
-    void BuyTool(DailyReward::RewardType type, const char* videoButton, const engine::Ref<MoneyRVChanger>& price,
-                 const char* goldContext, const char* adReward, bool available, void (BorderCarManager::*action)());
+    void BuyTool(DailyReward::RewardType type, const engine::Ref<MoneyRVChanger>& price, const char* goldContext,
+                 const char* adReward, bool available, void (BorderCarManager::*action)());
     // The let-go after the interstitial; `fromPanel` is the tool panel's own let-go.
     void LetGoDecided(bool fromPanel);
     // The let-go of a clean car after its nothing-found banner: as the bottom button's, without its

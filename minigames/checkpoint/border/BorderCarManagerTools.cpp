@@ -74,33 +74,33 @@ void BorderCarManager::OnSearchMirrorButtonClick() { FreeTool(DogRotater::Search
 
 void BorderCarManager::OnFlashlightButtonClick() { FreeTool(DogRotater::SearchTool::Flashlight, _flashlightButtonActive); }
 
-void BorderCarManager::BuyTool(DailyReward::RewardType type, const char* videoButton, const engine::Ref<MoneyRVChanger>& price,
-                               const char* goldContext, const char* adReward, bool available,
-                               void (BorderCarManager::*action)()) {
+void BorderCarManager::BuyTool(DailyReward::RewardType type, const engine::Ref<MoneyRVChanger>& price, const char* goldContext,
+                               const char* adReward, bool available, void (BorderCarManager::*action)()) {
     GameManager::PlayButtonClick();
     // A tool already used on this car would take the money and do nothing.
     if (!available || Busy()) return;
-    auto* game = GameManager::instance();
-    const PricedToolPurchase::Tool tool{type, game ? game->GetVideoButtonState(videoButton) : std::nullopt, price, goldContext,
-                                        adReward};
+    // The lock the button's view stored: unset for a tool that is free today.
+    const BorderUI* ui = BorderUI::instance();
+    std::optional<VideoButtonState> lock;
+    if (ui) lock = type == DailyReward::RewardType::Detector ? ui->detectorVidState : ui->dogVidState;
+    const PricedToolPurchase::Tool tool{type, lock, price, goldContext, adReward};
     engine::Ref<BorderCarManager> self(this);
     if (!_purchase.Start(tool, [self, action] {
             if (self) (self.Get()->*action)();
         }))
         return;
     // The badge shows at once, before any ad has answered.
-    if (auto* ui = BorderUI::instance())
-        Show(type == DailyReward::RewardType::Detector ? ui->detectorVidObj : ui->dogVidObj, true);
+    if (ui) Show(type == DailyReward::RewardType::Detector ? ui->detectorVidObj : ui->dogVidObj, true);
 }
 
 void BorderCarManager::OnDetectorButtonClick() {
-    BuyTool(DailyReward::RewardType::Detector, GameManager::VID_DETECTOR, detectorChanger, "border_detector_gold", "detector",
+    BuyTool(DailyReward::RewardType::Detector, detectorChanger, "border_detector_gold", "detector",
             _detectorButtonActive, &BorderCarManager::DetectorAction);
 }
 
 void BorderCarManager::OnDogButtonClick() {
     if (const CaptainController* captain = CaptainController::instance(); captain && captain->captainInUse) return;
-    BuyTool(DailyReward::RewardType::DogSearch, GameManager::VID_DOG, dogChanger, "border_dog_gold", "dog", _dogButtonActive,
+    BuyTool(DailyReward::RewardType::DogSearch, dogChanger, "border_dog_gold", "dog", _dogButtonActive,
             &BorderCarManager::DogAction);
 }
 

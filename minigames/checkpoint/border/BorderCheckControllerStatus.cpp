@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -14,6 +15,7 @@
 #include "minigames/checkpoint/border/BorderCarManager.h"
 #include "minigames/checkpoint/border/BorderCheckController.h"
 #include "minigames/checkpoint/border/CanavarManager.h"
+#include "minigames/checkpoint/border/CarComingEvent.h"
 #include "minigames/checkpoint/border/KanirtmaManager.h"
 #include "minigames/checkpoint/border/KoltukKesme.h"
 #include "minigames/checkpoint/border/MalEvent.h"
@@ -36,12 +38,13 @@ const char* ToolName(DogRotater::SearchTool tool) {
     return "?";
 }
 
-// A priced tool as its button reads: free today, locked until a level, its gold price or a video.
-std::string PricedTool(DailyReward::RewardType type, const char* videoButton, const engine::Ref<MoneyRVChanger>& price) {
+// A priced tool as its button reads and a press takes it: locked until a level (by the state its
+// button view stored), free today, its gold price or a video.
+std::string PricedTool(DailyReward::RewardType type, const std::optional<VideoButtonState>& lock,
+                       const engine::Ref<MoneyRVChanger>& price) {
+    if (PricedToolPurchase::IsLevelLocked(lock)) return fmt::format("Lvl.{} locked", lock->leveltoActive + 1);
     const GameManager* game = GameManager::instance();
     if (game && game->GetButtonState(type)) return "free";
-    const auto lock = game ? game->GetVideoButtonState(videoButton) : std::nullopt;
-    if (PricedToolPurchase::IsLevelLocked(lock)) return fmt::format("Lvl.{} locked", lock->leveltoActive + 1);
     if (price && price->HasMoney()) return fmt::format("{} gold", price->MoneyAmount);
     return "video";
 }
@@ -126,8 +129,8 @@ std::string BorderCheckController::DecisionStatus() const {
     if (Shown(ui->suspectObj)) line += " | the driver pulls a knife";
     if (Shown(ui->suspectBtns))
         line += fmt::format(" | fight: baton free, taser {}, pepper {}",
-                            PricedTool(DailyReward::RewardType::Tazer, GameManager::VID_TAZER, ui->tazerChanger),
-                            PricedTool(DailyReward::RewardType::PepperGas, GameManager::VID_PEPPER, ui->peperSprayChanger));
+                            PricedTool(DailyReward::RewardType::Tazer, ui->tazerVidState, ui->tazerChanger),
+                            PricedTool(DailyReward::RewardType::PepperGas, ui->pepperVidState, ui->peperSprayChanger));
     if (Shown(ui->kelepce)) line += " | cuffed";
     if (Shown(ui->surrenderObj)) line += " | he gives up";
     return line;
@@ -152,12 +155,18 @@ std::string BorderCheckController::LevelStatusLine() const {
             out << " coming";
         }
     }
+    // The barrier's warning light and the dog the falling bar brings out to sit by the gate.
+    if (const engine::Animator* barrier = cars->bariyerAnimator.Get())
+        if (const auto* events = barrier->gameObject().GetComponent<CarComingEvent>(); events && Shown(events->warningImg))
+            out << " | warning light on";
+    if (Shown(dogParent)) out << " | gate dog";
     if (Shown(cars->infoObj)) {
         out << " | cards:";
         for (const auto& card : cars->Cards()) out << (card.isPositive ? " +\"" : " -\"") << card.message << "\"";
     }
     if (Shown(cars->bottomBtns)) out << " | buttons: let-go search";
     if (Shown(cars->searchToolsPanel)) {
+        const BorderUI* ui = BorderUI::instance();
         out << " | tools:";
         for (auto tool : {DogRotater::SearchTool::SearchMirror, DogRotater::SearchTool::Flashlight, DogRotater::SearchTool::Detector,
                           DogRotater::SearchTool::Dog}) {
@@ -165,9 +174,9 @@ std::string BorderCheckController::LevelStatusLine() const {
             if (!cars->ToolAvailable(tool))
                 out << "used";
             else if (tool == DogRotater::SearchTool::Detector)
-                out << PricedTool(DailyReward::RewardType::Detector, GameManager::VID_DETECTOR, cars->detectorChanger);
+                out << PricedTool(DailyReward::RewardType::Detector, ui ? ui->detectorVidState : std::nullopt, cars->detectorChanger);
             else if (tool == DogRotater::SearchTool::Dog)
-                out << PricedTool(DailyReward::RewardType::DogSearch, GameManager::VID_DOG, cars->dogChanger);
+                out << PricedTool(DailyReward::RewardType::DogSearch, ui ? ui->dogVidState : std::nullopt, cars->dogChanger);
             else
                 out << "once";
             out << ",";

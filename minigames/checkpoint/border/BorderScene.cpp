@@ -277,9 +277,13 @@ BorderUI& BuildUI(engine::Scene& scene, BorderCarManager& cars, const BorderCont
     cars.handTutorial2 = RefOf(hand2);
     cars.searchToolsPanel = RefOf(tools);
 
-    GameObject& hint = Panel(canvas, "HoldToWalk", {800, 120}, {0, -500});
+    // The hint lives on the walk's own layer, so a falling bar that raises it while the cards are up
+    // shows nothing until a walk begins.
+    GameObject& walkHud = Panel(canvas, "WalkHud", {1080, 1920}, {0, 0});
+    GameObject& hint = Panel(walkHud, "HoldToWalk", {800, 120}, {0, -500});
     ShowTextId(AddText(hint, "Text", {800, 120}, {0, 0}), kTextHoldToWalk, "Hold to walk around the car");
     ui.swipeTutorial = RefOf(hint);
+    if (auto* walk = cars.dogRotater.Get()) walk->walkHud = RefOf(walkHud);
 
     GameObject& nothing = Panel(canvas, "NothingFound", {900, 240}, {0, 200});
     GameObject& tryAgain = Panel(nothing, "TryAnother", {900, 240}, {0, 0});

@@ -53,10 +53,14 @@ T* DogRotater::Pick(const std::vector<engine::Ref<T>>& items, int32_t index) con
     return items[static_cast<size_t>(index)].Get();
 }
 
-void DogRotater::OnEnable() { _firstTouch = true; }
+void DogRotater::OnEnable() {
+    _firstTouch = true;
+    if (auto* hud = walkHud.Get()) hud->SetActive(true);
+}
 
 void DogRotater::OnDisable() {
     if (auto* mark = unlem.Get()) mark->gameObject().SetActive(false);
+    if (auto* hud = walkHud.Get()) hud->SetActive(false);
 }
 
 void DogRotater::Init(SearchTool tool) {

@@ -51,6 +51,8 @@ public:
     float r2 = 6.0f;
     engine::Ref<engine::GameObject> glowOrb;
     engine::Ref<engine::RectTransform> unlem;
+    // The walk's own UI layer (its hold hint): shown exactly while the walk is.
+    engine::Ref<engine::GameObject> walkHud;
     std::vector<engine::Ref<engine::Transform>> dogUnlemPoints;
     std::vector<engine::Ref<engine::Transform>> dogRopePoints;
     std::vector<engine::Ref<engine::MultiAimConstraint>> kafaRigs;

@@ -28,6 +28,8 @@ std::vector<std::string> PassportContent::Problems(Known known) const {
                 for (int32_t id : {info.teamID0, info.teamID1, info.dateName})
                     if (!known(id)) problems.push_back(fmt::format("{} passport names text {}, which does not exist", who, id));
                 if (info.charName.empty()) problems.push_back(fmt::format("{} passport has no name", who));
+                if (info.faultLocalID >= 0 && !known(info.faultLocalID))
+                    problems.push_back(fmt::format("{} passport's fault {} is not a text", who, info.faultLocalID));
             }
             if (data.selectedAcc.size() != 3)
                 problems.push_back(fmt::format("{} lists {} accessories, not 3", who, data.selectedAcc.size()));

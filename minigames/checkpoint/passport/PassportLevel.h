@@ -21,6 +21,9 @@ struct PassportInfo {
     int32_t dateName = 0;      // text id of the month word
     std::string dateTimeDay;
     std::string dateTimeYear;
+    // Text id of what is visibly wrong with this passport (a doctored photo, a forged stamp, an
+    // expiry long past), -1 when it is in order: what the officer's eye has to go on.
+    int32_t faultLocalID = -1;
     template <class F>
     static void JsonFields(F& field) {
         field("charName", &PassportInfo::charName);
@@ -29,6 +32,7 @@ struct PassportInfo {
         field("dateName", &PassportInfo::dateName);
         field("dateTimeDay", &PassportInfo::dateTimeDay);
         field("dateTimeYear", &PassportInfo::dateTimeYear);
+        field("faultLocalID", &PassportInfo::faultLocalID);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/physics/QuadCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
 #include "minigames/checkpoint/passport/PaintReceiver.h"
 #include "minigames/checkpoint/passport/Painter.h"
@@ -36,6 +37,16 @@ std::string ScreenRect(const engine::Camera& cam, const engine::QuadCollider& qu
         }
     return fmt::format("{:.0f} {:.0f} {:.0f} {:.0f}", x0, y0, x1, y1);
 }
+
+// A decision button as the console names it, with the screen point a tap on it takes.
+std::string Decision(const engine::Ref<engine::GameObject>& panel, const char* button, const char* name) {
+    const engine::GameObject* b = panel ? panel->Find(button) : nullptr;
+    const auto* rect = b ? b->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect) return fmt::format(" {}", name);
+    engine::Vector3 c[4];
+    rect->GetWorldCorners(c);
+    return fmt::format(" {} at {:.0f} {:.0f}", name, (c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f);
+}
 }  // namespace
 
 std::string PassportLevelManager::LevelStatusLine() const {
@@ -45,18 +56,25 @@ std::string PassportLevelManager::LevelStatusLine() const {
     out << "passport level " << ZeltaSDK::DataModel::PassportCheckLevelNumber().Value();
     out << " | wrong " << wrongDecidesPerChar;
     const PassportLevelData* data = CurrentPassenger();
-    if (data) out << fmt::format(" | passenger {}/{} {}", characterIndex + 1, passengers, data->name);
+    // The passenger is known by what the passport says, not by the data's label.
+    if (data) out << fmt::format(" | passenger {}/{}", characterIndex + 1, passengers);
     if (data && atDesk) out << " at the desk";
     if (talkBubbleTra && talkBubbleTra->gameObject().activeInHierarchy() && talkBubble)
         out << " | says \"" << talkBubble->text() << "\"";
     if (passportTra && passportTra->gameObject().activeInHierarchy() && passport) {
         out << " | passport";
         for (size_t i = 0; i < 4; ++i) out << (i == 0 ? " \"" : " / \"") << passport->Line(i) << "\"";
+        const std::string fault = passport->Fault();
+        out << (fault.empty() ? std::string(" | fault: none seen") : " | fault: \"" + fault + "\"");
     }
     PassportUIManager* ui = PassportUIManager::instance();
     if (ui) {
-        if (ui->SuspiciousPanelShown()) out << " | buttons: suspicious approve";
-        if (ui->ArrestPanelShown()) out << " | buttons: arrest release";
+        if (ui->SuspiciousPanelShown())
+            out << " | buttons:" << Decision(ui->suspiciousPanel, "SuspiciousButton", "suspicious") << ","
+                << Decision(ui->suspiciousPanel, "ApproveButton", "approve");
+        if (ui->ArrestPanelShown())
+            out << " | buttons:" << Decision(ui->arrestPanel, "ArrestButton", "arrest") << ","
+                << Decision(ui->arrestPanel, "ReleaseButton", "release");
         std::string greyed;
         const char* names[3] = {"suspicious", "approve", "release"};
         for (size_t i = 0; i < 3; ++i)

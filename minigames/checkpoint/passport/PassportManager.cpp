@@ -15,6 +15,10 @@ void PassportManager::Resetting() {
     for (auto& text : dataText)
         if (text) text->SetText("");
     if (tutorialText) tutorialText->SetText(Text(kDrawHintText));
+    if (faultText) {
+        faultText->SetText("");
+        faultText->gameObject().SetActive(false);
+    }
 }
 
 void PassportManager::SetPassportData(const PassportLevelData& data) {
@@ -25,6 +29,10 @@ void PassportManager::SetPassportData(const PassportLevelData& data) {
                                   info.dateTimeDay + " " + Text(info.dateName) + " " + info.dateTimeYear};
     for (size_t i = 0; i < dataText.size() && i < 4; ++i)
         if (dataText[i]) dataText[i]->SetText(lines[i]);
+    if (faultText && info.faultLocalID >= 0) {
+        faultText->SetText(Text(info.faultLocalID));
+        faultText->gameObject().SetActive(true);
+    }
 }
 
 void PassportManager::ShowDrawTutorial() {
@@ -37,6 +45,10 @@ void PassportManager::HideTutorial() {
 
 std::string PassportManager::Line(size_t i) const {
     return i < dataText.size() && dataText[i] ? dataText[i]->text() : std::string();
+}
+
+std::string PassportManager::Fault() const {
+    return faultText && faultText->gameObject().activeSelf() ? faultText->text() : std::string();
 }
 
 bool PassportManager::TutorialShown() const { return tutorial && tutorial->activeInHierarchy(); }

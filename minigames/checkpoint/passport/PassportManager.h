@@ -21,6 +21,8 @@ public:
     engine::Ref<engine::GameObject> tutorial;
     std::vector<engine::Ref<engine::TextMeshPro>> dataText;  // [0] team 0, [1] team 1, [2] name, [3] date
     engine::Ref<engine::UIText> tutorialText;
+    // The mark of what is wrong with the passport, shown only on a faulty one.
+    engine::Ref<engine::TextMeshPro> faultText;
 
     void SetPassportData(const PassportLevelData& data);
     void Resetting();
@@ -29,6 +31,8 @@ public:
 
     std::string Line(size_t i) const;
     bool TutorialShown() const;
+    // What the passport shows wrong; empty when it is in order.
+    std::string Fault() const;
 };
 
 }  // namespace EPassportLevel

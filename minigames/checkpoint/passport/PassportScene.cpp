@@ -100,6 +100,9 @@ void BuildPassport(GameObject& root, PassportLevelManager& level, PassportManage
         GameObject& line = Child(object, fmt::format("Line_{}", i), {0, lineY[i], -0.02f});
         passport.dataText.push_back(RefOf(line.AddComponent<engine::TextMeshPro>()));
     }
+    GameObject& fault = Child(object, "Fault", {0, 0, -0.02f});
+    passport.faultText = RefOf(fault.AddComponent<engine::TextMeshPro>());
+    fault.SetActive(false);
     object.SetActive(false);
 }
 

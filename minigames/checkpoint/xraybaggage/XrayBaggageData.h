@@ -41,11 +41,14 @@ struct XrayLevelItems {
 
 struct XrayBaggageLevels {
     std::string levelName;
+    // Text id of the name the console gives the level; 0 keeps the label.
+    int32_t levelNameID = 0;
     std::vector<XrayCharacters> levelCharacters;
     std::vector<XrayLevelItems> levelItems;
     template <class F>
     static void JsonFields(F& field) {
         field("levelName", &XrayBaggageLevels::levelName);
+        field("levelNameID", &XrayBaggageLevels::levelNameID);
         field("levelCharacters", &XrayBaggageLevels::levelCharacters);
         field("levelItems", &XrayBaggageLevels::levelItems);
     }

@@ -1,6 +1,7 @@
 // XrayBaggageGameManager: the console's status line of the baggage scanner.
 #include <sstream>
 
+#include "core/localization/Localizator.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIText.h"
@@ -21,7 +22,7 @@ std::string XrayBaggageGameManager::LevelStatusLine() const {
     out << "xray baggage " << ZeltaSDK::DataModel::XrayBaggageLevelNumber().Value();
     const XrayBaggageLevelManager* level = levelManager.Get();
     const XrayBaggageLevels* data = level ? level->CurrentLevel() : nullptr;
-    if (data) out << " (" << data->levelName << ")";
+    if (data) out << " (" << Localizator::Localize(data->levelNameID, data->levelName) << ")";
     out << " | right " << correctDecisions;
     if (level && level->currentStep < 3 && data) out << " | passenger " << level->currentStep + 1 << "/" << data->levelCharacters.size();
     const XrayUIManager* ui = uiManager.Get();

@@ -41,16 +41,22 @@ engine::Vector3 ZonePlace(size_t slot) {
 }
 
 std::vector<XrayKabinController::Stage> Stages() {
-    const std::vector<std::pair<const char*, std::vector<std::vector<K>>>> plan = {
-        {"Lunch break", {{K::Hamburger, K::Kupa}, {K::Tabanca}, {}}},
-        {"Holiday rush", {{K::Muz, K::Ruj}, {K::Kilic, K::Balta}, {K::Yuzuk}}},
-        {"Toy fair", {{K::Testere}, {K::Pizza, K::Domates, K::Tren, K::Bomba}, {K::ElBombasi, K::Emzik}}},
-        {"Night flight", {{K::HesapMakinesi}, {}, {K::Keles, K::Bicak}}},
+    struct Plan {
+        const char* name;
+        int32_t nameID;
+        std::vector<std::vector<K>> men;
+    };
+    const std::vector<Plan> plan = {
+        {"Lunch break", 7560, {{K::Hamburger, K::Kupa}, {K::Tabanca}, {}}},
+        {"Holiday rush", 7561, {{K::Muz, K::Ruj}, {K::Kilic, K::Balta}, {K::Yuzuk}}},
+        {"Toy fair", 7562, {{K::Testere}, {K::Pizza, K::Domates, K::Tren, K::Bomba}, {K::ElBombasi, K::Emzik}}},
+        {"Night flight", 7563, {{K::HesapMakinesi}, {}, {K::Keles, K::Bicak}}},
     };
     std::vector<XrayKabinController::Stage> stages;
-    for (const auto& [name, men] : plan) {
+    for (const auto& [name, nameID, men] : plan) {
         XrayKabinController::Stage stage;
         stage.name = name;
+        stage.nameID = nameID;
         for (size_t m = 0; m < men.size(); ++m) {
             XrayKabinController::ItemGroup g;
             g.name = std::string(name) + " " + std::to_string(m + 1);

@@ -9,6 +9,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -39,6 +40,7 @@
 #include "minigames/shared/handsearch/HandSearchUI.h"
 #include "minigames/shared/handsearch/SearchHandsScene.h"
 #include "minigames/shared/handsearch/XrayKabinHandSearch.h"
+#include "minigames/traffic/streetcop/BodySearchAnimEventController.h"
 
 namespace XrayBody::XrayBodyScene {
 
@@ -88,6 +90,10 @@ void BuildMen(GameObject& root, Built& b) {
         b.ui->kelepces.push_back(RefOf(cuffs));
         GameObject& body = Child(manRoot, "Body");
         auto& animator = AddAnimator(body, "XrayKabinMan.json");
+        // His body: what a finger on him touches in a fight.
+        auto& torso = body.AddComponent<engine::BoxCollider>();
+        torso.SetSize({0.6f, 1.7f, 0.4f});
+        torso.SetCenter({0, 0.85f, 0});
         body.AddComponent<MenEvent>().hitManager = engine::Ref<ResisterHitManager>(b.counter);
         if (men[m].wanted) body.AddComponent<XrayKabinWanted>().wantedPerson = men[m].wantedPerson;
         manRoot.SetActive(false);
@@ -136,6 +142,8 @@ void BuildCabin(GameObject& root, Built& b) {
     GameObject& handsObject = Child(spot, "Eller", HandsStart());
     auto& hands = handsObject.AddComponent<HandSearch::XrayKabinHandSearch>();
     HandSearch::BuildSearchHands(handsObject, hands, "SearchHands.json", 0.1f, -0.8f, 0.8f, -0.8f, 0.4f);
+    // Each pat of the hands' animation sounds and buzzes.
+    handsObject.AddComponent<BodySearchAnimEventController>();
     hands.menManager = RefOf(men);
     handsObject.SetActive(false);
     men.ellerSearch = RefOf(hands);

@@ -22,6 +22,8 @@ public:
 
     struct Tool {
         DailyReward::RewardType freeState = DailyReward::RewardType::Tazer;
+        // The lock the owner's button view stored when it was drawn, never the remote rule read
+        // afresh: a tool that was free then has none, so the press matches what the button shows.
         std::optional<VideoButtonState> levelLock;
         engine::Ref<MoneyRVChanger> price;
         std::string goldContext;  // e.g. "street_patrol_tazer_gold"

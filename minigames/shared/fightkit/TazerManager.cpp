@@ -25,6 +25,7 @@ void TazerManager::Init(engine::Animator* animator) {
     _hitReady = true;
     _initialized = true;
     _isDown = false;
+    _shotPending = false;
     if (auto* effect = hitEffect.Get()) effect->gameObject().SetActive(false);
     if (auto* aim = aimObj.Get()) aim->gameObject().SetActive(true);
     if (auto* t = tutorial.Get()) t->SetActive(true);
@@ -50,6 +51,7 @@ void TazerManager::Update() {
 
 void TazerManager::Fire() {
     _isDown = false;
+    _shotPending = true;
     OnStartEvent.Invoke();
     if (auto* counter = hitManager.Get()) counter->StopCounter();
     auto* sound = SoundManager::instance();
@@ -70,6 +72,7 @@ void TazerManager::Fire() {
 }
 
 void TazerManager::Surrender() {
+    _shotPending = false;
     if (auto* suspect = _animator.Get()) suspect->SetBool("yalvar", true);
     NotifyOwnersArrestFinished();
     OnEndEvent.Invoke();

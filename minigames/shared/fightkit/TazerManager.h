@@ -24,6 +24,8 @@ public:
     engine::Vector2 _mouseStartPos;
     engine::Vector2 _detectorStartPos;
     engine::Coroutine _winCor;
+    // Fired, the suspect not yet surrendered.
+    bool _shotPending = false;
 
     void Init(engine::Animator* animator);
     void Update() override;

@@ -76,4 +76,18 @@ void XrayKabinHandSearch::FillCompleted(engine::Collider& zone) {
 
 void XrayKabinHandSearch::Resetter() { ResetSearchState(); }
 
+std::optional<engine::Vector2> XrayKabinHandSearch::DragTo(engine::Vector3 localPoint) const {
+    const engine::Transform* t = dragMovementData.dragObject.Get();
+    const auto& d = dragMovementData;
+    // Read in the cabin's plane: horizontal finger motion drives x, vertical drives y.
+    if (!_isActive || !drag || !t || d.moveType != MoreUtils::DragMovement::MovementType::XY) return std::nullopt;
+    // The box is laid around where the hands started; the drag target is clamped to it.
+    constexpr float kSlack = 1e-4f;
+    if (localPoint.x < startPos.x + d.xMin - kSlack || localPoint.x > startPos.x + d.xMax + kSlack ||
+        localPoint.y < startPos.y + d.yMin - kSlack || localPoint.y > startPos.y + d.yMax + kSlack)
+        return std::nullopt;
+    const engine::Vector3 here = t->localPosition();
+    return engine::Vector2{(localPoint.x - here.x) * d.interpolationDivider, (localPoint.y - here.y) * d.interpolationDivider};
+}
+
 }  // namespace HandSearch

@@ -1,6 +1,9 @@
 #pragma once
 // The x-ray body cabin's frisk: the hands fly in from the cabin camera, and every zone filled hands
 // its item to the cabin, which says when the last one is found.
+#include <optional>
+
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/Ref.h"
 #include "minigames/shared/handsearch/HandSearchBase.h"
@@ -27,6 +30,10 @@ public:
     void StartHand(engine::Vector3 camStartLocalPosition, engine::Vector3 comingFrom);
     void FillCompleted(engine::Collider& zone);
     void Resetter();
+
+    // The finger's displacement, in screen pixels, that takes the resting hands onto a point of their
+    // parent's space; none while the hands take no drag or when the point lies outside their box.
+    std::optional<engine::Vector2> DragTo(engine::Vector3 localPoint) const;
 };
 
 }  // namespace HandSearch

@@ -64,6 +64,9 @@ bool Thrown(const TolviHelper::RagdollController* doll) {
     return false;
 }
 
+// A countdown as a player reads it: it stops at zero (the last step can overshoot it), never "-0.00".
+std::string Countdown(float seconds) { return fmt::format("{:.2f}", std::max(seconds, 0.0f) + 0.0f); }
+
 }  // namespace
 
 std::string RopeLevelManager::LevelStatusLine() const {
@@ -71,7 +74,7 @@ std::string RopeLevelManager::LevelStatusLine() const {
     const RopeLevelEditor* build = editor.Get();
     const engine::Camera* cam = gameCamera.Get();
     if (!game || !build) return "bomb: not set up";
-    std::string line = fmt::format("bomb {} time {:.2f}", StateName(game->gameState), game->timer);
+    std::string line = fmt::format("bomb {} time {}", StateName(game->gameState), Countdown(game->timer));
     if (levels.empty()) return line + " no records";
     const RopeData& record = levels[static_cast<size_t>(std::clamp(fakeLevelValue, 0, static_cast<int>(levels.size()) - 1))];
     line += " ropes";
@@ -92,7 +95,7 @@ std::string RopeLevelManager::LevelStatusLine() const {
         if (build->endSlots[s]->gameObject().activeSelf())
             line += fmt::format(" {}{}", s, Screen(cam, build->endSlots[s]->position()));
     if (const RopeCollisionCalculator* calc = build->colCalc.Get())
-        line += fmt::format(" contacts {} untangled in {:.2f}", calc->collidingRopeCount, calc->nothingCollidedTimer);
+        line += fmt::format(" contacts {} untangled in {}", calc->collidingRopeCount, Countdown(calc->nothingCollidedTimer));
     if (const BombDefuseManager* keypad = game->defuseManager.Get()) {
         const auto* code = keypad->passwordText.Get();
         const auto* front = keypad->frontText.Get();

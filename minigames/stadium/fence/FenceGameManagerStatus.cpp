@@ -36,7 +36,8 @@ std::string FenceGameManager::LevelStatusLine() const {
     const FenceUIManager* ui = uiManager.Get();
     if (ui && ui->timer) line += " | timer " + ui->timer->text() + (gameTime <= 6.0f ? " red" : "");
     if (const FencePushController* push = pushController.Get()) {
-        line += fmt::format(" | distance {:.0f}m/{:.0f}m", 2.0f * push->pushedFenceAmount, 2.0f * push->targetDistance);
+        line += fmt::format(" | distance {}/{}", FenceUIManager::MetresText(push->pushedFenceAmount),
+                            FenceUIManager::MetresText(push->targetDistance));
         const float full = push->CalculatedStamina();
         line += fmt::format(" | stamina {:.1f}/{:.1f}", push->currentStamina, full);
         if (push->Sweating()) line += " sweating";
@@ -50,7 +51,8 @@ std::string FenceGameManager::LevelStatusLine() const {
         for (size_t i = 0; i < ui->rewardParents.size(); ++i) {
             const auto* slot = ui->rewardParents[i].Get();
             if (!slot || !slot->gameObject().activeInHierarchy()) continue;
-            const auto reward = FenceLevelManager::RewardAt(static_cast<int32_t>(i), false);
+            // The slot as it reads: after a fence level ends the stored level is already the next one.
+            const auto reward = ui->ShownReward(i);
             const char* kind = !reward ? "none" : reward->rewardType == FenceRewardType::Dia ? "diamonds" : reward->rewardType == FenceRewardType::Gold ? "gold" : "badges";
             slots += fmt::format("{}{} {} {}", slots.empty() ? "" : ", ", i < ui->meterInfo.size() && ui->meterInfo[i] ? ui->meterInfo[i]->text() : "?",
                                  reward ? reward->amount : 0, kind);

@@ -68,6 +68,22 @@ void FenceUIManager::SetTreshold() {
     }
 }
 
+std::optional<FenceRewardData> FenceUIManager::ShownReward(size_t i) const {
+    const engine::UIText* amount = i < rewardAmount.size() ? rewardAmount[i].Get() : nullptr;
+    const engine::Image* icon = i < rewardIcons.size() ? rewardIcons[i].Get() : nullptr;
+    if (!amount || !icon || amount->text().empty()) return std::nullopt;
+    const auto sprite = std::find(rewardSprites.begin(), rewardSprites.end(), icon->sprite);
+    if (sprite == rewardSprites.end()) return std::nullopt;
+    FenceRewardData shown;
+    shown.rewardType = static_cast<FenceRewardType>(sprite - rewardSprites.begin());
+    try {
+        shown.amount = std::stoi(amount->text());
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    return shown;
+}
+
 void FenceUIManager::SetGameUI(bool isStart) {
     if (deathInfo) deathInfo->gameObject().SetActive(false);
     Show(tapTutorial, isStart);
@@ -99,7 +115,13 @@ void FenceUIManager::SetTimer(float leftTime) {
     timer->color = leftTime > 6.0f ? engine::Color(0, 1, 0, 1) : engine::Color(1, 0, 0, 1);
 }
 
-void FenceUIManager::UpdateDistance(float dist) { Say(distance, fmt::format("{:.0f}m", 2.0f * dist)); }
+std::string FenceUIManager::MetresText(float dist) {
+    // Whole metres with halves rounded away from zero, as the HUD's number format does; the float
+    // is rounded itself so an exact half never falls to the even neighbour.
+    return fmt::format("{:.0f}m", std::round(2.0f * dist));
+}
+
+void FenceUIManager::UpdateDistance(float dist) { Say(distance, MetresText(dist)); }
 
 void FenceUIManager::SetProgressBar(float currentValue, float startValue, float targetValue) {
     if (!progressBar) return;

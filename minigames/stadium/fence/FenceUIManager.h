@@ -3,12 +3,14 @@
 // and the two upgrades (speed, stamina) bought with gold or a video between plays. FollowObject keeps
 // an object over the officer's head.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/math/Vector3.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
+#include "persistence/FenceRewardData.h"
 
 namespace engine {
 class GameObject;
@@ -86,6 +88,10 @@ public:
     void SetTreshold();
 
     static std::string TimerText(float leftTime);
+    // The HUD's distance: metres (twice the level units), whole.
+    static std::string MetresText(float dist);
+    // What milestone slot i shows: its amount and the kind of its icon; none for a slot without both.
+    std::optional<FenceRewardData> ShownReward(size_t i) const;
 
 private:
     void AfterUpgrade();

@@ -1,7 +1,10 @@
 #include "minigames/stadium/grid/Halvo_Pathfinding.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
+#include <limits>
+#include <utility>
 
 namespace {
 
@@ -24,11 +27,42 @@ const Halvo_Grid<Halvo_PathNode>::CreateGridObject& NodeFactory() {
 
 Halvo_Pathfinding::Halvo_Pathfinding(int32_t width, int32_t height, engine::Vector3 origin)
     : grid(std::make_shared<Halvo_Grid<Halvo_PathNode>>(width, height, CELL_SIZE, origin, NodeFactory())) {
-    const size_t cells = static_cast<size_t>(grid->GetWidth()) * static_cast<size_t>(grid->GetHeight());
-    nodes.resize(cells);
-    marks.resize(cells);
-    openPosition.resize(cells);
-    open.reserve(cells);
+    const int64_t w = grid->GetWidth();
+    const int64_t h = grid->GetHeight();
+    const int64_t cells = w * h;
+
+    // A search adds at most 10 x (its straight rest + g / 10) to a diagonal term, and g / 10 is a
+    // route's length, below the cell count. When those spans neither meet nor wrap, ordering by f is
+    // ordering by (rank of the term, that rest); otherwise the heap serves.
+    const int64_t classCount = std::min(w, h);
+    const int64_t span = 10 * (cells + std::max(w, h));
+    std::vector<std::pair<int32_t, int32_t>> terms;
+    for (int32_t m = 0; m < classCount; ++m)
+        terms.emplace_back(Wrap(static_cast<uint32_t>(MOVE_DIAGONAL_COST) * static_cast<uint32_t>(m)), m);
+    std::sort(terms.begin(), terms.end());
+    byClass = span < UNREACHED_COST && (terms.empty() || terms.back().first + span <= std::numeric_limits<int32_t>::max());
+    for (size_t i = 1; byClass && i < terms.size(); ++i)
+        byClass = static_cast<int64_t>(terms[i].first) - terms[i - 1].first > span;
+
+    if (!byClass) {
+        nodes.resize(static_cast<size_t>(cells));
+        marks.resize(static_cast<size_t>(cells));
+        openPosition.resize(static_cast<size_t>(cells));
+        open.reserve(static_cast<size_t>(cells));
+        return;
+    }
+    rankOfDiagonal.resize(terms.size());
+    diagonalOfRank.resize(terms.size());
+    for (size_t i = 0; i < terms.size(); ++i) {
+        rankOfDiagonal[static_cast<size_t>(terms[i].second)] = static_cast<int32_t>(i);
+        diagonalOfRank[i] = terms[i].first;
+    }
+    classes.resize(terms.size());
+    filledClasses.resize((terms.size() + 63) / 64);
+    const size_t framedCells = static_cast<size_t>((w + 2) * (h + 2));
+    framed.assign(framedCells, nullptr);
+    state.assign(framedCells, CellState{std::numeric_limits<int32_t>::min(), 0, -1, 0, 0, 0, -1, -1});
+    reached.resize(static_cast<size_t>(cells));
 }
 
 int32_t Halvo_Pathfinding::CalculateDistance(const Halvo_PathNode& a, const Halvo_PathNode& b) {
@@ -78,7 +112,10 @@ std::optional<Halvo_Pathfinding::Route> Halvo_Pathfinding::FindPath(int32_t star
     Halvo_PathNode* startNode = GetNode(startX, startY);
     Halvo_PathNode* endNode = GetNode(endX, endY);
     if (!startNode || !endNode) return std::nullopt;
+    return byClass ? SearchByClass(startX, startY, endX, endY) : SearchByHeap(*startNode, *endNode);
+}
 
+std::optional<Halvo_Pathfinding::Route> Halvo_Pathfinding::SearchByHeap(Halvo_PathNode& startNode, Halvo_PathNode& endNode) {
     // Every node is reset, as its g, f and predecessor are read by others after the search.
     const int32_t width = grid->GetWidth();
     const int32_t height = grid->GetHeight();
@@ -92,21 +129,21 @@ std::optional<Halvo_Pathfinding::Route> Halvo_Pathfinding::FindPath(int32_t star
         node->cameFromNode = nullptr;
         node->CalculateFCost();
     }
-    startNode->gCost = 0;
-    startNode->hCost = CalculateDistance(*startNode, *endNode);
-    startNode->CalculateFCost();
+    startNode.gCost = 0;
+    startNode.hCost = CalculateDistance(startNode, endNode);
+    startNode.CalculateFCost();
 
     open.clear();
     uint32_t sequence = 0;
-    const int32_t startCell = startX * height + startY;
-    open.push_back({startNode->fCost, sequence++, startCell});
+    const int32_t startCell = startNode.x * height + startNode.y;
+    open.push_back({startNode.fCost, sequence++, startCell});
     openPosition[startCell] = 0;
     marks[startCell] = Mark::Open;
 
     while (!open.empty()) {
         const int32_t currentCell = open.front().cell;
         Halvo_PathNode* current = nodes[currentCell];
-        if (current == endNode) return CalculatePath(*endNode);
+        if (current == &endNode) return CalculatePath(endNode);
 
         const OpenEntry last = open.back();
         open.pop_back();
@@ -139,7 +176,7 @@ std::optional<Halvo_Pathfinding::Route> Halvo_Pathfinding::FindPath(int32_t star
             if (tentative >= neighbour->gCost) continue;
             neighbour->cameFromNode = current;
             neighbour->gCost = tentative;
-            neighbour->hCost = CalculateDistance(*neighbour, *endNode);
+            neighbour->hCost = CalculateDistance(*neighbour, endNode);
             neighbour->CalculateFCost();
             if (marks[neighbourCell] != Mark::Open) {
                 marks[neighbourCell] = Mark::Open;
@@ -155,6 +192,174 @@ std::optional<Halvo_Pathfinding::Route> Halvo_Pathfinding::FindPath(int32_t star
         }
     }
     return std::nullopt;
+}
+
+inline void Halvo_Pathfinding::Enqueue(int32_t cell) {
+    CellState* const cellState = state.data();
+    CellState& s = cellState[cell];
+    ClassQueue& queue = classes[static_cast<size_t>(s.rank)];
+    const size_t at = static_cast<size_t>(s.rest + s.steps) >> 1;
+    if (at >= queue.slots.size()) {
+        // Grown as far as the finder's searches reach, then kept.
+        const size_t size = std::max<size_t>({at + 1, 2 * queue.slots.size(), 64});
+        queue.slots.resize(size);
+        queue.filled.resize((size + 63) / 64);
+    }
+    Slot& slot = queue.slots[at];
+    if (slot.head < 0) {
+        slot.head = slot.tail = cell;
+        s.previous = s.next = -1;
+        const uint32_t word = static_cast<uint32_t>(at / 64);
+        queue.filled[word] |= uint64_t{1} << (at % 64);
+        queue.lowestWord = std::min(queue.lowestWord, word);
+    } else if (s.order > cellState[slot.tail].order) {
+        s.previous = slot.tail;
+        s.next = -1;
+        cellState[slot.tail].next = cell;
+        slot.tail = cell;
+    } else {
+        // An improved node comes back with its old insertion number: before the first later one.
+        int32_t after = slot.head;
+        while (cellState[after].order < s.order) after = cellState[after].next;
+        const int32_t before = cellState[after].previous;
+        s.previous = before;
+        s.next = after;
+        cellState[after].previous = cell;
+        if (before >= 0) cellState[before].next = cell; else slot.head = cell;
+    }
+    if (queue.count++ == 0) {
+        const size_t rank = static_cast<size_t>(s.rank);
+        filledClasses[rank / 64] |= uint64_t{1} << (rank % 64);
+    }
+}
+
+inline void Halvo_Pathfinding::Dequeue(int32_t cell) {
+    CellState* const cellState = state.data();
+    const CellState& s = cellState[cell];
+    const size_t rank = static_cast<size_t>(s.rank);
+    ClassQueue& queue = classes[rank];
+    const size_t at = static_cast<size_t>(s.rest + s.steps) >> 1;
+    Slot& slot = queue.slots[at];
+    if (s.previous >= 0) cellState[s.previous].next = s.next; else slot.head = s.next;
+    if (s.next >= 0) cellState[s.next].previous = s.previous; else slot.tail = s.previous;
+    if (slot.head < 0) queue.filled[at / 64] &= ~(uint64_t{1} << (at % 64));
+    if (--queue.count == 0) {
+        queue.lowestWord = std::numeric_limits<uint32_t>::max();
+        filledClasses[rank / 64] &= ~(uint64_t{1} << (rank % 64));
+    }
+}
+
+inline int32_t Halvo_Pathfinding::PopLowest() {
+    for (size_t word = 0; word < filledClasses.size(); ++word) {
+        if (!filledClasses[word]) continue;
+        ClassQueue& queue = classes[word * 64 + static_cast<size_t>(std::countr_zero(filledClasses[word]))];
+        while (!queue.filled[queue.lowestWord]) ++queue.lowestWord;
+        const size_t at = size_t{queue.lowestWord} * 64 + static_cast<size_t>(std::countr_zero(queue.filled[queue.lowestWord]));
+        const int32_t cell = queue.slots[at].head;
+        Dequeue(cell);
+        return cell;
+    }
+    return -1;
+}
+
+std::optional<Halvo_Pathfinding::Route> Halvo_Pathfinding::SearchByClass(int32_t startX, int32_t startY, int32_t endX,
+                                                                         int32_t endY) {
+    const int32_t width = grid->GetWidth();
+    const int32_t height = grid->GetHeight();
+    const int32_t stride = height + 2;
+    constexpr int32_t kUnreached = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kShut = std::numeric_limits<int32_t>::min();
+    CellState* const cellState = state.data();
+
+    // Every node is reset, as its g, f and predecessor are read by others after the search; the
+    // walkability is taken here, as a node may be changed or replaced between searches.
+    const auto* cells = grid->Cells();
+    for (int32_t x = 0; x < width; ++x) {
+        const auto* column = cells + static_cast<size_t>(x) * static_cast<size_t>(height);
+        const size_t base = static_cast<size_t>(x + 1) * static_cast<size_t>(stride) + 1;
+        for (int32_t y = 0; y < height; ++y) {
+            Halvo_PathNode* node = column[y].get();
+            framed[base + static_cast<size_t>(y)] = node;
+            if (!node) {
+                cellState[base + static_cast<size_t>(y)].key = kShut;
+                continue;
+            }
+            cellState[base + static_cast<size_t>(y)].key = node->isWalkable ? kUnreached : kShut;
+            node->gCost = UNREACHED_COST;
+            node->cameFromNode = nullptr;
+            node->CalculateFCost();
+        }
+    }
+
+    // A node's class and rest are fixed for the search: set once, when first reached.
+    int32_t reachedCount = 0;
+    int32_t* const reachedCells = reached.data();
+    const int32_t* const rankOfM = rankOfDiagonal.data();
+    auto reach = [&](int32_t cell, int32_t x, int32_t y) {
+        const int32_t dx = std::abs(x - endX);
+        const int32_t dy = std::abs(y - endY);
+        CellState& s = cellState[cell];
+        s.order = reachedCount;
+        reachedCells[reachedCount++] = cell;
+        s.rank = rankOfM[std::min(dx, dy)];
+        s.rest = std::abs(dx - dy);
+    };
+
+    const int32_t startCell = (startX + 1) * stride + startY + 1;
+    const int32_t endCell = (endX + 1) * stride + endY + 1;
+    reach(startCell, startX, startY);
+    cellState[startCell].key = 0;  // searched from even when unwalkable
+    cellState[startCell].steps = 0;
+    cellState[startCell].from = -1;
+    Enqueue(startCell);
+
+    bool found = false;
+    for (;;) {
+        const int32_t current = PopLowest();
+        if (current < 0) break;
+        CellState& here = cellState[current];
+        const int32_t tentative = here.key + 1;
+        here.key = kShut;
+        if (current == endCell) {
+            found = true;
+            break;
+        }
+        // Left, right, below, above: the straight neighbours in the places they hold among the eight. A
+        // diagonal step costs more than the g of an unreached node, so it never improves one.
+        const int32_t x = current / stride - 1;
+        const int32_t y = current % stride - 1;
+        const int32_t around[4] = {current - stride, current + stride, current - 1, current + 1};
+        for (int i = 0; i < 4; ++i) {
+            const int32_t neighbour = around[i];
+            CellState& there = cellState[neighbour];
+            if (tentative >= there.key) continue;
+            if (there.key == kUnreached) {
+                reach(neighbour, i == 0 ? x - 1 : i == 1 ? x + 1 : x, i == 2 ? y - 1 : i == 3 ? y + 1 : y);
+            } else {
+                // It keeps its insertion number and moves to its lower slot.
+                Dequeue(neighbour);
+            }
+            there.key = tentative;
+            there.steps = tentative;
+            there.from = current;
+            Enqueue(neighbour);
+        }
+    }
+
+    // The bookkeeping of every reached node, and the slots a search that met its goal left filled.
+    for (int32_t i = 0; i < reachedCount; ++i) {
+        const int32_t cell = reachedCells[i];
+        const CellState& s = cellState[cell];
+        Halvo_PathNode* node = framed[static_cast<size_t>(cell)];
+        node->gCost = s.steps * MOVE_STRAIGHT_COST;
+        node->hCost = Wrap(static_cast<uint32_t>(diagonalOfRank[static_cast<size_t>(s.rank)]) +
+                           static_cast<uint32_t>(MOVE_STRAIGHT_COST) * static_cast<uint32_t>(s.rest));
+        node->CalculateFCost();
+        node->cameFromNode = s.from >= 0 ? framed[static_cast<size_t>(s.from)] : nullptr;
+        if (s.key != kShut) Dequeue(cell);
+    }
+    if (!found) return std::nullopt;
+    return CalculatePath(*framed[static_cast<size_t>(endCell)]);
 }
 
 std::optional<std::vector<engine::Vector3>> Halvo_Pathfinding::FindPath(engine::Vector3 startWorldPosition,

@@ -59,6 +59,7 @@ void PullOverManager::StartTurn(bool secondTurn) {
     _foundDangerousItem = false;
     _stopTaken = false;
     _turnEnded = false;
+    _turnEnd = "";
 
     for (size_t i = 0; i < 3; ++i) {
         engine::Camera* cam = Cam(i);
@@ -157,6 +158,7 @@ void PullOverManager::ApplyVerdict(PullOverRules::Choice choice) {
 
 void PullOverManager::SuccessLevel() {
     _turnEnded = true;
+    _turnEnd = playedCount >= 1 ? "won" : "turn won";
     DataModel::PullOverLevel().SetValue(DataModel::PullOverLevel().Value() + 1);
     GameManager* game = GameManager::instance();
     if (game) game->ShowRadioFeedback(RadioFeedback::Positive);
@@ -176,6 +178,7 @@ void PullOverManager::SuccessLevel() {
 
 void PullOverManager::FailLevel(FailNewsTitle failType, float levelFailTime) {
     _turnEnded = true;
+    _turnEnd = "lost";
     DataModel::PullOverLevel().SetValue(DataModel::PullOverLevel().Value() + 1);
     GameManager* game = GameManager::instance();
     if (!game) return;
@@ -186,6 +189,7 @@ void PullOverManager::FailLevel(FailNewsTitle failType, float levelFailTime) {
 
 void PullOverManager::ConnectionToChaseLevel() {
     _turnEnded = true;
+    _turnEnd = "the driver flees: chase";
     DataModel::PullOverLevel().SetValue(DataModel::PullOverLevel().Value() + 1);
     if (GameManager* game = GameManager::instance()) game->ShowRadioFeedback(RadioFeedback::Positive);
     After(0.5f, [] {
@@ -199,46 +203,6 @@ std::string PullOverManager::SpeedBand(int32_t speed) {
     if (speed >= 80) return "red";
     if (speed >= 60) return "yellow";
     return "green";
-}
-
-std::string PullOverManager::LevelStatusLine() const {
-    std::string line = fmt::format("pullover turn {} score {}", playedCount + 1, playerCurrentPoint);
-    if (!_stopTaken) {
-        line += " | stage one";
-        if (rayController && !rayController->isInputLocked) line += " (radar ready)";
-        if (carController) {
-            for (const auto& car : {carController->carA, carController->carB}) {
-                if (!car || !car->isCarActive) continue;
-                const engine::Vector3 p = car->transform().position();
-                const bool open = car->CanBePulled();
-                line += fmt::format(" | {} at x {:.1f} lane z {:.1f}: {}", car->gameObject().name, p.x, p.z,
-                                    open ? fmt::format("{} {}", SpeedBand(car->currentSpeed), car->currentSpeed) : "speed unknown");
-            }
-        }
-        if (rayController && rayController->moveCube) {
-            const engine::Vector3 a = rayController->moveCube->localPosition();
-            line += fmt::format(" | aim {:.2f} {:.2f}", a.x, a.y);
-        }
-        PullOverCar* target = selectedDriver.Get();
-        line += target ? fmt::format(" | radar on {}{}", target->gameObject().name,
-                                     target->CanBePulled() ? " (speed shown)" : " (reading)")
-                       : " | radar on nothing";
-        return line;
-    }
-    PullOverCar* car = stageTwoDriver.Get();
-    line += " | stopped";
-    if (car) line += fmt::format(" {} ({} {})", car->gameObject().name, SpeedBand(car->currentSpeed), car->currentSpeed);
-    switch (currentProcedure) {
-        case CurrentProcedure::None: line += " | interview"; break;
-        case CurrentProcedure::DizzyMeter: line += " | alcohol test"; break;
-        case CurrentProcedure::HandSearching: line += " | search"; break;
-    }
-    if (dizzyMeterController) {
-        const std::string result = dizzyMeterController->ResultText();
-        if (!result.empty()) line += " | analyser: " + result;
-    }
-    if (_slipController && _slipController->IsShowing()) line += " | fine slip printing";
-    return line;
 }
 
 }  // namespace Levels::PullOver

@@ -128,7 +128,8 @@ public:
 
     // The facts of the stopped car and its driver that the judgement reads.
     PullOverFacts StoppedFacts() const;
-    // Stage, score, the cars in sight with their speed bands, the radar's target, the interview.
+    // Stage, score, the cars with their screen points and the drag that puts the radar on each, the
+    // radar's target, the interview, the frisk's spot and what it found, and how the turn ended.
     std::string LevelStatusLine() const override;
     // "green" below 60, "yellow" to 79, "red" from 80.
     static std::string SpeedBand(int32_t speed);
@@ -148,6 +149,8 @@ private:
 
     bool _stopTaken = false;
     bool _turnEnded = false;
+    // How the last turn ended, for the console; empty while it runs.
+    const char* _turnEnd = "";
 };
 
 }  // namespace Levels::PullOver

@@ -2,6 +2,8 @@
 // its road's end, the tutorial's hiding, the cheer windows and the one result per play.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <vector>
 
 #include "core/tolvi/IResetable.h"
@@ -94,6 +96,17 @@ TEST_F(ChasePatternTest, TheTutorialHidesThreeSecondsAfterTheFirstTouchAndATouch
     EXPECT_FALSE(overlay.activeSelf()) << "3 s after the first touch, not after the second";
 }
 
+TEST(ChaseFigures, AFigureThatRoundsToZeroShowsAsZeroNeverMinusZero) {
+    struct Row {
+        float value;
+        int decimals;
+        const char* shown;
+    };
+    for (const Row& row : {Row{-0.004f, 2, "0.00"}, Row{-0.04f, 1, "0.0"}, Row{-0.06f, 1, "-0.1"}, Row{-0.4f, 0, "0"},
+                           Row{0.004f, 2, "0.00"}, Row{-0.006f, 2, "-0.01"}})
+        EXPECT_EQ(fmt::format("{:.{}f}", ChaseLevel::Tidy(row.value, row.decimals), row.decimals), row.shown) << row.value;
+}
+
 TEST_F(ChasePatternTest, CheerWindowsAreStrictAndTheLatchTakesOneResult) {
     EXPECT_TRUE(ChaseLevel::InCheerWindow(300.5f, 300.0f, 0.0f, 1.0f));
     EXPECT_FALSE(ChaseLevel::InCheerWindow(300.0f, 300.0f, 0.0f, 1.0f));
@@ -105,8 +118,13 @@ TEST_F(ChasePatternTest, CheerWindowsAreStrictAndTheLatchTakesOneResult) {
     EXPECT_TRUE(latch.Accept("a win", nullptr));
     EXPECT_FALSE(latch.Accept("a fail", nullptr));
     EXPECT_TRUE(world.logs().Contains("a fail after the play's result; ignored"));
+    // Further refusals in the same play are silent; a new play logs its first one again.
+    for (int i = 0; i < 20; ++i) EXPECT_FALSE(latch.Accept("a win", nullptr));
+    EXPECT_EQ(world.logs().Count("after the play's result"), 1u);
     latch.Clear();
     EXPECT_TRUE(latch.Accept("a fail", nullptr));
+    EXPECT_FALSE(latch.Accept("a win", nullptr));
+    EXPECT_EQ(world.logs().Count("after the play's result"), 2u);
 }
 
 }  // namespace

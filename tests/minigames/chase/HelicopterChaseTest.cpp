@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -151,6 +152,38 @@ TEST_F(HelicopterChaseTest, PastTheSecondMarkerNoWinIsTakenAndTheFinishLosesWith
     EXPECT_EQ(DataModel::CurrentLevel().Value(), 1);
     world.StepSeconds(2.0);
     EXPECT_FALSE(engine::FindObjectOfType<HelicopterGameManager>()) << "unloaded behind the panel";
+}
+
+TEST_F(HelicopterChaseTest, TheConeTakesTheSteeredBodysPlaceAndTheShownMeterCountsTheCarUnderIt) {
+    HelicopterGameManager& h = Enter(3);
+    HelicopterCatcher& cone = Cone();
+    DragMovement& drag = Part<DragMovement>();
+    world.StepSeconds(1.1);
+    ASSERT_FALSE(drag.isInputLocked);
+    EXPECT_TRUE(h.fillBar->activeSelf()) << "the meter comes up with the take-off's end";
+    EXPECT_FLOAT_EQ(cone.counter, 0.0f);
+    EXPECT_FALSE(cone.CarInside()) << "the car drives another lane than the route";
+
+    // A finger drag to the right that the console's line asks for, held until the body has come over.
+    const float across = h.helicopter->transform().InverseTransformPoint(Car().transform().position()).x -
+                         cone.transform().localPosition().x;
+    const float pixels = drag.DragPixelsFor(across);
+    ASSERT_GT(pixels, 0.0f);
+    engine::Input::PressPointer({300, 900});
+    world.Step();
+    for (int i = 1; i <= 60; ++i) {
+        engine::Input::MovePointer({300 + pixels * static_cast<float>(i) / 60.0f, 900});
+        world.Step();
+    }
+    world.StepSeconds(1.0);
+    const float bodyX = drag.objectToDrag->localPosition().x;
+    EXPECT_NEAR(cone.transform().localPosition().x, bodyX, 1e-4f);
+    EXPECT_NEAR(bodyX, Car().transform().position().x, 0.3f);
+    ASSERT_TRUE(world.StepUntil([&] { return cone.counter > 0.0f; }, 300)) << "the car never came under the cone";
+    EXPECT_TRUE(cone.CarInside());
+    EXPECT_TRUE(cone.catchUI->activeSelf());
+    engine::Input::ReleasePointer();
+    world.Step();
 }
 
 }  // namespace

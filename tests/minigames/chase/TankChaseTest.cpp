@@ -258,5 +258,34 @@ TEST_F(TankChaseTest, APursuerWakesOnceTheFleeingCarHasPassedTenUnitsAndATraffic
     EXPECT_EQ(traffic.transform().position(), stopped);
 }
 
+TEST_F(TankChaseTest, LeftAloneTheTankRamsTheTrafficItOvertakesWhileThePoliceCarsNeverTouchIt) {
+    TankGameManager& t = Enter(3);
+    std::vector<ConstantMove*> traffic = t.gameObject().GetComponentsInChildren<ConstantMove>(true);
+    std::vector<engine::Collider*> police;
+    for (auto* v : t.gameObject().GetComponentsInChildren<TankCarPathFollower>(true))
+        if (v->isCop) police.push_back(v->GetComponent<engine::Collider>());
+    ASSERT_FALSE(traffic.empty());
+    ASSERT_EQ(police.size(), 2u);
+    bool policeTouched = false;
+    ASSERT_TRUE(world.StepUntil(
+        [&] {
+            for (auto* car : traffic)
+                for (auto* cop : police)
+                    if (cop->bounds().Intersects(car->GetComponent<engine::Collider>()->bounds())) policeTouched = true;
+            return t.ResultRequested();
+        },
+        60 * 20));
+    EXPECT_FALSE(policeTouched);
+    int rammed = 0;
+    for (auto* car : traffic) {
+        if (car->hitBy != ConstantMove::Hit::Tank) continue;
+        ++rammed;
+        EXPECT_FALSE(car->canMove);
+        EXPECT_TRUE(car->animator->GetCurrentAnimatorStateInfo(0).IsName(car->isLeft ? "TankHitL" : "TankHitR"));
+    }
+    EXPECT_GE(rammed, 1) << "the tank overtakes the first wave before the car reaches the finish";
+    EXPECT_NE(t.LevelStatusLine().find("hit by the tank"), std::string::npos) << t.LevelStatusLine();
+}
+
 }  // namespace
 }  // namespace tank_test

@@ -54,7 +54,6 @@ protected:
 // Every event the facade builds: its name, and its parameters with their order and types.
 TEST_F(EventCatalogueTest, EveryBuilderSendsItsEventWithTheCatalogueParameters) {
     auto& recorder = world.CreateObject("Fps").AddComponent<FpsCounter>();
-    const float kLowest = std::numeric_limits<float>::max();
     const Params level{{"level_id", "7"},          {"level_number", 1},
                        {"level_type", "StreetCop"}, {"user_rank", "Officer I"},
                        {"game_mode", "normal"},     {"equipped_skin", "mertle_referee"},
@@ -63,10 +62,9 @@ TEST_F(EventCatalogueTest, EveryBuilderSendsItsEventWithTheCatalogueParameters) 
         p.Set("level_time", t);
         return p;
     };
-    auto endOf = [](Params p, const char* result, float average, float lowest) {
+    // Nothing sampled yet: the frame-rate fields are left out.
+    auto endOf = [](Params p, const char* result) {
         p.Set("result", result);
-        p.Set("average_fps", average);
-        p.Set("lowest_fps", lowest);
         return p;
     };
     Params bus = withTime(level, 95);
@@ -92,10 +90,10 @@ TEST_F(EventCatalogueTest, EveryBuilderSendsItsEventWithTheCatalogueParameters) 
              recorder.SetFpsRecording(true);
              AmplitudeManager::SendLevelEvent(false, 0, "StreetCop", "7", "Officer I", "win", "normal", 95);
          },
-         {{"LevelEnd", endOf(withTime(level, 95), "win", 30.0f, kLowest)}}},
-        {"bus operation end",
+         {{"LevelEnd", endOf(withTime(level, 95), "win")}}},
+        {"bus operation end (the recorder stopped at the last level's end)",
          [] { AmplitudeManager::SendOperationLevelEvent(false, 3, "Bus", "12", false, "Win", 95); },
-         {{"LevelEnd", endOf(bus, "Win", 30.0f, kLowest)}}},
+         {{"LevelEnd", endOf(bus, "Win")}}},
         {"stadium operation start",
          [] { AmplitudeManager::SendOperationLevelEvent(true, 3, "Stadium", "12", true, "", 95); },
          {{"LevelStart", stadium}}},
@@ -147,11 +145,37 @@ TEST_F(EventCatalogueTest, EveryBuilderSendsItsEventWithTheCatalogueParameters) 
     EXPECT_FALSE(recorder.isRecorderActive);  // the level end stopped its sampling
 }
 
-TEST_F(EventCatalogueTest, ALevelEndWithoutARecorderStillSendsTheEventWithUnknownFrameRates) {
-    const auto sent = Run([] { AmplitudeManager::SendLevelEvent(false, 0, "StreetCop", "7", "Officer I", "lost", "normal", 3); });
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].params.Find("average_fps")->Float(), -1.0f);
-    EXPECT_EQ(sent[0].params.Find("lowest_fps")->Float(), -1.0f);
+TEST_F(EventCatalogueTest, ALevelEndSendsTheFrameRatesOnlyWhenTheLevelWasSampled) {
+    auto lostEnd = [&] {
+        const auto sent = Run([] { AmplitudeManager::SendLevelEvent(false, 0, "StreetCop", "7", "Officer I", "lost", "normal", 3); });
+        EXPECT_EQ(sent.size(), 1u);
+        return sent.empty() ? Params{} : sent[0].params;
+    };
+    // No recorder in the scene.
+    Params end = lostEnd();
+    EXPECT_EQ(end.Find("result")->Text(), "lost");
+    EXPECT_EQ(end.Find("average_fps"), nullptr);
+    EXPECT_EQ(end.Find("lowest_fps"), nullptr);
+
+    auto& recorder = world.CreateObject("Fps").AddComponent<FpsCounter>();
+    // Never started (a level loaded without a recording), then started but ended within its first
+    // half second: nothing measured either time.
+    EXPECT_EQ(lostEnd().Find("average_fps"), nullptr);
+    recorder.SetFpsRecording(true);
+    world.Step(20);
+    end = lostEnd();
+    EXPECT_EQ(end.Find("average_fps"), nullptr);
+    EXPECT_EQ(end.Find("lowest_fps"), nullptr);
+
+    // One second at 60 frames a second: two samples of 60.
+    recorder.SetFpsRecording(true);
+    world.StepSeconds(1.0);
+    end = lostEnd();
+    ASSERT_NE(end.Find("average_fps"), nullptr);
+    EXPECT_FLOAT_EQ(end.Find("average_fps")->Float(), 60.0f);
+    EXPECT_FLOAT_EQ(end.Find("lowest_fps")->Float(), 60.0f);
+    // The next level end without a new recording (the tribune's) does not repeat them.
+    EXPECT_EQ(lostEnd().Find("average_fps"), nullptr);
 }
 
 TEST_F(EventCatalogueTest, LevelAndResourceEventsKeepTheirUserPropertiesCurrent) {

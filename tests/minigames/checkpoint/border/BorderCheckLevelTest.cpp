@@ -175,13 +175,16 @@ TEST_F(BorderCheckLevelTest, TheArrivalLightsTheWarningAndTheFallingBarBringsThe
     ASSERT_TRUE(events);
     EXPECT_TRUE(events->warningImg->activeSelf()) << "the barrier's closing clip lights the warning";
     EXPECT_FALSE(level.dogParent->activeSelf());
-    events->FallStick();
+    // The same clip drops the bar as the car stops; 2 s later the light goes out and the dog comes.
     world.StepSeconds(1.9);
     EXPECT_TRUE(events->warningImg->activeSelf());
     world.StepSeconds(0.2);
     EXPECT_FALSE(events->warningImg->activeSelf());
     EXPECT_TRUE(level.dogParent->activeSelf());
-    EXPECT_TRUE(ShownInLevel("HoldToWalk"));
+    // The hint is raised, but stays off the waiting car's cards until a walk begins.
+    EXPECT_TRUE(BorderUI::instance()->swipeTutorial->activeSelf());
+    EXPECT_TRUE(ShownInLevel("InfoCards"));
+    EXPECT_FALSE(ShownInLevel("WalkHud/HoldToWalk"));
     // Enabling the receiver again stops a fall still under way.
     level.dogParent->SetActive(false);
     events->FallStick();
@@ -345,7 +348,7 @@ TEST_F(BorderCheckLevelTest, FailedSearchesTakeAQuarterEachDownToTheFloorAndTheT
     // A walk on the innocent car: 710 with the negative tone, the try-again banner, then the panel.
     Enter(1);
     Search("MirrorButton");
-    EXPECT_TRUE(ShownInLevel("HoldToWalk"));
+    EXPECT_TRUE(ShownInLevel("WalkHud/HoldToWalk"));
     Hold(8.4);
     EXPECT_TRUE(ShownInLevel("NothingFound/TryAnother"));
     EXPECT_FALSE(ShownInLevel("NothingFound/Clean"));
