@@ -133,7 +133,8 @@ void LevelManager::OnCloseOperationButtonClicked() {
     // No transition brings the player back here: the page is shown again directly.
     ShowHomeTab();
 
-    const bool stadium = IsStadiumMissionScene(_loadedLevelSceneName);
+    // The shooting operation's own kind, also for the scene of its slot that is no stadium mission.
+    const bool stadium = IsStadiumMissionScene(_loadedLevelSceneName) || _loadedGameType == "stadium";
     const int32_t mission = stadium ? ZeltaSDK::ShooterUIDataModel::StadCurrentMissionIndex().Value()
                                     : ZeltaSDK::BombUIDataModel::BusCurrentMissionIndex().Value();
     AmplitudeManager::SendOperationLevelEvent(false, mission, _loadedLevelSceneName, std::to_string(_loadedLevelID),

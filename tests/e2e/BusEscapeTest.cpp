@@ -1,6 +1,7 @@
 // The bus escape through the real host, entered as a player enters it: the bus mission list's play
 // button. Level 0 solved in the tutorial's order ends in the success panel and the next mission;
-// at level 1 four cars of the wrong colours fill the bays and the fail panel keeps the mission.
+// at level 1 four cars of the wrong colours fill the bays and the fail panel keeps the mission; a
+// close while passengers walk into a car leaves none of them out of the pool.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -68,7 +69,8 @@ TEST(BusEscapeE2E, LevelZeroSolvedInTheTutorialsOrderWinsAndRaisesTheMission) {
 
     const std::string solved = Screen(out, 4);
     EXPECT_TRUE(Has(solved, "| passengers 0 | board: empty |")) << solved;
-    EXPECT_TRUE(Has(solved, "| line: empty | decided: won")) << solved;
+    // The last passenger is still on her way to her seat when the win is decided.
+    EXPECT_TRUE(Has(solved, "| line: empty | walking into cars 1 | decided: won")) << solved;
 
     const std::string panel = Screen(out, 5);
     ASSERT_TRUE(Has(panel, "panel SuccessPanel")) << panel;
@@ -117,6 +119,25 @@ TEST(BusEscapeE2E, FourCarsOfTheWrongColoursFillTheBaysAndTheFailPanelKeepsTheMi
     EXPECT_EQ(ends[0]["result"], "Lose");
     EXPECT_EQ(ends[0]["level_type"], "Bus");
     EXPECT_EQ(ends[0]["level_number"], 2) << "the mission index 1, counted from 1";
+    fs::remove_all(dir);
+}
+
+TEST(BusEscapeE2E, AClosedMidWalkPutsTheWalkingPassengerBackInThePool) {
+    const fs::path dir = FreshDir("zelta-e2e-bus-close-walk");
+    const BusRun run = PlayBus(dir, "bus-escape-close-mid-walk.txt", 0);
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.out << run.result.err;
+    const std::string& out = run.result.out;
+    ASSERT_EQ(ScreenCount(out), 3) << out;
+    EXPECT_TRUE(Has(Screen(out, 1), "| passengers 18 | tutorial: tap car 0 | board: 0 red small up (500, 856),")) << Screen(out, 1);
+    const std::string walking = Screen(out, 2);
+    EXPECT_TRUE(Has(walking, "| passengers 16 |")) << walking;
+    EXPECT_TRUE(Has(walking, "| bays: 0 car 0 red 2/2,")) << walking;
+    EXPECT_TRUE(Has(walking, "| walking into cars 2")) << walking;
+    // The close clears the board: the line's, the seated and the two on their way, all 18.
+    EXPECT_TRUE(Has(out, "log: [BusEscape] the board is cleared: 18 of 18 passengers in the pool\n")) << out;
+    EXPECT_FALSE(Has(out, "error:")) << out;
+    EXPECT_FALSE(Has(Screen(out, 3), "bus_escape")) << Screen(out, 3);
+    EXPECT_TRUE(Has(Screen(out, 3), "panel BombMissionsList")) << Screen(out, 3);
     fs::remove_all(dir);
 }
 

@@ -73,12 +73,19 @@ PuzzleMan* BusEscapeManPool::GetObjectFromPool(PuzzleColorType ColorType) {
 
 void BusEscapeManPool::ResendObjectToPool(PuzzleMan& stickMan) {
     engine::Tweens::Kill(stickMan.transform());
+    stickMan.EndWalk();
     stickMan.StopEmoji();
     const bool queued = std::any_of(PuzzleMen.begin(), PuzzleMen.end(), [&](const auto& m) { return m.Get() == &stickMan; });
     if (!queued) PuzzleMen.emplace_back(&stickMan);
     stickMan.transform().SetLocalScale(engine::Vector3::one * kPooledScale);
     stickMan.transform().SetParent(&transform(), false);
     stickMan.gameObject().SetActive(false);
+}
+
+int32_t BusEscapeManPool::IdleCount() const {
+    int32_t idle = 0;
+    for (const auto& man : PuzzleMen) idle += man ? 1 : 0;
+    return idle;
 }
 
 }  // namespace BusEscape

@@ -40,6 +40,8 @@ public:
     void ResendObjectToPool(PuzzleMan& stickMan);
     // Passengers built by this pool so far, the ones beyond MaxMenCount included.
     int32_t CreatedCount() const { return created_; }
+    // Passengers waiting in the pool.
+    int32_t IdleCount() const;
 
 private:
     int32_t created_ = 0;

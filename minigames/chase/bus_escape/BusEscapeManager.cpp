@@ -38,6 +38,15 @@ void BusEscapeManager::OnLevelClose() { DeInit(); }
 
 void BusEscapeManager::DeInit() {
     if (PuzzleLevelManager* boards = puzzleLevelManager.Get()) boards->DeInitLevel();
+    // Every passenger belongs to the pool again once the board is cleared: a short count is a leak.
+    if (const BusEscapeManPool* men = BusEscapeManPool::instance()) {
+        const std::string count = fmt::format("[BusEscape] the board is cleared: {} of {} passengers in the pool", men->IdleCount(),
+                                              men->CreatedCount());
+        if (men->IdleCount() < men->CreatedCount())
+            engine::Debug::LogError(count, this);
+        else
+            engine::Debug::Log(count, this);
+    }
 }
 
 void BusEscapeManager::Init() {

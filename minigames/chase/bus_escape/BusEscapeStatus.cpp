@@ -97,6 +97,9 @@ std::string BusEscapeManager::LevelStatusLine() const {
         for (PuzzleColorType color : people->MenColors) AddRun(runs, last, run, color);
         if (run > 0) runs += fmt::format("{}{} x{}", runs.empty() ? "" : ", ", ColorName(last), run);
         line += " | line: " + (runs.empty() ? std::string("empty") : runs);
+        int walking = 0;
+        for (const auto& man : people->walkingPeople) walking += man && man->IsWalking() ? 1 : 0;
+        if (walking > 0) line += fmt::format(" | walking into cars {}", walking);
     }
     if (reported_)
         line += lastWasWin_ ? " | ended: won" : " | ended: lost";

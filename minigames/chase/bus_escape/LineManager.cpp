@@ -94,6 +94,10 @@ void LineManager::GivePeople(PuzzleCar& t) {
     const bool isLast = seat->isLastSeat;
     leftPeople.erase(std::find_if(leftPeople.begin(), leftPeople.end(), [front](const auto& m) { return m.Get() == front; }));
     front->RunWay(t, seatTransform ? *seatTransform : t.transform(), isLast);
+    walkingPeople.erase(std::remove_if(walkingPeople.begin(), walkingPeople.end(),
+                                       [](const engine::Ref<PuzzleMan>& m) { return !m || !m->IsWalking(); }),
+                        walkingPeople.end());
+    walkingPeople.emplace_back(front);
     --currentPassenger;
     ShowCount();
     Spawn(1);
@@ -153,6 +157,10 @@ void LineManager::Reset() {
     for (const auto& man : leftPeople)
         if (PuzzleMan* m = man.Get(); m && pool) pool->ResendObjectToPool(*m);
     leftPeople.clear();
+    // A seated one goes back with its car; one still walking belongs to no car yet.
+    for (const auto& man : walkingPeople)
+        if (PuzzleMan* m = man.Get(); m && m->IsWalking() && pool) pool->ResendObjectToPool(*m);
+    walkingPeople.clear();
 }
 
 }  // namespace BusEscape

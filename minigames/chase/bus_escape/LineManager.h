@@ -30,6 +30,8 @@ public:
     engine::Ref<engine::TextMeshPro> countText;
     std::vector<PuzzleColorType> MenColors;
     std::vector<engine::Ref<PuzzleMan>> leftPeople;
+    // Passengers on their way from the line into a car, so that a close mid-walk pools them too.
+    std::vector<engine::Ref<PuzzleMan>> walkingPeople;
     int32_t currentPassenger = 0;
     bool isWin = false;
     std::vector<engine::Ref<engine::GameObject>> WaitingList;

@@ -23,6 +23,7 @@ void PuzzleMan::PlayState(int hash) {
 void PuzzleMan::RunWay(PuzzleCar& car, engine::Transform& seatTransform, bool isLast) {
     engine::Transform& t = transform();
     engine::Tweens::Kill(t);
+    walking_ = true;
     PlayState(runAnimStateHash);
     engine::Vector3 toCar = car.transform().position() - t.position();
     toCar.y = 0.0f;
@@ -37,6 +38,7 @@ void PuzzleMan::RunWay(PuzzleCar& car, engine::Transform& seatTransform, bool is
         engine::Tweens::Scale(self->transform(), 0.1f, kShrinkSeconds).OnComplete([self, into, seat, isLast] {
             if (!self || !into) return;
             self->PlayState(self->sittingAnimStateHash);
+            self->walking_ = false;
             into->carFeatures.MenList.push_back(self);
             engine::Transform& me = self->transform();
             me.SetParent(&into->transform(), true);

@@ -42,6 +42,12 @@ public:
     void UseEmoji(bool isHappy, int Ratio);
     void StopEmoji();
     void PlayState(int hash);
+    // On the way from the line into a car: in neither the line nor the car's list.
+    bool IsWalking() const { return walking_; }
+    void EndWalk() { walking_ = false; }
+
+private:
+    bool walking_ = false;
 };
 
 }  // namespace BusEscape

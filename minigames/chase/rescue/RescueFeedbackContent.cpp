@@ -101,7 +101,95 @@ std::shared_ptr<engine::AnimatorController> FlashController() {
     return c;
 }
 
+// The head-shot badge pops up as its state starts and goes as the state ends.
+class BadgePop : public engine::StateMachineBehaviour {
+public:
+    static constexpr const char* kName = "RescueHeadShotBadgePop";
+    void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo&, int) override {
+        animator.transform().SetLocalScale(Vector3::one);
+    }
+    void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo&, int) override {
+        animator.transform().SetLocalScale(Vector3::zero);
+    }
+};
+
+// Over a target the crosshair shows its on-enemy picture.
+class CrosshairOnEnemy : public engine::StateMachineBehaviour {
+public:
+    static constexpr const char* kName = "RescueCrosshairOnEnemy";
+    void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo&, int) override {
+        SetSprite(animator, kCrosshairOnEnemySprite);
+    }
+    void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo&, int) override {
+        SetSprite(animator, kCrosshairSprite);
+    }
+
+private:
+    static void SetSprite(engine::Animator& animator, const char* sprite) {
+        if (auto* image = animator.GetComponent<engine::Image>()) image->sprite = sprite;
+    }
+};
+
+std::shared_ptr<engine::AnimatorController> HeadShotController() {
+    engine::StateMachineBehaviour::Register<BadgePop>(BadgePop::kName);
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->name = "RescueHeadShot";
+    c->AddClip(engine::AnimationClip(kHeadShotState, kHeadShotSeconds));
+    c->AddClip(engine::AnimationClip("Hidden", 1.0f, true));
+    c->AddLayer("Base Layer").defaultState = "Hidden";
+    c->AddState("Hidden", "Hidden");
+    engine::AnimatorState& open = c->AddState(kHeadShotState, kHeadShotState);
+    open.behaviours = {BadgePop::kName};
+    engine::AnimatorStateTransition back;
+    back.destinationState = "Hidden";
+    back.hasExitTime = true;
+    back.exitTime = 1.0f;
+    open.transitions.push_back(back);
+    return c;
+}
+
+std::shared_ptr<engine::AnimatorController> CrosshairController() {
+    engine::StateMachineBehaviour::Register<CrosshairOnEnemy>(CrosshairOnEnemy::kName);
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->name = "RescueCrosshair";
+    c->AddParameter("isOnEnemy", engine::AnimatorControllerParameterType::Bool);
+    c->AddClip(engine::AnimationClip("Normal", 1.0f, true));
+    c->AddClip(engine::AnimationClip("OnEnemy", 1.0f, true));
+    c->AddLayer("Base Layer").defaultState = "Normal";
+    engine::AnimatorState& normal = c->AddState("Normal", "Normal");
+    engine::AnimatorState& onEnemy = c->AddState("OnEnemy", "OnEnemy");
+    onEnemy.behaviours = {CrosshairOnEnemy::kName};
+    engine::AnimatorStateTransition toEnemy;
+    toEnemy.destinationState = "OnEnemy";
+    toEnemy.conditions.push_back({engine::AnimatorConditionMode::If, "isOnEnemy", 0.0f});
+    normal.transitions.push_back(toEnemy);
+    engine::AnimatorStateTransition toNormal;
+    toNormal.destinationState = "Normal";
+    toNormal.conditions.push_back({engine::AnimatorConditionMode::IfNot, "isOnEnemy", 0.0f});
+    onEnemy.transitions.push_back(toNormal);
+    return c;
+}
+
 }  // namespace
+
+engine::Animator& AddHeadShotBadge(GameObject& hud, int32_t textId) {
+    GameObject& badge = engine::UIBuilder::CreateElement(hud, "HeadShot", {520, 140}, {0, 520});
+    auto& picture = badge.AddComponent<engine::Image>();
+    picture.sprite = "rescue_headshot_badge";
+    picture.raycastTarget = false;
+    MainSceneNew::Widgets::ShowTextId(MainSceneNew::Widgets::AddText(badge, "Text", {500, 120}, {0, 0}), textId, "");
+    badge.transform().SetLocalScale(Vector3::zero);
+    auto& animator = badge.AddComponent<engine::Animator>();
+    animator.SetRuntimeAnimatorController(HeadShotController());
+    return animator;
+}
+
+engine::Animator& AddCrosshairStates(engine::Image& crosshair) {
+    crosshair.sprite = kCrosshairSprite;
+    auto& animator = crosshair.gameObject().AddComponent<engine::Animator>();
+    animator.SetRuntimeAnimatorController(CrosshairController());
+    return animator;
+}
 
 ArmorData HelmetData() { return {ArmorType::helmet, 30}; }
 ArmorData ChestArmorData() { return {ArmorType::chestArmor, 60}; }

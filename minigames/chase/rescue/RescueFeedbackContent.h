@@ -24,7 +24,9 @@
 class RescueDamageEffectController;
 
 namespace engine {
+class Animator;
 class Camera;
+class Image;
 class Transform;
 }  // namespace engine
 
@@ -96,6 +98,15 @@ void BindToBot(const BotFeedback& f, Bot& bot);
 
 // The officer's hurt overlays (four cracks and the red flash) on the HUD.
 RescueDamageEffectController& AddDamageEffects(engine::GameObject& hud);
+// The head-shot badge over the HUD: hidden until its animator plays "HsOpen", shown for that clip.
+engine::Animator& AddHeadShotBadge(engine::GameObject& hud, int32_t textId);
+// The crosshair's animator: its bool "isOnEnemy" turns the picture to the on-enemy one and back.
+engine::Animator& AddCrosshairStates(engine::Image& crosshair);
+// The pictures of the crosshair, off and over a target.
+inline constexpr const char* kCrosshairSprite = "rescue_crosshair";
+inline constexpr const char* kCrosshairOnEnemySprite = "rescue_crosshair_on_enemy";
+inline constexpr const char* kHeadShotState = "HsOpen";
+inline constexpr float kHeadShotSeconds = 1.2f;
 // The officer's health: told whether the arms stand, shakes the first-person camera, and reaches
 // the HUD's hit effects.
 void BindPlayerFeedback(Rescue::PlayerVitality& vitality, Rescue::RescueUIManager& ui, Rescue::ArmHandler* arms,

@@ -76,6 +76,8 @@ void RescueLevelManager::TransitionToFPSMode() {
 }
 
 void RescueLevelManager::LevelCompleted(bool isSuccess) {
+    // One end an attempt: a death after the last bot, or a last bot after the death, changes nothing.
+    if (ended_ != 0) return;
     if (RescueBotPool* pool = botPool.Get()) pool->OnReset();
     hasPreLevelWeapon = false;
     ended_ = isSuccess ? 1 : -1;

@@ -32,6 +32,7 @@ class PlayerVitality;
 class RescueBotPool;
 class RescuePlayer;
 class RescueSkinController;
+class RescueTutorial;
 class RescueUIManager;
 class RescueWeaponHolder;
 class WorldTextPool;
@@ -65,6 +66,7 @@ public:
     engine::Ref<ArmHandler> arms;
     engine::Ref<PlayerRotator> rotator;
     engine::Ref<RescueCameraController> cameras;
+    engine::Ref<RescueTutorial> tutorial;  // the tutorial level's, else none
 
     engine::GameObject* levelObj() const override { return &gameObject(); }
     void OnLevelInit() override { ResetGame(); }

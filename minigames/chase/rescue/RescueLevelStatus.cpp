@@ -1,5 +1,6 @@
 #include "minigames/chase/rescue/RescueLevelStatus.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -14,7 +15,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIText.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorStateInfo.h"
 #include "minigames/chase/rescue/ArmHandler.h"
+#include "minigames/chase/rescue/HumanoidCollider.h"
+#include "minigames/chase/rescue/RescueDummy.h"
+#include "minigames/chase/rescue/RescueTutorial.h"
 #include "minigames/chase/rescue/PathController.h"
 #include "minigames/chase/rescue/PlayerRotator.h"
 #include "minigames/chase/rescue/RayManager.h"
@@ -39,6 +45,7 @@ namespace Rescue {
 namespace {
 
 constexpr float kChestHeight = 1.2f;
+constexpr float kHeadHeight = 1.65f;
 
 std::string TextOf(const engine::Ref<engine::UIText>& text) { return text ? text->text() : std::string("?"); }
 
@@ -72,17 +79,29 @@ std::string Armour(const RescueEnemyBot& bot) {
     return fmt::format("{} {}", piece->armorData.armorType == ArmorType::helmet ? "helmet" : "chest armour", piece->ArmorLeft());
 }
 
+// What the third-person body does: turning round, walking or standing.
+std::string Body(const RescueSkinController& skin) {
+    const engine::Animator* body = skin.activeAnimator.Get();
+    if (!body || !body->gameObject().activeInHierarchy()) return "";
+    const engine::AnimatorStateInfo state = body->GetCurrentAnimatorStateInfo(0);
+    if (state.IsName("Turn")) return "turning, ";
+    if (state.IsName("Walk")) return "walking, ";
+    return "standing, ";
+}
+
 float Signed(float degrees) { return degrees > 180.0f ? degrees - 360.0f : degrees; }
 
 // The drag that puts the crosshair on a world point: the aim object's turn that brings its aim point
 // onto the eye's line to the point, in screen units from the aim as it stands now.
-std::optional<engine::Vector2> AimDrag(const PlayerRotator& rotator, const engine::Camera& cam, engine::Vector3 point) {
+std::optional<engine::Vector2> AimDrag(const PlayerRotator& rotator, const engine::Camera& cam, engine::Vector3 point, engine::Vector3 rise) {
     const engine::Transform* aim = rotator.rotatingObject.Get();
     const engine::Transform* target = rotator.lookatTarget.Get();
     if (!aim || !target) return std::nullopt;
-    const engine::Vector3 origin = aim->position();
+    const engine::Vector3 origin = aim->position() + rise;
     const float reach = (target->position() - origin).magnitude();
-    const engine::Vector3 eye = cam.transform().position();
+    // The eye the aim turns with (camera 0), not the view, which drops lower in cover.
+    const engine::Transform* aimEye = rotator.cameraTransforms.empty() ? nullptr : rotator.cameraTransforms[0].Get();
+    const engine::Vector3 eye = (aimEye ? aimEye->position() : cam.transform().position()) + rise;
     const engine::Vector3 along = (point - eye).normalized();
     // Where the eye's line meets the sphere the aim point moves on (the far crossing: ahead of the eye).
     const engine::Vector3 rel = eye - origin;
@@ -100,26 +119,86 @@ std::optional<engine::Vector2> AimDrag(const PlayerRotator& rotator, const engin
     return engine::Vector2(std::round((yaw - Signed(now.y)) * d) + 0.0f, std::round(-(pitch - Signed(now.x)) * d) + 0.0f);
 }
 
-// A bot: its state, health, armour, place, the screen point of its chest through the officer's eye and
-// the drag that aims at it.
-std::string BotLine(const RescueEnemyBot& bot, engine::Camera* cam, const PlayerRotator* rotator) {
-    const RescueBotBehaviour* machine = bot.botBehaviour.Get();
-    const VitalitySystem* vitality = bot.GetComponent<VitalitySystem>();
-    std::string line = fmt::format("{} {}, health {}, {}", bot.gameObject().name, machine ? StateName(machine->currentState) : "?",
-                                   vitality ? vitality->GetHP() : 0, Armour(bot));
-    const engine::Vector3 p = bot.transform().position();
-    line += fmt::format(", at ({:.0f}, {:.0f}, {:.0f})", p.x, p.y, p.z);
+// A target's place, the screen point of the spot to hit through the view and the drag that aims there.
+// The officer's eye for the console: the view, the aim, and how far the next shot rises from cover.
+struct Eye {
+    engine::Camera* cam = nullptr;
+    const PlayerRotator* rotator = nullptr;
+    engine::Vector3 rise;
+    const engine::Transform* muzzle = nullptr;  // the bullet pivot of the gun in hand
+};
+
+// The point to put the crosshair on so that the shots, which leave the muzzle below the eye, meet
+// the spot: the spot moved by how far the muzzle's line passes from the eye's line at its depth.
+engine::Vector3 ForTheShots(const Eye& eye, engine::Vector3 spot) {
+    const engine::Transform* aimPoint = eye.rotator ? eye.rotator->lookatTarget.Get() : nullptr;
+    const engine::Transform* aimEye = eye.rotator && !eye.rotator->cameraTransforms.empty() ? eye.rotator->cameraTransforms[0].Get() : nullptr;
+    if (!eye.muzzle || !aimPoint || !aimEye) return spot;
+    const engine::Vector3 from = eye.muzzle->position() + eye.rise;
+    const engine::Vector3 along = eye.muzzle->forward();
+    const engine::Vector3 shot = from + along * engine::Vector3::Dot(spot - from, along);
+    const engine::Vector3 view = aimEye->position() + eye.rise;
+    const engine::Vector3 looking = (aimPoint->position() + eye.rise - view).normalized();
+    const engine::Vector3 sight = view + looking * engine::Vector3::Dot(spot - view, looking);
+    return spot - (shot - sight);
+}
+
+// The head's drag follows: a head shot counts four times.
+std::string Where(engine::Vector3 at, engine::Vector3 spot, engine::Vector3 head, const Eye& eye) {
+    engine::Camera* cam = eye.cam;
+    const PlayerRotator* rotator = eye.rotator;
+    std::string line = fmt::format(", at ({:.0f}, {:.0f}, {:.0f})", at.x, at.y, at.z);
     if (cam && cam->gameObject().activeInHierarchy()) {
-        const engine::Vector3 screen = MHelper::GetCanvasPositionOfWorldObject(*cam, p + engine::Vector3(0.0f, kChestHeight, 0.0f));
+        const engine::Vector3 screen = MHelper::GetCanvasPositionOfWorldObject(*cam, spot);
         line += screen.z > 0.0f ? fmt::format(", screen ({:.0f}, {:.0f})", screen.x, screen.y) : std::string(", behind");
-        if (rotator)
-            if (const auto drag = AimDrag(*rotator, *cam, p + engine::Vector3(0.0f, kChestHeight, 0.0f)))
-                line += fmt::format(", aim drag ({:+.0f}, {:+.0f})", drag->x, drag->y);
+        if (rotator) {
+            if (const auto drag = AimDrag(*rotator, *cam, spot, eye.rise)) line += fmt::format(", aim drag ({:+.0f}, {:+.0f})", drag->x, drag->y);
+            // The head is small: its drag allows for the shots' line.
+            if (const auto drag = AimDrag(*rotator, *cam, ForTheShots(eye, head), eye.rise))
+                line += fmt::format(", head aim drag ({:+.0f}, {:+.0f})", drag->x, drag->y);
+        }
     }
     return line;
 }
 
-std::string Point(const PathController& path, const RescueBotPool* pool, engine::Camera* cam, const PlayerRotator* rotator) {
+// A bot: its state, health, armour, place, the screen point of its chest through the officer's eye and
+// the drag that aims at it.
+std::string BotLine(const RescueEnemyBot& bot, const Eye& eye) {
+    const RescueBotBehaviour* machine = bot.botBehaviour.Get();
+    const VitalitySystem* vitality = bot.GetComponent<VitalitySystem>();
+    std::string line = fmt::format("{} {}, health {}, {}", bot.gameObject().name, machine ? StateName(machine->currentState) : "?",
+                                   vitality ? std::max(vitality->GetHP(), 0) : 0, Armour(bot));
+    const engine::Vector3 p = bot.transform().position();
+    return line + Where(p, p + engine::Vector3(0.0f, kChestHeight, 0.0f), p + engine::Vector3(0.0f, kHeadHeight, 0.0f), eye);
+}
+
+// A dummy: standing with its health, or down.
+std::string DummyLine(const RescueDummy& dummy, const Eye& eye) {
+    const std::string& name = dummy.gameObject().name;
+    if (dummy.IsDown()) return name + " down";
+    // Aimed at the middle of its body zone, where a hit counts.
+    engine::Vector3 body = dummy.transform().position() + engine::Vector3(0.0f, 0.75f, 0.0f);
+    engine::Vector3 head = dummy.transform().position() + engine::Vector3(0.0f, 1.65f, 0.0f);
+    for (const HumanoidCollider* zone : dummy.gameObject().GetComponentsInChildren<HumanoidCollider>())
+        (zone->isHead ? head : body) = zone->transform().position();
+    return fmt::format("{} standing, health {}", name, std::max(dummy.dummyHealth, 0)) +
+           Where(dummy.transform().position(), body, head, eye);
+}
+
+std::string Dummies(const RescueTutorial& tutorial, const Eye& eye) {
+    std::string list;
+    int32_t down = 0, all = 0;
+    for (const auto& ref : tutorial.dummies) {
+        const RescueDummy* dummy = ref.Get();
+        if (!dummy) continue;
+        ++all;
+        down += dummy->IsDown() ? 1 : 0;
+        list += (list.empty() ? "" : "; ") + DummyLine(*dummy, eye);
+    }
+    return fmt::format(" | dummies down {}/{}: {}", down, all, list);
+}
+
+std::string Point(const PathController& path, const RescueBotPool* pool, const RescueTutorial* tutorial, const Eye& eye) {
     const int32_t next = path.CurrentPoint();
     const int32_t count = static_cast<int32_t>(path.currentPathPoints.size());
     std::string line;
@@ -127,17 +206,19 @@ std::string Point(const PathController& path, const RescueBotPool* pool, engine:
         line = fmt::format(" | moving to point {} of {}", next, count - 1);
     else
         line = fmt::format(" | at point {} of {}", next - 1, count - 1);
-    if (const PathPointHolder* point = path.PointAt(next - 1); point && next - 1 >= 1) {
+    if (const PathPointHolder* point = path.PointAt(next - 1); point && next - 1 >= 1 && point->data.TotalBotCount > 0) {
         line += fmt::format(" | point bots down {}/{}, waiting {}", path.PointDeadBotCount(), point->data.TotalBotCount,
                             point->data.waitingBots.size());
     }
+    // The tutorial's targets are its dummies: no bot comes.
+    if (tutorial) return line + Dummies(*tutorial, eye);
     if (pool) {
         std::string up;
         int32_t n = 0;
         for (const auto& ref : pool->activeBots) {
             const RescueEnemyBot* bot = ref.Get();
             if (!bot || bot->isDead) continue;
-            up += (n ? "; " : "") + BotLine(*bot, cam, rotator);
+            up += (n ? "; " : "") + BotLine(*bot, eye);
             ++n;
         }
         line += n ? fmt::format(" | bots up {}: {}", n, up) : std::string(" | bots up 0");
@@ -155,14 +236,20 @@ std::string Arms(const RescueLevelManager& level) {
                             weapon->GetAmmo(), weapon->weaponData.maxAmmo);
         if (const RescueUIManager* ui = level.rescueUI.Get(); ui && ui->reloadImage)
             line += fmt::format(" | reload bar {:.2f}", ui->reloadImage->fillAmount());
-        const RescuePlayer* player = level.player.Get();
-        const RayManager* ray = player ? player->rayManager.Get() : nullptr;
+        // The crosshair as the HUD shows it.
+        const RescueUIManager* ui = level.rescueUI.Get();
+        const engine::Animator* crosshair = ui ? ui->crossHairAnimator.Get() : nullptr;
         if (const PlayerRotator* rotator = level.rotator.Get())
             line += fmt::format(" | crosshair ({:.0f}, {:.0f}){}", rotator->screenPos.x, rotator->screenPos.y,
-                                ray && ray->OnEnemy() ? " on enemy" : "");
+                                crosshair && crosshair->GetBool(RescueUIManager::Crosshair_isOnEnemy()) ? " on enemy" : "");
     }
-    if (const RescueCameraController* cameras = level.cameras.Get(); cameras && weapon)
+    if (const RescueCameraController* cameras = level.cameras.Get(); cameras && weapon) {
         line += std::string(" | camera ") + cameras->Phase();
+        // How far the view has dropped below the aim's eye in cover.
+        const PlayerRotator* rotator = level.rotator.Get();
+        const engine::Transform* view = rotator && rotator->cameraTransforms.size() > 1 ? rotator->cameraTransforms[1].Get() : nullptr;
+        if (view && view->localPosition().y < -0.005f) line += fmt::format(", view down {:.2f}", -view->localPosition().y);
+    }
     return line;
 }
 
@@ -177,15 +264,31 @@ std::string RescueLevelStatus::Line(const RescueLevelManager& level, bool starte
     }
     if (const RescueUIManager* ui = level.rescueUI.Get()) {
         const engine::Image* health = ui->playerHealth.Get();
-        line += fmt::format(" | ammo {} | kills {}{} | health {:.0f}%", TextOf(ui->ammoText), TextOf(ui->killedEnemyText),
-                            TextOf(ui->enemyTotalCountText), health ? health->fillAmount() * 100.0f : 0.0f);
+        // The total as the HUD shows it: the tutorial shows none.
+        const engine::UIText* total = ui->enemyTotalCountText.Get();
+        const std::string shownTotal = total && total->gameObject().activeInHierarchy() ? total->text() : std::string();
+        line += fmt::format(" | ammo {} | kills {}{} | health {:.0f}%", TextOf(ui->ammoText), TextOf(ui->killedEnemyText), shownTotal,
+                            health ? health->fillAmount() * 100.0f : 0.0f);
     }
+    // Health runs below 0 on the last hits; what a player reads stops at 0.
     if (const PlayerVitality* vitality = level.vitality.Get())
-        line += fmt::format(" | officer {}/{} | hits taken {}", vitality->healthPoints, vitality->baseHealthPoints, level.HitsTaken());
-    engine::Camera* eye = level.rotator ? level.rotator->cam.Get() : nullptr;
-    if (const PathController* path = level.pathController.Get()) line += Point(*path, level.botPool.Get(), eye, level.rotator.Get());
+        line += fmt::format(" | officer {}/{} | hits taken {}", std::clamp(vitality->healthPoints, 0, vitality->baseHealthPoints),
+                            vitality->baseHealthPoints, level.HitsTaken());
+    Eye eye;
+    eye.rotator = level.rotator.Get();
+    eye.cam = eye.rotator ? eye.rotator->cam.Get() : nullptr;
+    // Down in cover a press first raises the officer: the drags are for the eye he fires from.
+    if (const ArmHandler* arms = level.arms.Get(); arms && !arms->isStand)
+        if (const engine::Transform* carrier = arms->coverTransform.Get()) {
+            engine::Vector3 standing = carrier->localPosition();
+            standing.y = arms->standY;
+            eye.rise = (carrier->parent() ? carrier->parent()->TransformPoint(standing) : standing) - carrier->position();
+        }
+    if (const ArmHandler* arms = level.arms.Get())
+        if (const RescueWeaponHolder* gun = arms->activeWeapon.Get()) eye.muzzle = gun->bulletPivot ? gun->bulletPivot.Get() : &gun->transform();
+    if (const PathController* path = level.pathController.Get()) line += Point(*path, level.botPool.Get(), level.tutorial.Get(), eye);
     if (const RescueSkinController* skin = level.skinController.Get(); skin && skin->gameObject().activeInHierarchy())
-        line += " | third person holding " + NameOf(skin->selectedWeaponTransform.Get());
+        line += " | third person " + Body(*skin) + "holding " + NameOf(skin->selectedWeaponTransform.Get());
     if (const RescuePlayer* player = level.player.Get(); player && player->CurrentWeapon())
         line += " | in hand " + NameOf(&player->CurrentWeapon()->transform());
     line += Arms(level);

@@ -71,7 +71,8 @@ using MainSceneNew::Widgets::ShowTextId;
 using MainSceneNew::Widgets::TextButton;
 using namespace Rescue;
 
-// The rail: the gate, a crate line with cover, the yard, the warehouse door.
+// The rail: the gate, a crate line with cover, the yard, the warehouse door. The walk to point 1
+// waits for nothing more: the body's turn at the gate is its pause.
 struct Point {
     Vector3 position;
     Vector3 look;
@@ -80,7 +81,7 @@ struct Point {
     float wait;
 };
 const std::vector<Point> kPath = {{{0, 0, 0}, {0, 0, 0}, false, 5.0f, 0.5f},
-                                  {{0, 0, 12}, {0, 0, 0}, true, 4.0f, 0.5f},
+                                  {{0, 0, 12}, {0, 0, 0}, true, 4.0f, 0.0f},
                                   {{6, 0, 24}, {0, 0, 0}, false, 3.0f, 1.0f},
                                   {{0, 0, 36}, {0, 0, 0}, true, 3.0f, 1.0f}};
 
@@ -413,11 +414,12 @@ void BuildOfficer(GameObject& root, Built& b, GameObject& canvas) {
     GameObject& rig = Child(root, "WeaponRig");
     GameObject& cover = Child(rig, "Cover");
     GameObject& aim = Child(cover, "Aim");
+    // Camera 0 turns with the aim; camera 1, the view, copies its turn and drops lower in cover.
     GameObject& fpsCamObject = Child(aim, "FpsCamera");
-    auto& fpsCamera = fpsCamObject.AddComponent<engine::Camera>();
-    fpsCamera.SetFieldOfView(60.0f);
     GameObject& aimPoint = Child(aim, "AimPoint", {0, 0, 12});
     GameObject& dropCamera = Child(cover, "DropCamera");
+    auto& viewCamera = dropCamera.AddComponent<engine::Camera>();
+    viewCamera.SetFieldOfView(60.0f);
     GameObject& follower = Child(cover, "Follower");
     GameObject& lean = Child(follower, "Lean");
     GameObject& armsObject = Child(lean, "Arms");
@@ -427,14 +429,15 @@ void BuildOfficer(GameObject& root, Built& b, GameObject& canvas) {
     GameObject& leftHand = Child(armsObject, "LeftHand");
 
     auto& player = rig.AddComponent<RescuePlayer>();
-    player.fpsCam = RefOf(fpsCamObject.transform());
+    // The death roll turns the view itself: the aim's frames have stopped by then.
+    player.fpsCam = RefOf(dropCamera.transform());
     auto& ray = rig.AddComponent<RayManager>();
     ray.aimTransform = RefOf(aimPoint.transform());
     player.rayManager = RefOf(ray);
     auto& vitality = rig.AddComponent<PlayerVitality>();
 
     auto& rotator = rig.AddComponent<PlayerRotator>();
-    rotator.cam = RefOf(fpsCamera);
+    rotator.cam = RefOf(viewCamera);
     rotator.cameraTransforms = {RefOf(fpsCamObject.transform()), RefOf(dropCamera.transform())};
     rotator.lookatTarget = RefOf(aimPoint.transform());
     rotator.lookatFollower = RefOf(follower.transform());
@@ -498,7 +501,7 @@ void BuildOfficer(GameObject& root, Built& b, GameObject& canvas) {
     auto& cameras = root.AddComponent<RescueCameraController>();
     cameras.pathController = RefOf(*b.path);
     cameras.mainCamera = RefOf(introObject.transform());
-    cameras.weaponCamera = RefOf(fpsCamObject.transform());
+    cameras.weaponCamera = RefOf(dropCamera.transform());
     cameras.startPosition = {2.5f, 2.2f, -4.0f};
     cameras.startRotation = {12, -20, 0};
     cameras.toPosition = {1.5f, 2.0f, -2.5f};
@@ -523,7 +526,9 @@ void BuildHud(GameObject& canvas, Built& b) {
     engine::Image& skull = AddImage(hud, "Skull", "rescue_skull", {200, 200}, {0, 300});
     skull.transform().SetLocalScale(Vector3::zero);
     ui.deathIcon = RefOf(skull.transform());
-    AddImage(hud, "Crosshair", "rescue_crosshair", {90, 90}, {0, 0});
+    engine::Image& crosshair = AddImage(hud, "Crosshair", RescueFeedbackContent::kCrosshairSprite, {90, 90}, {0, 0});
+    ui.crossHairAnimator = RefOf(RescueFeedbackContent::AddCrosshairStates(crosshair));
+    ui.hsAnimator = RefOf(RescueFeedbackContent::AddHeadShotBadge(hud, kHeadShotId));
     ui.damageEffectController = RefOf(RescueFeedbackContent::AddDamageEffects(hud));
     b.ui = &ui;
     b.level->rescueUI = RefOf(ui);
@@ -588,9 +593,6 @@ void Bind(Built& b) {
     b.level->OnLevelStart.AddPersistentListener([cameras] {
         if (cameras) cameras->OnLevelStart();
     });
-    b.level->OnLevelStart.AddPersistentListener([path] {
-        if (path) path->MoveToNextPointOnStart();
-    });
     b.level->OnLevelStartHumanoidData.AddPersistentListener([player](const RescueSkinData& data) {
         if (player) player->ResetPlayer(data);
     });
@@ -609,7 +611,9 @@ void Bind(Built& b) {
     b.vitality->ChangeHealthBar.AddPersistentListener([ui](float fraction) {
         if (ui) ui->UpdatePlayerHealthUI(fraction);
     });
-    RescueFeedbackContent::BindPlayerFeedback(*b.vitality, *b.ui, b.arms, b.player->fpsCam.Get());
+    // The hit shake turns camera 0; the view copies it each step.
+    engine::Transform* aimCamera = b.rotator && !b.rotator->cameraTransforms.empty() ? b.rotator->cameraTransforms[0].Get() : nullptr;
+    RescueFeedbackContent::BindPlayerFeedback(*b.vitality, *b.ui, b.arms, aimCamera);
     b.vitality->OnGetHit.AddPersistentListener([level] {
         if (level) level->CountOfficerHit();
     });
@@ -646,6 +650,7 @@ void Bind(Built& b) {
 // The arms, the aim and the touch, as the editor would bind them.
 void BindArms(Built& b) {
     engine::Ref<RescueLevelManager> level(b.level);
+    engine::Ref<PathController> path(b.path);
     engine::Ref<RescueUIManager> ui(b.ui);
     engine::Ref<RescuePlayer> player(b.player);
     engine::Ref<ArmHandler> arms(b.arms);
@@ -699,11 +704,16 @@ void BindArms(Built& b) {
     b.arms->OnWeaponReload_Withspeed.AddPersistentListener([ui](float seconds) {
         if (ui) ui->ReloadFillBarAnimation(seconds);
     });
+    // The body shows and turns around first; the walk to point 1 starts once it has turned, and its
+    // legs move with the body, not before.
     engine::Ref<RescueSkinController> skin(b.level->skinController);
     b.level->OnLevelStart.AddPersistentListener([skin] {
         if (skin) skin->SetActiveSkin();
     });
-    b.path->OnPointMoveStart.AddPersistentListener([skin] {
+    b.level->skinController->OnTurningComplete.AddPersistentListener([path] {
+        if (path) path->MoveToNextPointOnStart();
+    });
+    b.path->currentPathPoints[1]->data.OnStartEvent.AddPersistentListener([skin] {
         if (skin) skin->WalkSkin();
     });
     b.path->OnPointMoveCompleted.AddPersistentListener([skin] {

@@ -26,6 +26,7 @@ inline constexpr int32_t kMagazineId = 6554;
 inline constexpr int32_t kGetItId = 6555;
 inline constexpr int32_t kRescuedId = 6556;
 inline constexpr int32_t kNoThanksId = 3306;
+inline constexpr int32_t kHeadShotId = 7520;
 
 Rescue::WeaponData Minigun();
 // The level the scene plays, and how many bots each bot kind has in the scene.

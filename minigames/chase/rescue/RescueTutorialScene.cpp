@@ -18,7 +18,7 @@
 #include "minigames/chase/rescue/HumanoidCollider.h"
 #include "minigames/chase/rescue/RescueDummy.h"
 #include "minigames/chase/rescue/RescueLevelManager.h"
-#include "minigames/chase/rescue/RescuePlayer.h"
+#include "minigames/chase/rescue/PlayerRotator.h"
 #include "minigames/chase/rescue/RescueScene.h"
 #include "minigames/chase/rescue/RescueTutorial.h"
 #include "minigames/chase/rescue/RescueUIManager.h"
@@ -91,13 +91,14 @@ void Build(engine::Scene& scene) {
     // The dummies are in view: no "/N" beside the kill count.
     if (ui && ui->enemyTotalCountText) ui->enemyTotalCountText->gameObject().SetActive(false);
     WorldTextPool* texts = root->GetComponentInChildren<WorldTextPool>(true);
-    const RescuePlayer* player = root->GetComponentInChildren<RescuePlayer>(true);
-    engine::Camera* camera = player && player->fpsCam ? player->fpsCam->GetComponent<engine::Camera>() : nullptr;
+    // The damage numbers start where the player sees the dummy: through the view camera.
+    engine::Camera* camera = level->rotator ? level->rotator->cam.Get() : nullptr;
 
     // Enabled at the level start, which starts its hint timer and stands the dummies up.
     GameObject& tutorialObject = Child(*root, "Tutorial");
     auto& tutorial = tutorialObject.AddComponent<RescueTutorial>();
     tutorial.lvManager = RefOf(*level);
+    level->tutorial = RefOf(tutorial);
     GameObject& hint = Panel(*canvas, "HoldToShoot", {700, 160}, {0, -500}, false);
     ShowTextId(AddText(hint, "Text", {700, 160}, {0, 0}), kHoldToShootId, "");
     tutorial.canvasObject = RefOf(hint);

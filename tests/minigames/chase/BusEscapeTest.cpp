@@ -301,5 +301,29 @@ TEST_F(BusEscapeTest, TheCloseButtonLeavesMidPlayAndEveryCarAndPassengerIsBackIn
     EXPECT_EQ(men.PuzzleMen.size(), static_cast<size_t>(men.CreatedCount()));
 }
 
+TEST_F(BusEscapeTest, AClosedMidWalkPutsThePassengerOnHisWayBackInThePoolAndNoCarTakesHimLater) {
+    Enter(1);
+    Play(MakeLevel({{C::Red, 2}, {C::Blue, 2}}, {{0, C::Red, 2, 5, 'U'}, {0, C::Blue, 0, 0, 'D'}}));
+    ASSERT_TRUE(Tap(0));
+    ASSERT_TRUE(StepUntilParked(0));
+    PuzzleCar& red = Car(0);
+    // The first red is on his way: in neither the line nor the car.
+    ASSERT_EQ(Line().walkingPeople.size(), 1u);
+    PuzzleMan& walker = *Line().walkingPeople[0];
+    ASSERT_TRUE(walker.IsWalking());
+    EXPECT_TRUE(red.carFeatures.MenList.empty());
+    BusEscapeManPool& men = *BusEscapeManPool::instance();
+    bus->OnLevelClose();
+    EXPECT_FALSE(walker.IsWalking());
+    EXPECT_FALSE(walker.gameObject().activeSelf());
+    EXPECT_EQ(walker.transform().parent(), &men.transform());
+    EXPECT_EQ(men.IdleCount(), men.CreatedCount());
+    // His walk's tweens died with the close: nothing seats him in a car later.
+    world.StepSeconds(1.0);
+    EXPECT_TRUE(red.carFeatures.MenList.empty());
+    EXPECT_EQ(walker.transform().parent(), &men.transform());
+    EXPECT_EQ(men.IdleCount(), men.CreatedCount());
+}
+
 }  // namespace
 }  // namespace bus_escape_test

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorStateInfo.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/Camera.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/testing/ProcessState.h"
@@ -17,6 +20,7 @@
 #include "minigames/chase/rescue/ArmHandler.h"
 #include "minigames/chase/rescue/ArsenalController.h"
 #include "minigames/chase/rescue/PathController.h"
+#include "minigames/chase/rescue/PlayerRotator.h"
 #include "minigames/chase/rescue/RescueLevelManager.h"
 #include "minigames/chase/rescue/RescuePlayer.h"
 #include "minigames/chase/rescue/RescueCameraController.h"
@@ -241,6 +245,58 @@ TEST_F(RescueArmsTest, TheIntroCameraMovesThenHandsOverToFirstPersonAfterTheWalk
     EXPECT_NEAR(first["first person"] - first["hand-over"], walk, 1.5 / 60.0) << "the hand-over lasts the walk";
     EXPECT_FALSE(cameras.mainCamera->gameObject().activeSelf());
     EXPECT_TRUE(cameras.weaponCamera->gameObject().activeInHierarchy());
+}
+
+TEST_F(RescueArmsTest, TheBodyTurnsRoundBeforeItWalksAndWalksOnlyWhileItMoves) {
+    world.LoadScene(RescueScene::kSceneName, RescueScene::Build);
+    level = engine::FindObjectOfType<RescueLevelManager>();
+    level->LevelStart();
+    const RescueSkinController& skin = *level->skinController;
+    const PathController& path = *level->pathController;
+    ASSERT_TRUE(skin.activeAnimator) << "the skin is chosen before anything moves";
+    const engine::Transform& body = skin.transform();
+    const engine::Vector3 start = body.position();
+    // Frame by frame up to point 1: what the body plays while it stands and while it moves.
+    std::map<std::string, int> standing, moving;
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        world.Step(1);
+        if (!skin.gameObject().activeInHierarchy()) break;
+        const engine::AnimatorStateInfo state = skin.activeAnimator->GetCurrentAnimatorStateInfo(0);
+        const std::string name = state.IsName("Turn") ? "Turn" : state.IsName("Walk") ? "Walk" : state.IsName("Idle") ? "Idle" : "?";
+        const bool moved = (body.position() - start).magnitude() > 1e-4f;
+        ++(moved && path.IsMoving() ? moving : standing)[name];
+    }
+    EXPECT_GT(standing["Idle"], 0);
+    EXPECT_GT(standing["Turn"], 0) << "it turns round on the spot";
+    EXPECT_EQ(moving.count("Turn"), 0u) << "no glide in the turn";
+    EXPECT_EQ(moving.count("Idle"), 0u);
+    EXPECT_GT(moving["Walk"], 0);
+}
+
+TEST_F(RescueArmsTest, TheViewIsTheCameraThatCopiesTheAimsTurnAndDropsInCover) {
+    world.LoadScene(RescueScene::kSceneName, RescueScene::Build);
+    level = engine::FindObjectOfType<RescueLevelManager>();
+    PlayerRotator& rotator = *level->rotator;
+    ASSERT_EQ(rotator.cameraTransforms.size(), 2u);
+    engine::Transform& aimCamera = *rotator.cameraTransforms[0];
+    engine::Transform& view = *rotator.cameraTransforms[1];
+    EXPECT_EQ(&rotator.cam->transform(), &view) << "the crosshair and the screen points are the view's";
+    EXPECT_EQ(level->cameras->weaponCamera.Get(), &view) << "the intro hands over to the view";
+    level->pathController->ChangePlayerTargetTransform(true);
+    // Aimed 20 degrees right: the view takes the aim's turn at the next step and drops 0.3 in cover.
+    rotator.objNextRot = {0.0f, 20.0f, 0.0f};
+    for (int i = 0; i < 120; ++i) {
+        rotator.OnFixedUpdate();
+        world.Step(1);
+    }
+    rotator.OnFixedUpdate();
+    EXPECT_LT(engine::Quaternion::Angle(view.rotation(), aimCamera.rotation()), 0.5f);
+    rotator.PlayerCover();
+    world.StepSeconds(0.2);
+    EXPECT_NEAR(aimCamera.position().y - view.position().y, 0.3f, 1e-3f);
+    rotator.PlayerUnCover();
+    world.StepSeconds(0.2);
+    EXPECT_NEAR(aimCamera.position().y - view.position().y, 0.0f, 1e-3f);
 }
 
 }  // namespace

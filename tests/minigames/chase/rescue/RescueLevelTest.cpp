@@ -295,6 +295,68 @@ TEST_F(RescueLevelTest, AWinShowsTheCompletionBannerAfterPointEightSecondsAndRep
     EXPECT_TRUE(engine::FindObjectOfType<RescueLevelManager>()) << "the close button leaves";
 }
 
+TEST_F(RescueLevelTest, AnAttemptEndsOnceWhicheverEndComesFirst) {
+    struct Case {
+        const char* what;
+        bool first, second;
+    };
+    for (const Case c : {Case{"won, then the officer's death", true, false}, Case{"lost, then the last bot", false, true}}) {
+        RescueLevelManager& l = Enter();
+        Popup().OnNoThanksBtnClick();
+        const int wins = Plays("sfx_shooter_success");
+        const int hurts = Plays("sfx_male_hit");
+        l.LevelCompleted(c.first);
+        l.LevelCompleted(c.second);
+        EXPECT_EQ(l.Ended(), c.first ? 1 : -1) << c.what;
+        EXPECT_EQ(Plays("sfx_shooter_success") - wins, c.first ? 1 : 0) << c.what;
+        EXPECT_EQ(Plays("sfx_male_hit") - hurts, c.first ? 0 : 1) << c.what;
+        world.StepSeconds(1.0);
+        if (c.first) {
+            EXPECT_TRUE(l.transitionGO->activeSelf()) << c.what;
+            EXPECT_FALSE(Shown(kFail)) << "no fail panel after a win: " << c.what;
+            LevelManager::instance()->OnCloseOperationButtonClicked();
+        } else {
+            EXPECT_FALSE(l.transitionGO->activeSelf()) << "no completion after a loss: " << c.what;
+            ASSERT_TRUE(world.StepUntil([&] { return Shown(kFail); }, 60)) << c.what;
+            TapPath(kContinue);
+        }
+        world.StepSeconds(2.0);
+    }
+}
+
+TEST_F(RescueLevelTest, TheHeadShotBadgeShowsForItsClipAndTheCrosshairTurnsOverATarget) {
+    Enter();
+    engine::Transform& badge = Hud().hsAnimator->transform();
+    EXPECT_EQ(badge.localScale(), engine::Vector3::zero) << "hidden until a head-shot kill";
+    Hud().OpenHeadShotUI();
+    world.Step(2);
+    EXPECT_EQ(badge.localScale(), engine::Vector3::one);
+    world.StepSeconds(1.3);
+    EXPECT_EQ(badge.localScale(), engine::Vector3::zero) << "gone once its clip has played";
+
+    const auto* crosshair = Hud().crossHairAnimator->GetComponent<engine::Image>();
+    ASSERT_TRUE(crosshair);
+    for (const bool over : {true, false, true, false}) {
+        Hud().OnAimCrossHairColorChange(over);
+        world.Step(2);
+        EXPECT_EQ(crosshair->sprite, over ? "rescue_crosshair_on_enemy" : "rescue_crosshair") << over;
+    }
+}
+
+TEST_F(RescueLevelTest, TheLineShowsHealthNoLowerThanNothing) {
+    RescueLevelManager& l = Enter();
+    Popup().OnNoThanksBtnClick();
+    l.vitality->GetHit(6 * 500);
+    EXPECT_LT(l.vitality->healthPoints, 0) << "the health itself runs below 0";
+    const std::string line = l.LevelStatusLine();
+    EXPECT_NE(line.find("| health 0% | officer 0/100 |"), std::string::npos) << line;
+    EXPECT_EQ(line.find("officer -"), std::string::npos) << line;
+    world.StepSeconds(2.0);
+    ASSERT_TRUE(world.StepUntil([&] { return Shown(kFail); }, 60));
+    TapPath(kContinue);
+    world.StepSeconds(2.0);
+}
+
 TEST_F(RescueLevelTest, TheCloseButtonLeavesMidLevelWithTheBackgroundLoopStopped) {
     Enter();
     Popup().OnNoThanksBtnClick();
