@@ -67,6 +67,9 @@ TEST(AirportE2E, AWantedPassengersPosterPopsUpAtOnceAndTheNextDecisionsStayReach
     EXPECT_TRUE(Has(next, "testing Walter | device red \"DRUNK\"")) << next;
     EXPECT_FALSE(Has(run.out, "\ntap: ")) << "every tap reached its button";
     EXPECT_TRUE(Has(Screen(run.out, 3), "SuccessPanel")) << Screen(run.out, 3);
+    // The poster, never closed, makes way for the result when the level ends.
+    EXPECT_FALSE(Has(Screen(run.out, 3), "CapturePopup")) << Screen(run.out, 3);
+    EXPECT_TRUE(Has(Screen(run.out, 3), "Canvas/SuccessPanel/")) << "the result's buttons are reachable: " << Screen(run.out, 3);
     EXPECT_EQ(StoredText(data, "WantedPersonCaptured"), "0,0,0,0,0,0,0,1,0");
     EXPECT_EQ(StoredText(data, "AirportDizzyMeter"), "2");
     EXPECT_EQ(StoredText(data, "CurrentLevel"), "11");
@@ -117,7 +120,7 @@ TEST(CatchImmigrantE2E, EveryBotCaughtWinsTheLevel) {
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     ASSERT_EQ(ScreenCount(run.out), 4) << run.out;
     EXPECT_TRUE(Has(Screen(run.out, 2), "| caught 1/3 | light x 16.1 z 102.8")) << Screen(run.out, 2);
-    EXPECT_TRUE(Has(Screen(run.out, 2), "[Immigrant_0 x 15.0 z 102.2 caught]")) << Screen(run.out, 2);
+    EXPECT_TRUE(Has(Screen(run.out, 2), "[immigrant 1 x 15.0 z 102.2 caught]")) << Screen(run.out, 2);
     EXPECT_TRUE(Has(Screen(run.out, 3), "| timer 00:16 green | caught 3/3")) << "the last catch stops the clock";
     EXPECT_TRUE(Has(Screen(run.out, 3), "| ended")) << Screen(run.out, 3);
     EXPECT_TRUE(Has(Screen(run.out, 4), "panel SuccessPanel")) << Screen(run.out, 4);

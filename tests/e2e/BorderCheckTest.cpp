@@ -2,8 +2,9 @@
 // car let go into the success panel at the lowest success, and a level searched, the innocent first
 // car with the mirror and the suspect second car with the dog, which finds its hiding place (a seat);
 // a seat cut open, its bullets collected and the driver cuffed; the first level's driver pulling
-// a knife, beaten with the baton; the falling toll bar bringing the gate dog; and the day's free
-// tools used under a remote order that locks them by level.
+// a knife, beaten with the baton; the falling toll bar bringing the gate dog; the day's free
+// tools used under a remote order that locks them by level; and the two losses: the drugs let go,
+// and the officer knifed five times.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -78,7 +79,7 @@ TEST(BorderCheckE2E, TheMirrorFindsNothingOnAnInnocentCarAndTheDogFindsTheSuspec
     EXPECT_TRUE(Has(Screen(run.out, 7), "| tools: mirror once, flashlight once, detector 250 gold, dog 250 gold, let-go |"))
         << "every tool is available again for the next car";
     EXPECT_TRUE(Has(Screen(run.out, 8), "| walk dog with the dog at -8.8 | found: the glow, the dog barks | success 0.75")) << Screen(run.out, 8);
-    EXPECT_TRUE(Has(Screen(run.out, 9), "car 2/4 Sedan at the barrier | gate dog | stage seat Cikarma cut 0.00/0.32 | pieces 3 shown, counter 0 | success 0.75")) << Screen(run.out, 9);
+    EXPECT_TRUE(Has(Screen(run.out, 9), "car 2/4 Sedan at the barrier | gate dog | stage seat \"Cut open\" cut 0.00/0.32 | pieces 3 shown, counter 0 | success 0.75")) << Screen(run.out, 9);
     EXPECT_EQ(StoredText(data, "GoldCount"), "50") << "the dog paid once";
     fs::remove_all(dir);
 }
@@ -91,16 +92,16 @@ TEST(BorderCheckE2E, ASeatCutOpenAtTheSecondCounterYieldsBulletsAndTheCuffedDriv
     ASSERT_EQ(ScreenCount(run.out), 13) << run.out;
     EXPECT_TRUE(Has(Screen(run.out, 1), "car 2/4 Minivan at the barrier | gate dog | tools: mirror used, flashlight once")) << Screen(run.out, 1);
     EXPECT_TRUE(Has(Screen(run.out, 1), "| success 0.75")) << "the mirror cannot find the seat";
-    EXPECT_TRUE(Has(Screen(run.out, 2), "| stage seat Cikarma cut 0.00/0.32 | pieces 4 shown, counter 0 | success 0.75"))
+    EXPECT_TRUE(Has(Screen(run.out, 2), "| stage seat \"Cut open\" cut 0.00/0.32 | pieces 4 shown, counter 0 | success 0.75"))
         << Screen(run.out, 2);
     EXPECT_FALSE(Has(Screen(run.out, 2), "Swipe down to cut it open")) << "the hint waits for the camera";
     EXPECT_TRUE(Has(Screen(run.out, 3), "Swipe down to cut it open"));
     // 200 pixels down cut 0.2; 400 more reach the end of the seam.
-    EXPECT_TRUE(Has(Screen(run.out, 4), "| stage seat Cikarma cut 0.20/0.32 |")) << Screen(run.out, 4);
-    EXPECT_TRUE(Has(Screen(run.out, 5), "| stage seat Acma openness 90 |")) << Screen(run.out, 5);
+    EXPECT_TRUE(Has(Screen(run.out, 4), "| stage seat \"Cut open\" cut 0.20/0.32 |")) << Screen(run.out, 4);
+    EXPECT_TRUE(Has(Screen(run.out, 5), "| stage seat \"Pull open\" openness 90 |")) << Screen(run.out, 5);
     EXPECT_TRUE(Has(Screen(run.out, 5), "Drag outward to pull it open"));
-    EXPECT_TRUE(Has(Screen(run.out, 6), "| stage seat Acma openness 42 |")) << Screen(run.out, 6);
-    EXPECT_TRUE(Has(Screen(run.out, 7), "| stage seat Toplama | pieces 4 shown, counter 0, tap to collect |")) << Screen(run.out, 7);
+    EXPECT_TRUE(Has(Screen(run.out, 6), "| stage seat \"Pull open\" openness 42 |")) << Screen(run.out, 6);
+    EXPECT_TRUE(Has(Screen(run.out, 7), "| stage seat \"Collect\" | pieces 4 shown, counter 0, tap to collect |")) << Screen(run.out, 7);
     EXPECT_TRUE(Has(Screen(run.out, 7), "Tap to collect!"));
     EXPECT_TRUE(Has(Screen(run.out, 8), "| pieces 0 shown, counter 0 |")) << "one tap took every piece";
     EXPECT_TRUE(Has(Screen(run.out, 9), "counter 4 | analysis: FOUND: BULLETS x4 |")) << Screen(run.out, 9);
@@ -123,7 +124,7 @@ TEST(BorderCheckE2E, TheFirstLevelsDriverPullsAKnifeAndTheBatonWinsTheFight) {
     const auto run = PlayScript(data, ScenarioScript("border-knife-baton.txt"), 1, kScenarioNow);
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     ASSERT_EQ(ScreenCount(run.out), 6) << run.out;
-    EXPECT_TRUE(Has(Screen(run.out, 1), "| stage seat Toplama | pieces 0 shown, counter 3 | analysis: FOUND: DRUGS x3 | success 1.00"))
+    EXPECT_TRUE(Has(Screen(run.out, 1), "| stage seat \"Collect\" | pieces 0 shown, counter 3 | analysis: FOUND: DRUGS x3 | success 1.00"))
         << Screen(run.out, 1);
     EXPECT_TRUE(Has(Screen(run.out, 2), "level: border check 0 |")) << "a resisting driver does not end the level";
     EXPECT_TRUE(Has(Screen(run.out, 2), "| the driver pulls a knife |")) << Screen(run.out, 2);
@@ -186,6 +187,45 @@ TEST(BorderCheckE2E, FreeToolsAreUsedFreeUnderALevelLockAndTheLockedOnesIgnoreTh
     EXPECT_TRUE(Has(Screen(run.out, 9), "| he gives up |"));
     EXPECT_EQ(StoredText(data, "VideoButtonFreeStates"), "0,0,0,0,0,0,0,0,0") << "both free uses spent";
     EXPECT_EQ(StoredText(data, "GoldCount"), "0");
+    fs::remove_all(dir);
+}
+
+TEST(BorderCheckE2E, TheDriverLetGoWithHisDrugsFailsTheLevelAndContinuingMovesTheCounterOn) {
+    const fs::path dir = FreshDir("zelta-e2e-border-release-drugs");
+    const fs::path data = Save(dir, {});
+    const auto run = PlayScript(data, ScenarioScript("border-release-drugs.txt"), 1, kScenarioNow);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ASSERT_EQ(ScreenCount(run.out), 4) << run.out;
+    EXPECT_TRUE(Has(Screen(run.out, 1), "| stage seat \"Collect\" | pieces 0 shown, counter 3 | decision: let-go arrest |")) << Screen(run.out, 1);
+    // The counter's title says what it counts, and the panel goes by it.
+    EXPECT_TRUE(Has(Screen(run.out, 1), "panel ContrabandCounter\n    text \"CONTRABAND\"")) << Screen(run.out, 1);
+    EXPECT_FALSE(Has(Screen(run.out, 2), "decision:")) << "the panel goes with the tap: " << Screen(run.out, 2);
+    EXPECT_FALSE(Has(Screen(run.out, 2), "panel FailPanel")) << "the panel waits a second";
+    const std::string lost = Screen(run.out, 3);
+    EXPECT_TRUE(Has(lost, "panel FailPanel")) << lost;
+    EXPECT_TRUE(Has(lost, "text \"NARCOTICS SLIP THROUGH POLICE HANDS!\"")) << "the drug headline: " << lost;
+    EXPECT_TRUE(Has(lost, "Canvas/FailPanel/ContinueButton: reachable")) << lost;
+    EXPECT_TRUE(Has(Screen(run.out, 4), "button \"LEVEL 16\" Canvas/HomeLayout/MainPage/PlayButton")) << "back on the main page: " << Screen(run.out, 4);
+    EXPECT_EQ(StoredText(data, "BorderCheckNumber"), "1") << "continuing moves on to the next stage";
+    EXPECT_EQ(StoredText(data, "CurrentLevel"), "15");
+    fs::remove_all(dir);
+}
+
+TEST(BorderCheckE2E, TheBatonNeverHeldOnTheKnifeDriverLosesTheLevelAtTheFifthHit) {
+    const fs::path dir = FreshDir("zelta-e2e-border-knifed");
+    const fs::path data = Save(dir, {});
+    const auto run = PlayScript(data, ScenarioScript("border-knifed.txt"), 1, kScenarioNow);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ASSERT_EQ(ScreenCount(run.out), 4) << run.out;
+    // Where to hold the baton on him is printed; a press elsewhere never lands.
+    EXPECT_TRUE(Has(Screen(run.out, 1), "| baton: hold him at 851 715 | impacts 0/10 | knife hits 0/5 |")) << Screen(run.out, 1);
+    EXPECT_TRUE(Has(Screen(run.out, 2), "| knife hits 2/5 |")) << Screen(run.out, 2);
+    EXPECT_TRUE(Has(Screen(run.out, 3), "| fight lost |")) << "the fifth hit: " << Screen(run.out, 3);
+    EXPECT_FALSE(Has(Screen(run.out, 3), "panel FailPanel")) << "the panel waits a second";
+    const std::string lost = Screen(run.out, 4);
+    EXPECT_TRUE(Has(lost, "panel FailPanel")) << lost;
+    EXPECT_TRUE(Has(lost, "text \"OFFICER INJURED ON DUTY!\"")) << "the injury headline: " << lost;
+    EXPECT_EQ(StoredText(data, "BorderCheckNumber"), "0") << "unanswered, the panel leaves the counter";
     fs::remove_all(dir);
 }
 

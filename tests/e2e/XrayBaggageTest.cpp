@@ -1,6 +1,7 @@
 // The baggage scanner played through the real host from a script: three passengers let go, the
 // level and takedown counters moving on from their last values; and, in German, the guilty arrested
-// and the innocent let go for the full score, each bag named in the player's language.
+// and the innocent let go for the full score, each bag named in the player's language; and the line
+// once the quota is met.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -64,6 +65,23 @@ TEST(XrayBaggageE2E, TheGuiltyArrestedAndTheInnocentLetGoScoreInFullWithEveryBag
     EXPECT_TRUE(Has(end, "panel SuccessPanel")) << end;
     EXPECT_EQ(Section(end, "GoldSection"), "150") << "three right decisions of three: " << end;
     EXPECT_EQ(StoredText(data, "XrayBaggageLevelNumber"), "0");
+    fs::remove_all(dir);
+}
+
+TEST(XrayBaggageE2E, TheMetQuotaReadsCompleteWithNoDotLeftCurrent) {
+    const fs::path dir = FreshDir("zelta-e2e-xray-baggage-quota");
+    const fs::path data = ReturningSave(dir, {{"IsAdActive", 0}, {"CurrentLevel", 5}, {"RankIndex", 1}, {"XP", 50},
+                                              {"XrayBaggageLevelNumber", 6}, {"BaggageAnimationCounter", 2}});
+    const auto run = PlayScript(data, ScenarioScript("xray-baggage-quota-complete.txt"), 1, kScenarioNow);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ASSERT_EQ(ScreenCount(run.out), 3) << run.out;
+    EXPECT_TRUE(Has(Screen(run.out, 1), "| passenger 3/3 | quota done done now")) << "the last passenger is still the current one: " << Screen(run.out, 1);
+    const std::string met = Screen(run.out, 2);
+    EXPECT_TRUE(Has(met, "text \"QUOTA COMPLETE!\"")) << met;
+    EXPECT_TRUE(Has(met, "| right 1 | quota complete")) << met;
+    EXPECT_FALSE(Has(met, "| quota done")) << "the dots give way to the met quota: " << met;
+    EXPECT_FALSE(Has(met, "image quota_current")) << met;
+    EXPECT_TRUE(Has(Screen(run.out, 3), "panel SuccessPanel")) << Screen(run.out, 3);
     fs::remove_all(dir);
 }
 

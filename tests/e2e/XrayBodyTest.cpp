@@ -3,6 +3,7 @@
 // what its screens print: the frisk zone by zone with the drags the level line gives, and the knife
 // fight won by holding the baton or aiming the taser at the printed point, and lost.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -206,6 +207,31 @@ TEST(XrayBodyE2E, AFriskedManWithAPistolArrestedAndABatonNeverHeldOnHimLosesTheC
     EXPECT_TRUE(Has(lost, "panel Newspaper")) << "an injury headline: " << lost;
     // Continuing past the loss moves on to the next cabin.
     EXPECT_EQ(StoredText(play.data(), "XrayKabinNumber"), "1");
+    fs::remove_all(dir);
+}
+
+// Today's free taser is armed free, and its free use spent, even though the remote order locks the
+// taser and the spray until level 50; the spray, not free, stays locked and ignores its tap.
+TEST(XrayBodyE2E, TheFreeTaserIsArmedUnderALevelLockAndTheLockedSprayIgnoresItsTap) {
+    const fs::path dir = FreshDir("zelta-e2e-xray-free-taser");
+    const fs::path data = ReturningSave(dir, kCabinSave);
+    StoreText(data, "VideoButtonFreeStates", "0,1,0,0,0,0,0,0,0");
+    nlohmann::json remote = nlohmann::json::parse(ReadFile(SourceDir() / "content" / "remote-config.json"));
+    remote["lockvidBtn_enabled"] = nlohmann::json::array();
+    for (const char* tool : {"tazer", "pepper"})
+        remote["lockvidBtn_enabled"].push_back({{"btnName", tool}, {"btnLevelEnabled", true}, {"leveltoActive", 50}});
+    const fs::path file = dir / "remote.json";
+    std::ofstream(file) << remote.dump();
+    const auto run = PlayScript(data, ScenarioScript("xray-body-free-taser.txt"), 1, kScenarioNow, file);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ASSERT_EQ(ScreenCount(run.out), 3) << run.out;
+    EXPECT_TRUE(Has(Screen(run.out, 1), "| fight: baton taser pepper (pepper locked)")) << "no lock on the free taser: " << Screen(run.out, 1);
+    EXPECT_TRUE(Has(Screen(run.out, 2), "| fight: baton taser pepper (pepper locked)")) << "the locked spray's tap does nothing: " << Screen(run.out, 2);
+    EXPECT_FALSE(Has(Screen(run.out, 2), "pepper:")) << Screen(run.out, 2);
+    EXPECT_FALSE(Has(Screen(run.out, 3), "| fight:")) << "the free taser is armed: " << Screen(run.out, 3);
+    EXPECT_TRUE(Has(Screen(run.out, 3), "| taser: aim ")) << Screen(run.out, 3);
+    EXPECT_EQ(StoredText(data, "VideoButtonFreeStates"), "0,0,0,0,0,0,0,0,0") << "the free use spent";
+    EXPECT_EQ(StoredText(data, "GoldCount"), "0");
     fs::remove_all(dir);
 }
 

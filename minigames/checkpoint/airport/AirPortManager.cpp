@@ -19,6 +19,7 @@
 #include "minigames/checkpoint/airport/AirportArrestAnimationController.h"
 #include "minigames/traffic/pullover/PullOverTalkBubble.h"
 #include "persistence/DataModel.h"
+#include "progression/WantedPosterSystem.h"
 
 namespace AirPort {
 
@@ -74,6 +75,10 @@ void AirPortManager::OnLevelClose() {
         if (passenger) passenger->gameObject().SetActive(false);
     PublishEnvironment(false, 0);
     if (activeCam) activeCam->gameObject().SetActive(false);
+    // A captured passenger's poster, left open, would lie over the result panel that replaces the level.
+    if (const GameManager* game = GameManager::instance())
+        if (const WantedPosterSystem* posters = game->wantedPosterSystem.Get(); posters && posters->popupPanel)
+            posters->popupPanel->SetActive(false);
 }
 
 void AirPortManager::OpenBubble(const std::string& speech) {

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "core/localization/Localizator.h"
 #include "engine/anim/Animator.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Image.h"
@@ -21,6 +22,7 @@
 #include "minigames/checkpoint/border/MalEvent.h"
 #include "minigames/checkpoint/border/MalManager.h"
 #include "minigames/checkpoint/border/VitesAcma.h"
+#include "minigames/shared/fightkit/FightKitStatus.h"
 #include "minigames/shared/fightkit/PricedToolPurchase.h"
 #include "persistence/DataModel.h"
 #include "progression/RoadmapManager.h"
@@ -51,15 +53,25 @@ std::string PricedTool(DailyReward::RewardType type, const std::optional<VideoBu
 }  // namespace
 
 namespace {
-const char* SectionName(BorderStage::StageSection section) {
-    switch (section) {
-        case BorderStage::StageSection::None: return "None";
-        case BorderStage::StageSection::Dondurme: return "Dondurme";
-        case BorderStage::StageSection::Cikarma: return "Cikarma";
-        case BorderStage::StageSection::Toplama: return "Toplama";
-        case BorderStage::StageSection::Acma: return "Acma";
+// The step of the opening a player is at, in the game's words for it; nothing between two steps.
+std::string StepName(const BorderStage& mechanic) {
+    int32_t id = 0;
+    const char* fallback = "";
+    switch (mechanic.Section()) {
+        case BorderStage::StageSection::None: return {};
+        case BorderStage::StageSection::Dondurme: id = 7620, fallback = "Twist off"; break;
+        case BorderStage::StageSection::Cikarma:
+            if (dynamic_cast<const KoltukKesme*>(&mechanic))
+                id = 7621, fallback = "Cut open";
+            else if (dynamic_cast<const CanavarManager*>(&mechanic))
+                id = 7623, fallback = "Grind open";
+            else
+                id = 7622, fallback = "Pry open";
+            break;
+        case BorderStage::StageSection::Acma: id = 7624, fallback = "Pull open"; break;
+        case BorderStage::StageSection::Toplama: id = 7625, fallback = "Collect"; break;
     }
-    return "?";
+    return fmt::format(" \"{}\"", Localizator::Localize(id, fallback));
 }
 
 float Angle(const engine::Ref<engine::GameObject>& object, int axis) {
@@ -75,7 +87,7 @@ std::string Text(const engine::Ref<engine::UIText>& text) { return text ? text->
 std::string BorderCheckController::StageStatus(const CheckStage& stage) const {
     BorderStage* mechanic = stage.stage.Get();
     if (!mechanic) return {};
-    std::string line = fmt::format(" {}", SectionName(mechanic->Section()));
+    std::string line = StepName(*mechanic);
     if (auto* seat = dynamic_cast<KoltukKesme*>(mechanic)) {
         line = " seat" + line;
         if (seat->Section() == BorderStage::StageSection::Cikarma) line += fmt::format(" cut {:.2f}/0.32", seat->distanceTravelled);
@@ -131,6 +143,10 @@ std::string BorderCheckController::DecisionStatus() const {
         line += fmt::format(" | fight: baton free, taser {}, pepper {}",
                             PricedTool(DailyReward::RewardType::Tazer, ui->tazerVidState, ui->tazerChanger),
                             PricedTool(DailyReward::RewardType::PepperGas, ui->pepperVidState, ui->peperSprayChanger));
+    // The fight in progress: where to hold or aim, the tool's meter and the knife hits taken.
+    if (const std::string fight = FightKitStatus::Describe(ui->batonManager.Get(), ui->tazerManager.Get(), ui->pepperGasManager.Get());
+        !fight.empty())
+        line += " | " + fight;
     if (Shown(ui->kelepce)) line += " | cuffed";
     if (Shown(ui->surrenderObj)) line += " | he gives up";
     return line;

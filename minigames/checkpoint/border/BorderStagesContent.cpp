@@ -56,7 +56,7 @@ using MainSceneNew::Widgets::TextButton;
 using Controller = BorderCheckController;
 
 constexpr int32_t kTextCut = 6600, kTextPullOpen = 6601, kTextKnob = 6602, kTextPry = 6603, kTextGrind = 6604, kTextCollect = 6605,
-                  kTextKnife = 6606, kTextSurrender = 6607, kTextSpray = 6608;
+                  kTextKnife = 6606, kTextSurrender = 6607, kTextSpray = 6608, kTextContraband = 7626;
 constexpr int32_t kTextRelease = 3005, kTextArrest = 3006, kTextBaton = 3308, kTextTaser = 3309, kTextPepper = 5144,
                   kTextBatonHint = 3312, kTextTaserHint = 3313;
 
@@ -250,7 +250,9 @@ BorderStage& BuildMechanic(GameObject& place, const CheckStageContent& content, 
 MalManager& BuildCollection(GameObject& root, GameObject& canvas, engine::Camera& camera, int32_t iconPool) {
     auto& mal = Child(root, "Contraband").AddComponent<MalManager>();
     mal.cam = RefOf(camera);
-    GameObject& counter = Panel(canvas, "MalCounter", {260, 110}, {380, 760});
+    GameObject& counter = Panel(canvas, "ContrabandCounter", {260, 110}, {380, 760});
+    // Its title says what the count counts.
+    ShowTextId(AddText(counter, "Title", {260, 60}, {0, 85}), kTextContraband, "CONTRABAND");
     AddImage(counter, "Icon", "contraband_icon", {90, 90}, {-70, 0});
     mal.malCountParent = RefOf(counter);
     mal.malNumberText = RefOf(AddText(counter, "Count", {140, 100}, {50, 0}));
@@ -318,6 +320,10 @@ void BuildDecision(GameObject& root, BorderUI& ui, Controller& controller, MalMa
     for (int32_t i = 0; i < suspects; ++i) {
         GameObject& man = Child(suspectsObject, fmt::format("Suspect_{}", i));
         ui.mans.push_back(RefOf(AddAnimator(man, "BorderMan.json")));
+        // His body: what a finger on him touches in a fight.
+        auto& torso = man.AddComponent<engine::BoxCollider>();
+        torso.SetSize({0.6f, 1.7f, 0.4f});
+        torso.SetCenter({0, 0.85f, 0});
         GameObject& knife = Child(man, "Knife", {0.3f, 1.0f, 0.2f});
         knife.SetActive(false);
         ui.knifes.push_back(RefOf(knife));

@@ -28,14 +28,15 @@ std::string CatchImmigrantController::LevelStatusLine() const {
         }
     }
     bool any = false;
-    for (const auto& ref : bots) {
-        const ImmigrantBot* bot = ref.Get();
+    // Bots go by their place in the level's list: their object names are nothing a player reads.
+    for (size_t index = 0; index < bots.size(); ++index) {
+        const ImmigrantBot* bot = bots[index].Get();
         if (!bot || !bot->gameObject().activeInHierarchy()) continue;
         if (!any) out << " | bots:";
         any = true;
         const engine::Transform* ground = spotOnGround ? spotOnGround->parent() : nullptr;
         const engine::Vector3 at = ground ? ground->InverseTransformPoint(bot->transform().position()) : bot->transform().position();
-        out << fmt::format(" [{} x {:.1f} z {:.1f}", bot->gameObject().name, at.x, at.z);
+        out << fmt::format(" [immigrant {} x {:.1f} z {:.1f}", index + 1, at.x, at.z);
         if (bot->isCaught)
             out << " caught";
         else if (bot->wasInsight)

@@ -599,7 +599,13 @@ void XrayUIManager::SetActiveArrestCanvas(bool v) { Show(arrestPanel, v); }
 
 void XrayUIManager::UpdateRoadMap() {
     const int32_t s = levelManager ? levelManager->currentStep : 0;
-    if (s < 0 || static_cast<size_t>(s) >= quataImages.size()) return;
+    if (s < 0) return;
+    // Past the last passenger the quota is met: every dot reads done, none current any more.
+    if (static_cast<size_t>(s) >= quataImages.size()) {
+        for (const auto& dot : quataImages)
+            if (dot) dot->sprite = quataSprites[0];
+        return;
+    }
     for (size_t i = 0; i < quataImages.size(); ++i)
         if (quataImages[i]) quataImages[i]->sprite = quataSprites[static_cast<int32_t>(i) < s ? 0 : 2];
     if (s <= 2 && quataImages[static_cast<size_t>(s)]) quataImages[static_cast<size_t>(s)]->sprite = quataSprites[1];

@@ -37,7 +37,10 @@ std::string XrayBaggageGameManager::LevelStatusLine() const {
     }
     if (ui && ui->ArrestPanelShown()) out << " | buttons: arrest let-go";
     if (ui && ui->DecisionPending()) out << " (deciding)";
-    if (ui && !ui->quataImages.empty()) {
+    // Once the quota panel is up its words replace the dots.
+    if (ui && ui->QuotaPanelShown()) {
+        out << " | quota complete";
+    } else if (ui && !ui->quataImages.empty()) {
         out << " | quota";
         for (const auto& dot : ui->quataImages) {
             if (!dot) continue;
@@ -45,7 +48,6 @@ std::string XrayBaggageGameManager::LevelStatusLine() const {
             out << " " << (s == ui->quataSprites[0] ? "done" : s == ui->quataSprites[1] ? "now" : "next");
         }
     }
-    if (ui && ui->QuotaPanelShown()) out << " | quota complete";
     if (controller && !controller->Takedown().empty()) out << " | takedown " << controller->Takedown();
     if (finished) out << " | ended";
     return out.str();

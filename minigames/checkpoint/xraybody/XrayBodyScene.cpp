@@ -192,13 +192,16 @@ void PricedTool(GameObject& canvas, engine::Button& button, LevelRVButtonGoldCha
                 engine::Ref<GameObject>& lock, engine::Ref<engine::UIText>& level, engine::Ref<MoneyRVChanger>& price,
                 std::shared_ptr<engine::Material>& mat) {
     GameObject& b = button.gameObject();
-    GameObject& badge = AddImage(b, "Video", "rewarded_video", {60, 60}, {120, 50}).gameObject();
-    video = RefOf(badge);
+    // The badge holds the video marker and the price the changer switches between; hiding it for a
+    // tool free today hides both, whatever the changer shows inside.
+    GameObject& badgeHolder = UIBuilder::CreateElement(b, "Badge", {300, 150}, {0, 0});
+    GameObject& badge = AddImage(badgeHolder, "Video", "rewarded_video", {60, 60}, {120, 50}).gameObject();
+    video = RefOf(badgeHolder);
     GameObject& lockObj = Panel(b, "Lock", {300, 150}, {0, 0});
     AddImage(lockObj, "Icon", "lock", {60, 60}, {0, 20});
     level = RefOf(AddText(lockObj, "Level", {200, 60}, {0, -40}));
     lock = RefOf(lockObj);
-    GameObject& holder = UIBuilder::CreateElement(b, "Price", {160, 60}, {0, -60});
+    GameObject& holder = UIBuilder::CreateElement(badgeHolder, "Price", {160, 60}, {0, -60});
     auto& changer = holder.AddComponent<MoneyRVChanger>();
     changer.rvChangeValue = row;
     changer.rVObject = RefOf(badge);

@@ -100,6 +100,7 @@ TEST_F(XrayBaggageLevelTest, DecisionsScoreAThirdEachAndTheLevelCounterWrapsAfte
         for (bool go : c.letGo) Decide(go);
         ASSERT_TRUE(world.StepUntil([this] { return game->Finished(); }, 1200));
         EXPECT_TRUE(ui->QuotaPanelShown());
+        for (const auto& dot : ui->quataImages) EXPECT_EQ(dot->sprite, ui->quataSprites[0]) << "the met quota leaves no dot current";
         EXPECT_FLOAT_EQ(game->Score(), c.score);
         EXPECT_EQ(DataModel::XrayBaggageLevelNumber().Value(), c.nextLevelNumber);
         world.StepSeconds(3.0);
