@@ -40,12 +40,14 @@ namespace expect_detail {
 void ReportMissing(std::string_view link, const Object* owner, const std::source_location& site) {
     if (!SpokenSites().emplace(site.file_name(), site.line(), site.column()).second) return;
     std::string line(kMissingLinkLog);
-    line += link;
-    line += " is not set, expected by ";
-    line += OwnerPath(owner);
-    line += " (";
-    line += FileName(site.file_name());
-    line += ":" + std::to_string(site.line()) + ")";
+    line.append(link)
+        .append(" is not set, expected by ")
+        .append(OwnerPath(owner))
+        .append(" (")
+        .append(FileName(site.file_name()))
+        .append(":")
+        .append(std::to_string(site.line()))
+        .append(")");
     Debug::LogError(line, owner);
 }
 

@@ -154,7 +154,7 @@ void SuccessPanelManager::Show(float successPercentage, bool isMainLevel, std::o
          successRozetColor},
     };
 
-    if (engine::UIText* video = videoBtnTxt.Get()) video->SetText("x" + std::to_string(multiplyFactor));
+    if (engine::UIText* video = videoBtnTxt.Get()) video->SetText(std::string("x").append(std::to_string(multiplyFactor)));
     // The zones promise their multiple of this level's gold, not of the amount they were built with.
     for (const auto& marker : zoneMarkers)
         if (MultiplyManager* zone = marker.Get()) {

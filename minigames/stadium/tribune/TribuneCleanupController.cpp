@@ -71,7 +71,7 @@ void TribuneCleanupController::StartLevel(std::shared_ptr<TribuneLevelData> data
         timer->SetText(FormatTimer(static_cast<int32_t>(_fakeTimerCount)));
     }
     if (engine::UIText* caught = engine::Expect(caughtText, "TribuneCleanupController.caughtText", this)) caught->SetText("0");
-    if (engine::UIText* total = caughtTotalText.Get()) total->SetText("/" + std::to_string(n));
+    if (engine::UIText* total = caughtTotalText.Get()) total->SetText(fmt::format("/{}", n));
     if (combo) {
         if (engine::UIText* banner = sectionBannerText.Get())
             banner->SetText(combo->sectionBannerLocId > 0
