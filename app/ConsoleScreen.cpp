@@ -147,7 +147,7 @@ struct Context {
     std::set<const GameObject*> selected;  // controls a mark points at
 
     std::string Quote(const engine::TextContent& t) const {
-        return "\"" + ConsoleText::Render(Localizator::DisplayForm(t.text()), style.colour, t.richText) + "\"";
+        return fmt::format("\"{}\"", ConsoleText::Render(Localizator::DisplayForm(t.text()), style.colour, t.richText));
     }
 };
 

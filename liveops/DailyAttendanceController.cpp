@@ -132,7 +132,7 @@ void DailyAttendanceController::SetContentOfItems() {
         // The seventh cell keeps its own picture and shows no amount.
         if (d == kLastDay) continue;
         SetSprite(cell.itemImage, Sprite(itemSprites, static_cast<size_t>(entry.rewardType)));
-        SetText(cell.amountText, "X" + std::to_string(entry.rewardAmount));
+        SetText(cell.amountText, std::string("X").append(std::to_string(entry.rewardAmount)));
     }
 }
 

@@ -481,8 +481,8 @@ std::string IslandManager::ViewState() const {
     std::string built, revealed;
     for (int32_t a = 0; a < island.TotalAreaCount(); ++a) {
         if (complete || shownIndex < current || (shownIndex == current && a < areaIndex))
-            built += (built.empty() ? "" : " ") + std::to_string(a + 1);
-        if (GetState(a, shownIndex)) revealed += (revealed.empty() ? "" : " ") + std::to_string(a + 1);
+            built.append(built.empty() ? "" : " ").append(std::to_string(a + 1));
+        if (GetState(a, shownIndex)) revealed.append(revealed.empty() ? "" : " ").append(std::to_string(a + 1));
     }
     std::string line = fmt::format("island {} of {}{}, area {}/{}, built: {}, revealed: {}", shownIndex + 1, IslandCount(),
                                    complete ? " (complete)" : "", areaIndex + 1, island.TotalAreaCount(),

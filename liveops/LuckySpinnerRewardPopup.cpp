@@ -9,7 +9,7 @@
 std::string LuckySpinnerRewardPopup::FormatAmount(const SpinnerReward& reward) {
     const bool currency = reward.type == SpinnerRewardType::Coin || reward.type == SpinnerRewardType::Gem ||
                           reward.type == SpinnerRewardType::Badge;
-    return (currency ? "+" : "x") + std::to_string(reward.amount);
+    return std::string(currency ? "+" : "x").append(std::to_string(reward.amount));
 }
 
 std::vector<LuckySpinnerRewardPopup::DisplayEntry> LuckySpinnerRewardPopup::BuildEntries(const SpinnerReward* reward,

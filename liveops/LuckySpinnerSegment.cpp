@@ -19,7 +19,7 @@ bool IsCurrency(SpinnerRewardType type) {
 
 std::string LuckySpinnerSegment::FormatAmount(const SpinnerReward& reward) {
     if (IsCurrency(reward.type)) return std::to_string(reward.amount);
-    return reward.amount < 2 ? "x1" : "x" + std::to_string(reward.amount);
+    return reward.amount < 2 ? "x1" : std::string("x").append(std::to_string(reward.amount));
 }
 
 std::vector<LuckySpinnerSegment::DisplayEntry> LuckySpinnerSegment::BuildEntries(const SpinnerReward* reward,

@@ -112,8 +112,8 @@ std::string CheatPasswordHash::Hash(std::string_view text) {
 std::string CheatPasswordHash::Stored(std::string_view value) {
     if (Blank(value)) return {};
     if (IsHash(value)) return std::string(value);
-    static std::map<Bytes, std::string> made;
-    const Bytes key = Digest(value);
+    static std::map<std::string, std::string> made;
+    const std::string key = Hex(Digest(value));
     auto it = made.find(key);
     if (it == made.end()) it = made.emplace(key, Hash(value)).first;
     return it->second;

@@ -10,7 +10,7 @@ std::optional<std::filesystem::path> DataFolderFile::Resolve(std::string_view fi
     if (fileName.empty() || fileName == "." || fileName.find('/') != std::string_view::npos ||
         fileName.find('\\') != std::string_view::npos || fileName.find("..") != std::string_view::npos ||
         fileName.find('\0') != std::string_view::npos) {
-        why = "'" + std::string(fileName) + "' is not a bare file name in the data folder";
+        why = std::string("'").append(fileName).append("' is not a bare file name in the data folder");
         return std::nullopt;
     }
     const auto& folder = engine::Application::persistentDataPath();

@@ -9,7 +9,7 @@
 #include "engine/ui/UIText.h"
 
 namespace {
-std::string TwoDigits(int32_t value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+std::string TwoDigits(int32_t value) { return std::string(value < 10 ? "0" : "").append(std::to_string(value)); }
 }  // namespace
 
 void CountdownManager::OnEnable() {

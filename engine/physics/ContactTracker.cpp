@@ -95,7 +95,6 @@ uint32_t OrderKey(float v) {
 }
 
 uint32_t SlotOfEnd(uint64_t end) { return static_cast<uint32_t>(end) & ~kUpper; }
-bool IsUpper(uint64_t end) { return (static_cast<uint32_t>(end) & kUpper) != 0; }
 
 }  // namespace
 

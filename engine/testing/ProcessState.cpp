@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/device/Clipboard.h"
+#include "engine/log/Expect.h"
 #include "engine/objects/ObjectMessages.h"
 
 namespace engine::testing {
@@ -24,6 +25,7 @@ void ResetProcessState() {
     for (auto reset : Installed()) reset();
     ObjectMessages::ResetForTests();
     Clipboard::ResetForTests();
+    ResetExpectSites();
 }
 
 }  // namespace engine::testing

@@ -39,6 +39,6 @@ void SkipAdSceneHolder::UpdateSkipIUIShowers() {
         auto* text = amount.Get();
         if (!text) continue;
         text->gameObject().SetActive(count > 0);
-        if (count > 0) text->SetText("+" + std::to_string(count));
+        if (count > 0) text->SetText(std::string("+").append(std::to_string(count)));
     }
 }

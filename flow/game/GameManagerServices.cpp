@@ -98,7 +98,7 @@ void GameManager::UpdateSkipIUIShowers(int32_t value) {
         auto* t = text.Get();
         if (!t) continue;
         t->gameObject().SetActive(tickets > 0);
-        if (tickets > 0) t->SetText("+" + std::to_string(tickets));
+        if (tickets > 0) t->SetText(std::string("+").append(std::to_string(tickets)));
     }
 }
 

@@ -7,7 +7,7 @@ std::optional<std::vector<int32_t>> TribuneRewardsRemoteParser::ExtractIntArray(
             std::vector<int32_t> values;
             for (size_t i = 0; i < token->size(); ++i) {
                 int32_t value = 0;
-                engine::Json::Read((*token)[i], value, "[" + std::to_string(i) + "]");
+                engine::Json::Read((*token)[i], value, std::string("[").append(std::to_string(i)).append("]"));
                 values.push_back(value);
             }
             return values;

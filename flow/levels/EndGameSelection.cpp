@@ -1,6 +1,7 @@
 #include "flow/levels/EndGameSelection.h"
 
 #include "core/localization/Localizator.h"
+#include "engine/log/Expect.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIText.h"
@@ -21,8 +22,8 @@ void LogQuest(ZeltaSDK::QuestEnum quest) {
 
 // Loads chase `index` at the centre of a Catch transition, unloading the current level first.
 void StartChase(int32_t index) {
-    if (auto* levels = LevelManager::instance()) levels->SetCatchLevelData(index, true);
-    if (auto* transition = Transition::instance()) transition->Show(Transition::LoadType::Catch, nullptr);
+    if (auto* levels = engine::Expect(LevelManager::instance(), "LevelManager")) levels->SetCatchLevelData(index, true);
+    if (auto* transition = engine::Expect(Transition::instance(), "Transition")) transition->Show(Transition::LoadType::Catch, nullptr);
 }
 
 }  // namespace
@@ -54,7 +55,7 @@ void EndGameSelection::GetEndGameButtonEVENT(int32_t index) {
         case 0:
             if (isRunning) {
                 DataModel::ChaseLevelIndex().SetValue(-1);
-                if (auto* levels = LevelManager::instance()) {
+                if (auto* levels = engine::Expect(LevelManager::instance(), "LevelManager", this)) {
                     if (auto* root = levels->GetCurrentLevel())
                         if (auto* street = root->GetComponent<StreetCop_GameManager>()) street->OnLevelContinue();
                     levels->SetCatchLevelData(0, false);

@@ -5,6 +5,7 @@
 #include "core/events/MenuEvents.h"
 #include "core/events/ZeltaBus.h"
 #include "core/runtime/ZeltaLogger.h"
+#include "engine/log/Expect.h"
 #include "engine/objects/GameObject.h"
 #include "flow/levels/EndGameSelection.h"
 #include "flow/result/FailPanelManager.h"
@@ -119,7 +120,7 @@ std::string LevelManager::PickStadiumMissionScene() const {
 
 void LevelManager::OnCloseOperationButtonClicked() {
     if (engine::GameObject* close = closeMiniEventButton.Get()) close->SetActive(false);
-    GameManager* game = GameManager::instance();
+    GameManager* game = engine::Expect(GameManager::instance(), "GameManager", this);
     if (game && game->IsSuccessPanelOn())
         game->CloseSuccessPanelForced();
     else

@@ -12,9 +12,14 @@ void SetBig(engine::Animator* animator, bool isBig) {
 }
 
 // Labels are authored on one line; the two characters '\' 'n' mark the break.
-std::string WithLineBreaks(std::string text) {
-    for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) text.replace(at, 2, "\n");
-    return text;
+std::string WithLineBreaks(const std::string& text) {
+    std::string out;
+    size_t from = 0;
+    for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", from)) {
+        out.append(text, from, at - from).push_back('\n');
+        from = at + 2;
+    }
+    return out.append(text, from);
 }
 
 }  // namespace

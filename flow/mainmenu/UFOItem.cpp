@@ -28,7 +28,7 @@ void UFOItem::Fly() {
     engine::RectTransform* rect = rectTra.Get();
     if (!rect) rect = dynamic_cast<engine::RectTransform*>(&transform());
     if (rect) rect->SetAnchoredPosition(showPos);
-    if (engine::UIText* text = rewardTxt.Get()) text->SetText("+" + std::to_string(_rewardAmount));
+    if (engine::UIText* text = rewardTxt.Get()) text->SetText(std::string("+").append(std::to_string(_rewardAmount)));
     if (engine::GameObject* visible = content.Get()) visible->SetActive(true);
 
     engine::GameObject* target = endPointParticle.Get();

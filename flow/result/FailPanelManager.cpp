@@ -7,6 +7,7 @@
 #include "core/events/ZeltaBus.h"
 #include "core/localization/Localizator.h"
 #include "core/runtime/ZeltaLogger.h"
+#include "engine/log/Expect.h"
 #include "engine/math/Random.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Image.h"
@@ -183,7 +184,7 @@ void FailPanelManager::OnReplayAnswer(bool completed) {
     }
     // The Unload that closes the panel must not undo the replay.
     ZeltaBus::Publish(kFailScreenReplay, true);
-    if (LevelManager* levels = LevelManager::instance()) levels->ReplayLevel();
+    if (LevelManager* levels = engine::Expect(LevelManager::instance(), "LevelManager", this)) levels->ReplayLevel();
     gameObject().SetActive(false);
     HideFailScreen();
 }

@@ -10,6 +10,7 @@
 #include "core/events/ZeltaBus.h"
 #include "core/localization/Localizator.h"
 #include "core/runtime/ZeltaLogger.h"
+#include "engine/log/Expect.h"
 #include "engine/objects/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/UIText.h"
@@ -153,7 +154,7 @@ void SuccessPanelManager::Show(float successPercentage, bool isMainLevel, std::o
          successRozetColor},
     };
 
-    if (engine::UIText* video = videoBtnTxt.Get()) video->SetText("x" + std::to_string(multiplyFactor));
+    if (engine::UIText* video = videoBtnTxt.Get()) video->SetText(std::string("x").append(std::to_string(multiplyFactor)));
     // The zones promise their multiple of this level's gold, not of the amount they were built with.
     for (const auto& marker : zoneMarkers)
         if (MultiplyManager* zone = marker.Get()) {
@@ -270,7 +271,7 @@ void SuccessPanelManager::ClaimAfterInterstitial() {
     }
     Grant(_goldAmount, _diaAmount, _XPAmount, _rozetAmount, "level_success_ui");
     HideSuccessScreen();
-    if (GameManager* game = GameManager::instance()) game->CheckSkinsAvailable();
+    if (GameManager* game = engine::Expect(GameManager::instance(), "GameManager", this)) game->CheckSkinsAvailable();
 }
 
 void SuccessPanelManager::OnVideoButonClick() {
@@ -357,7 +358,7 @@ void SuccessPanelManager::HideSuccessScreen() {
         if (self) {
             self->gameObject().SetActive(false);
             Zelta::Events::ZeltaBus::Publish(Zelta::Events::MenuEvents::SHOW_MAINMENU);
-            if (LevelManager* levels = LevelManager::instance()) {
+            if (LevelManager* levels = engine::Expect(LevelManager::instance(), "LevelManager", self.Get())) {
                 if (self->_isMainLevel) levels->CallPopups();
                 levels->AfterLevelEndMiniEventPanelOpenCheck();
             }

@@ -188,8 +188,12 @@ TEST(BorderContent, EveryHidingPlaceIsWiredToItsMechanicPiecesAndFinds) {
         // The stage tool carries what its mechanic drives.
         for (const auto& tool : controller->checkTools) {
             if (tool.toolType != stage.item.toolType) continue;
-            if (dynamic_cast<CanavarManager*>(mechanic)) EXPECT_TRUE(tool.tool->GetComponent<CanavarTool>());
-            if (dynamic_cast<KanirtmaManager*>(mechanic)) EXPECT_TRUE(tool.tool->GetComponent<KanirtmaTool>());
+            if (dynamic_cast<CanavarManager*>(mechanic)) {
+                EXPECT_TRUE(tool.tool->GetComponent<CanavarTool>());
+            }
+            if (dynamic_cast<KanirtmaManager*>(mechanic)) {
+                EXPECT_TRUE(tool.tool->GetComponent<KanirtmaTool>());
+            }
         }
     }
     EXPECT_EQ(mechanics, (std::set<std::string>{"seat", "gear", "grinder", "prybar"}));

@@ -36,7 +36,9 @@ TEST(ChaseSceneContent, TheHelicopterChaseRoadsMarkersModelsAndConeFitTheCode) {
     EXPECT_EQ(manager->catchCarRb.Get(), fleeing.GetComponent<engine::Rigidbody>());
     for (auto* car : manager->gameObject().GetComponentsInChildren<CarPathFollower>(true)) {
         EXPECT_TRUE(car->gameManager);
-        if (car->isCop) EXPECT_EQ(car->enemyCar.Get(), &fleeing);
+        if (car->isCop) {
+            EXPECT_EQ(car->enemyCar.Get(), &fleeing);
+        }
     }
 
     // Along the fleeing car's road: the last marker, then the finish, both before the road's end.

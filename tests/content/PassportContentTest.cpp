@@ -104,8 +104,12 @@ TEST_F(PassportContentTest, TheSceneHoldsADressedFigureForEveryIdThePadThePuppet
         const CharacterType expected = id <= 22 ? CharacterType::Default : id <= 25 ? CharacterType::Football : CharacterType::Fan;
         EXPECT_EQ(dresser->type, expected);
         EXPECT_TRUE(dresser->bodyRef.lowerBody && dresser->bodyRef.upperBody && dresser->bodyRef.head);
-        if (expected == CharacterType::Default) EXPECT_TRUE(dresser->defRef.jester && dresser->defRef.scarf && dresser->defRef.cap);
-        if (expected == CharacterType::Fan) EXPECT_TRUE(dresser->fanRef.forma && dresser->fanRef.cap);
+        if (expected == CharacterType::Default) {
+            EXPECT_TRUE(dresser->defRef.jester && dresser->defRef.scarf && dresser->defRef.cap);
+        }
+        if (expected == CharacterType::Fan) {
+            EXPECT_TRUE(dresser->fanRef.forma && dresser->fanRef.cap);
+        }
         if (expected == CharacterType::Football) {
             ASSERT_TRUE(dresser->footRef.sock);
             EXPECT_GE(dresser->footRef.sock->sharedMaterials().size(), 2u) << "the sock colour is the second material";

@@ -65,7 +65,9 @@ TEST(PullOverContent, ADayWeighingPastWhatADrawCountsIsRefusedWithOneErrorLine) 
         const PullOverDayPool pool = PullOverDayPool::Load();
         EXPECT_EQ(pool.days.size(), c.kept ? 1u : 0u);
         EXPECT_EQ(sink->Texts(engine::LogLevel::Error).size(), c.kept ? 0u : 1u);
-        if (!c.kept) EXPECT_TRUE(sink->Contains("day 0 weighs"));
+        if (!c.kept) {
+            EXPECT_TRUE(sink->Contains("day 0 weighs"));
+        }
     }
     engine::SetContentRoot({});
     engine::Debug::RemoveSink(sink);

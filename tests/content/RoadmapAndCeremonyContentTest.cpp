@@ -30,7 +30,9 @@ TEST(RoadmapContent, EveryBubbleNamesATypeOfTheOrderOrAnInventoryTabAndHasAnEngl
         SCOPED_TRACE(item);
         const bool tab = LevelShowData::InventoryTab(data.showItem) >= 0;
         EXPECT_TRUE(tab || std::find(order.begin(), order.end(), item) != order.end());
-        if (tab) EXPECT_GT(data.showLevelIndex, 0) << "a tab locked from the very first level could never be reached";
+        if (tab) {
+            EXPECT_GT(data.showLevelIndex, 0) << "a tab locked from the very first level could never be reached";
+        }
         // The officers' tab is where the first visit goes: no bubble locks it.
         EXPECT_NE(data.showItem, LevelShowData::LevelShowItem::Character);
         EXPECT_NE(Localizator::Localize(data.localizationID, "<missing>"), "<missing>");

@@ -170,7 +170,9 @@ TEST_F(IslandMapTest, BrowsingShowsEarlierIslandsBuiltLaterOnesGreyAndTheCounter
         EXPECT_TRUE(Island(c.island).gameObject().activeSelf());
         for (int a = 0; a < 5; ++a) {
             EXPECT_EQ(WearsOwn(Area(c.island, a)), c.built) << "area " << a << ": " << Look(Area(c.island, a));
-            if (c.built) EXPECT_NEAR(Area(c.island, a).Fill(), Area(c.island, a).totalBarAmount, 1e-6);
+            if (c.built) {
+                EXPECT_NEAR(Area(c.island, a).Fill(), Area(c.island, a).totalBarAmount, 1e-6);
+            }
         }
         EXPECT_FALSE(Shown(manager->leftCurrencyTra.Get()));
         EXPECT_FALSE(Shown(manager->CollectAmountTransform()));

@@ -175,7 +175,9 @@ TEST_F(RaceTest, TheBotsFinishingTimesAreDrawnFromTheRacesPaceRowAndCappedAtTheR
                 EXPECT_GE(times[j], before);
                 before = times[j];
             }
-            if (c.minutes > 0) EXPECT_EQ(times.back(), total) << "racer " << r;
+            if (c.minutes > 0) {
+                EXPECT_EQ(times.back(), total) << "racer " << r;
+            }
         }
         EXPECT_NE(*(*table)[1], *(*table)[2]) << "each racer has its own draws";
         EXPECT_EQ(*RaceEventDataModel::BotCurrentIndex().Value(), std::vector<int32_t>(5, 0));
@@ -263,7 +265,9 @@ TEST_F(RaceTest, TheRaceEndsWithTheThirdFinisherThePlayersFinishOrTheCountdownAn
         // The player sees the panel before tapping it.
         world.Step();
         ASSERT_TRUE(Shown(kRacePanel));
-        if (!c.countdownEnds) EXPECT_EQ(race->YourIndex(), c.place);
+        if (!c.countdownEnds) {
+            EXPECT_EQ(race->YourIndex(), c.place);
+        }
         EXPECT_EQ(Shown(kRaceClaim), c.claim);
         EXPECT_EQ(Shown(kRaceFail), !c.claim);
         if (c.claim) {

@@ -169,7 +169,9 @@ TEST_F(RankUpTest, TheWornInsigniaFollowTheStoredRank) {
         const RankModel& model = ceremony->rankModels[static_cast<size_t>(r)];
         const engine::Transform* worn = helpers[0]->GetItemR(r);
         EXPECT_EQ(model.hasChild, worn->childCount() > 0) << r;
-        if (model.hasChild) EXPECT_EQ(model.rankObject->childCount(), worn->childCount()) << r;
+        if (model.hasChild) {
+            EXPECT_EQ(model.rankObject->childCount(), worn->childCount()) << r;
+        }
     }
 }
 

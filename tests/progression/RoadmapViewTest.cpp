@@ -43,7 +43,12 @@ protected:
         game = &managers.AddComponent<GameManager>();
         levels = &managers.AddComponent<LevelManager>();
         tabs = &world.CreateObject("Tabs").AddComponent<InventoryTabManager>();
-        for (int t = 0; t < 4; ++t) tabs->tabButtons.push_back({"Tab" + std::to_string(t), true});
+        for (int t = 0; t < 4; ++t) {
+            InventoryTabManager::TabButton tab;
+            tab.name = "Tab" + std::to_string(t);
+            tab.hasLock = true;
+            tabs->tabButtons.push_back(tab);
+        }
         auto& page = world.CreateObject("MainPage");
         presenter = &MainSceneNew::BuildRoadmap(managers, page, tabs, *game);
         view = presenter->roadmapView.Get();

@@ -66,7 +66,9 @@ TEST_F(XPBarTest, TheBarReadsTheNextThresholdAndCompletesOnlyPastTheLast) {
         EXPECT_EQ(bar->iconImg->sprite, c.icon);
         EXPECT_EQ(bar->succScreenIcon->sprite, c.icon);
         EXPECT_EQ(bar->nextIconImg->gameObject().activeSelf(), c.nextShown);
-        if (c.nextShown && c.rank < 12) EXPECT_EQ(bar->nextIconImg->sprite, "badge_" + std::to_string(c.rank + 1));
+        if (c.nextShown && c.rank < 12) {
+            EXPECT_EQ(bar->nextIconImg->sprite, "badge_" + std::to_string(c.rank + 1));
+        }
     }
 }
 

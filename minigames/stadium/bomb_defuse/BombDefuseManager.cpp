@@ -68,7 +68,7 @@ void BombDefuseManager::KeyPressed(int id) {
     }
     if (id == BombButton::kDelete) {
         if (currentCounter > 0) {
-            enteredPassword[static_cast<size_t>(currentCounter - 1)] = "*";
+            enteredPassword[static_cast<size_t>(currentCounter - 1)].assign(1, '*');
             --currentCounter;
             UpdateFront();
         }

@@ -4,6 +4,7 @@
 #include "core/tolvi/RagdollController.h"
 #include "core/utils/HelperHaptics.h"
 #include "engine/anim/Animator.h"
+#include "engine/log/Expect.h"
 #include "engine/log/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
@@ -232,7 +233,7 @@ void RopeGameManager::GameFailed() {
 }
 
 engine::Routine RopeGameManager::ShowEndGameUI(bool isWin) {
-    if (GameManager* game = GameManager::instance()) {
+    if (GameManager* game = engine::Expect(GameManager::instance(), "GameManager", this)) {
         if (isWin) game->ShowOperationSuccessPanel(false, 1.0f, 0.5f);
         else game->ShowOperationFailPanel(false, 2.0f, nullptr);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/tolvi/Helper.h"
+#include "engine/log/Expect.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
 #include "minigames/stadium/bomb_defuse/RopeGameManager.h"
@@ -28,8 +29,8 @@ bool RopeLevelManager::LoadLevel() {
     }
     fakeLevelValue = std::clamp(fakeLevelValue, 0, static_cast<int>(levels.size()) - 1);
     const RopeData& record = levels[static_cast<size_t>(fakeLevelValue)];
-    if (auto* build = editor.Get()) build->ShowRopeLevel(record);
-    if (auto* game = gameManager.Get()) game->SetupGame(record.defuseTime);
+    if (auto* build = engine::Expect(editor, "RopeLevelManager.editor", this)) build->ShowRopeLevel(record);
+    if (auto* game = engine::Expect(gameManager, "RopeLevelManager.gameManager", this)) game->SetupGame(record.defuseTime);
     if (resetables.empty()) CollectResetables();
     for (auto* r : resetables) r->Reseting();
     if (!levelHolderPrefabs.empty())

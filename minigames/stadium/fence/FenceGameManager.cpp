@@ -4,6 +4,7 @@
 
 #include "core/localization/Localizator.h"
 #include "core/sound/SoundManager.h"
+#include "engine/log/Expect.h"
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
 #include "flow/game/GameManager.h"
@@ -22,12 +23,14 @@ void FenceGameManager::LoadLevel() {
     gameState = FenceGameState::Wait;
     if (!resetables.collected() || resetables.size() == 0) resetables.Collect(gameObject());
     resetables.ResetEach();
-    if (auto* ui = uiManager.Get()) ui->SetGameUI(true);
-    if (auto* follower = headFollower.Get())
-        follower->SetFollowTarget(characterController ? characterController->GetHead() : nullptr);
+    FenceUIManager* ui = engine::Expect(uiManager, "FenceGameManager.uiManager", this);
+    if (ui) ui->SetGameUI(true);
+    FenceCharacterController* people = engine::Expect(characterController, "FenceGameManager.characterController", this);
+    if (auto* follower = engine::Expect(headFollower, "FenceGameManager.headFollower", this))
+        follower->SetFollowTarget(people ? people->GetHead() : nullptr);
     _extraTimeUsed = false;
     gameTime = gameStartTime;
-    if (auto* ui = uiManager.Get()) ui->SetTimer(gameStartTime - 1.0f);
+    if (ui) ui->SetTimer(gameStartTime - 1.0f);
     if (auto* popup = extraTimePopup.Get()) popup->Hide();
 }
 
@@ -78,7 +81,7 @@ void FenceGameManager::OnExtraTimeDeclined() { GameSucceded(true); }
 
 void FenceGameManager::GameSucceded(bool isTimesUp) {
     if (gameState == FenceGameState::Win || gameState == FenceGameState::Fail) return;
-    if (GameManager* game = GameManager::instance()) game->ShowSuccessPanel(1.0f, 2.0f);
+    if (GameManager* game = engine::Expect(GameManager::instance(), "GameManager", this)) game->ShowSuccessPanel(1.0f, 2.0f);
     if (isTimesUp) {
         if (auto* ui = uiManager.Get()) ui->OpenDeathInfo(true);
     } else {
@@ -95,7 +98,7 @@ void FenceGameManager::GameFailed(bool isTimeUp) {
     gameState = FenceGameState::Fail;
     if (characterController) characterController->PlayAnimation(FenceAnimationStates::Death, 0.2f);
     if (auto* ui = uiManager.Get()) ui->OpenDeathInfo(isTimeUp);
-    if (GameManager* game = GameManager::instance()) {
+    if (GameManager* game = engine::Expect(GameManager::instance(), "GameManager", this)) {
         game->SetNewspaperTitle(FailNewsTitle::Border, "");
         game->ShowFailPanel(1.4f, true, nullptr);
     }

@@ -13,6 +13,7 @@
 #include "engine/anim/Rig.h"
 #include "engine/anim/RigBuilder.h"
 #include "engine/input/Input.h"
+#include "engine/log/Expect.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
@@ -49,7 +50,7 @@ CrBot* CrLevelManager::CurrentBot() const {
 
 void CrLevelManager::SetTimerColour(bool red) {
     timerRed_ = red;
-    if (timerText) timerText->color = red ? kRed : kGreen;
+    if (auto* text = engine::Expect(timerText, "CrLevelManager.timerText", this)) text->color = red ? kRed : kGreen;
 }
 
 void CrLevelManager::StartLevel() {
@@ -69,7 +70,7 @@ void CrLevelManager::StartLevel() {
     StartStaticBots();
     ShowCam(sCam, false);
     ShowCam(vCam, true);
-    if (inputController) inputController->ResetPlayer();
+    if (auto* input = engine::Expect(inputController, "CrLevelManager.inputController", this)) input->ResetPlayer();
 
     SetTimerColour(false);
     fakeTimerCount = timerCount;
@@ -79,7 +80,8 @@ void CrLevelManager::StartLevel() {
 
     Show(tutorialGo, true);
     Show(swipeTuto, true);
-    if (tutorialText) tutorialText->SetText(Localizator::Localize(kTutorialTextId, ""));
+    if (auto* text = engine::Expect(tutorialText, "CrLevelManager.tutorialText", this))
+        text->SetText(Localizator::Localize(kTutorialTextId, ""));
     engine::Ref<CrLevelManager> self(this);
     StartCoroutine(MHelper::DelayedAction(kHintDelay, [self] {
         if (self) Show(self->immTutoAnimator, true);
@@ -166,7 +168,7 @@ void CrLevelManager::LevelComplete(bool isSuccess) {
     won_ = isSuccess;
     DataModel::CatchFieldInvader().SetValue(DataModel::CatchFieldInvader().Value() + 1);
     if (auto* sound = ZeltaSDK::SoundManager::instance()) sound->Stop(ZeltaSDK::WhichSound::StadiumBackground);
-    if (GameManager* game = GameManager::instance()) {
+    if (GameManager* game = engine::Expect(GameManager::instance(), "GameManager", this)) {
         if (isSuccess)
             game->ShowSuccessPanel(1.0f, kResultDelay);
         else

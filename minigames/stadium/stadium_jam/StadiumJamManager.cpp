@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/log/Expect.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -53,20 +54,21 @@ int32_t StadiumJamManager::SubLevelFor(int32_t counter, int32_t count) {
 void StadiumJamManager::OnLevelInit() {
     if (!isStadiumJamInit) {
         isStadiumJamInit = true;
-        if (StadiumJamPoolSystem* pools = poolManager.Get()) pools->Init();
+        if (StadiumJamPoolSystem* pools = engine::Expect(poolManager, "StadiumJamManager.poolManager", this)) pools->Init();
     }
     SendEvent(true, "-");
-    StadiumJamLevelManager* levels = levelManager.Get();
+    StadiumJamLevelManager* levels = engine::Expect(levelManager, "StadiumJamManager.levelManager", this);
     const int32_t count = levels ? levels->GetLevelCount() : 0;
     const int32_t i = SubLevelFor(ShooterUIDataModel::StadiumJamSubLevelIndex().Value(), count);
-    if (SelectiveManager* selection = selectiveManager.Get()) selection->Reset();
+    if (SelectiveManager* selection = engine::Expect(selectiveManager, "StadiumJamManager.selectiveManager", this))
+        selection->Reset();
     if (i < 0) {
         engine::Debug::LogError("StadiumJamManager: the scene holds no sub-level; nothing is played");
         return;
     }
     levelIndex = i;
     levels->InitLevel(i);
-    if (StadiumJam_UIManager* ui = uiManager.Get()) ui->Init(i);
+    if (StadiumJam_UIManager* ui = engine::Expect(uiManager, "StadiumJamManager.uiManager", this)) ui->Init(i);
 }
 
 void StadiumJamManager::OnLevelClose() {
@@ -86,14 +88,14 @@ void StadiumJamManager::LevelSucces(float) {
     SendEvent(false, "Win");
     // The mission won and its rewards land in one commit.
     engine::SaveBatch oneWin;
-    if (GameManager* game = GameManager::instance()) game->ShowOperationSuccessPanel(true, 1.0f, kSuccessDelay);
+    if (GameManager* game = engine::Expect(GameManager::instance(), "GameManager", this)) game->ShowOperationSuccessPanel(true, 1.0f, kSuccessDelay);
     ShooterUIDataModel::StadCurrentMissionIndex().SetValue(ShooterUIDataModel::StadCurrentMissionIndex().Value() + 1);
     ShooterUIDataModel::StadiumJamSubLevelIndex().SetValue(ShooterUIDataModel::StadiumJamSubLevelIndex().Value() + 1);
 }
 
 void StadiumJamManager::LevelFail() {
     SendEvent(false, "Lose");
-    if (GameManager* game = GameManager::instance()) game->ShowOperationFailPanel(true, kFailDelay, nullptr);
+    if (GameManager* game = engine::Expect(GameManager::instance(), "GameManager", this)) game->ShowOperationFailPanel(true, kFailDelay, nullptr);
 }
 
 void StadiumJamManager::SetCamera(bool big) {

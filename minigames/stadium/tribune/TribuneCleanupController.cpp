@@ -7,6 +7,7 @@
 
 #include "core/localization/Localizator.h"
 #include "engine/input/Input.h"
+#include "engine/log/Expect.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -65,12 +66,12 @@ void TribuneCleanupController::StartLevel(std::shared_ptr<TribuneLevelData> data
     _isLevelActive = true;
     _fakeTimerCount = sub.timerSeconds;
     const TribuneJerseyCombo* combo = PickComboForMission(&level, _mission);
-    if (engine::UIText* timer = timerText.Get()) {
+    if (engine::UIText* timer = engine::Expect(timerText, "TribuneCleanupController.timerText", this)) {
         timer->color = timerNormalColor;
         timer->SetText(FormatTimer(static_cast<int32_t>(_fakeTimerCount)));
     }
-    if (engine::UIText* caught = caughtText.Get()) caught->SetText("0");
-    if (engine::UIText* total = caughtTotalText.Get()) total->SetText("/" + std::to_string(n));
+    if (engine::UIText* caught = engine::Expect(caughtText, "TribuneCleanupController.caughtText", this)) caught->SetText("0");
+    if (engine::UIText* total = caughtTotalText.Get()) total->SetText(fmt::format("/{}", n));
     if (combo) {
         if (engine::UIText* banner = sectionBannerText.Get())
             banner->SetText(combo->sectionBannerLocId > 0
@@ -82,11 +83,11 @@ void TribuneCleanupController::StartLevel(std::shared_ptr<TribuneLevelData> data
         }
     }
     engine::Ref<TribuneCleanupController> self(this);
-    if (crowdSpawner)
-        crowdSpawner->Build(&level, combo, n, [self] {
+    if (TribuneCrowdSpawner* spawner = engine::Expect(crowdSpawner, "TribuneCleanupController.crowdSpawner", this))
+        spawner->Build(&level, combo, n, [self] {
             if (self) self->OnFanCaught();
         });
-    if (inputHandler) inputHandler->SetActive(true);
+    if (auto* input = engine::Expect(inputHandler, "TribuneCleanupController.inputHandler", this)) input->SetActive(true);
     if (n <= 0) {
         engine::Debug::LogWarning("[TribuneCleanup] _intruderTotal=0 — auto-completing as success.", this);
         LevelComplete(true);
@@ -127,7 +128,7 @@ void TribuneCleanupController::LevelComplete(bool isSuccess) {
     const LevelManager* levels = LevelManager::instance();
     AmplitudeManager::SendOperationLevelEvent(false, m, "Tribune", std::to_string(levels ? levels->_loadedLevelID : 0), true,
                                               isSuccess ? "Win" : "Lose", LevelTime::Seconds());
-    GameManager* game = GameManager::instance();
+    GameManager* game = engine::Expect(GameManager::instance(), "GameManager", this);
     if (!isSuccess) {
         if (game) game->ShowOperationFailPanel(true, kFailDelay, nullptr);
         return;

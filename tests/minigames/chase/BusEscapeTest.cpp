@@ -54,7 +54,9 @@ TEST_F(BusEscapeTest, TheTutorialLeadsThroughCarsZeroToThreeThenEveryCarIsFree) 
     for (int car = 0; car < 4; ++car) {
         SCOPED_TRACE(car);
         ASSERT_TRUE(world.StepUntil([&] { return bus->canIClick; }, 300));
-        if (car < 3) EXPECT_FALSE(Tap(car + 1)) << "ahead of the hint";
+        if (car < 3) {
+            EXPECT_FALSE(Tap(car + 1)) << "ahead of the hint";
+        }
         ASSERT_TRUE(Tap(car));
         EXPECT_FALSE(BusEscapeUIManager::instance()->FirstLevelTutorial->activeSelf());
         EXPECT_EQ(board.touchCounter, car + 1);

@@ -232,8 +232,9 @@ TEST_F(RescueArmsTest, TheIntroCameraMovesThenHandsOverToFirstPersonAfterTheWalk
     std::map<std::string, double> first;
     for (double now = 0.0; now < 8.0; now += 1.0 / 60.0) {
         first.emplace(cameras.Phase(), now);
-        if (std::string_view(cameras.Phase()) != "first person")
+        if (std::string_view(cameras.Phase()) != "first person") {
             EXPECT_TRUE(cameras.mainCamera->gameObject().activeSelf()) << now;
+        }
         world.Step(1);
     }
     // The walk to point 1 starts after the start point's wait, within the intro move's second.

@@ -72,7 +72,9 @@ TEST_F(RescueFeedbackContentTest, ABotGetsABodyAndOneHeadZoneOnItsBonesAndAHidde
         EXPECT_EQ(zone->gameObject().tag, "Enemy");
         EXPECT_TRUE(zone->GetComponent<engine::Collider>());
         EXPECT_EQ(zone->GetMuzzleType(), BulletMuzzleType::blood);
-        if (zone->isHead) EXPECT_EQ(zone->transform().parent(), &head.transform());
+        if (zone->isHead) {
+            EXPECT_EQ(zone->transform().parent(), &head.transform());
+        }
     }
     EXPECT_EQ(f.zones.size(), 2u);
     EXPECT_EQ(heads, 1);

@@ -151,7 +151,9 @@ TEST_F(RescueLevelTest, TheStartWeaponIsTheOwnOneUnlessACompletedVideoWonTheMini
         EXPECT_EQ(inHand->weaponData.weaponID, a.weapon) << a.what;
         EXPECT_EQ(Hud().ammoText->text(), std::to_string(inHand->weaponData.maxAmmo)) << a.what;
         // The holder in hand before went back to the arsenal.
-        if (previous && previous != inHand) EXPECT_FALSE(previous->gameObject().activeSelf()) << a.what;
+        if (previous && previous != inHand) {
+            EXPECT_FALSE(previous->gameObject().activeSelf()) << a.what;
+        }
         previous = inHand;
         // Every end of the level takes the minigun back.
         l.LevelCompleted(true);
@@ -214,7 +216,7 @@ TEST_F(RescueLevelTest, TheOffersBarsFollowTheWeaponsStatsAndItsDeclineAppearsAf
 
 TEST_F(RescueLevelTest, ShotgunStartWeaponsStaggerTheDamageTexts) {
     RescueLevelManager& l = Enter();
-    for (const auto [id, shotgun] : std::vector<std::pair<int32_t, bool>>{
+    for (const auto& [id, shotgun] : std::vector<std::pair<int32_t, bool>>{
              {41, true}, {42, true}, {4, true}, {1, false}, {12, false}, {40, false}, {43, false}}) {
         DataModel::SelectedWeaponID().SetValue(id);
         ShowOfferAgain();
@@ -254,7 +256,7 @@ TEST_F(RescueLevelTest, TheHudColoursAmmoAndHealthFromWhiteToRed) {
 }
 
 TEST_F(RescueLevelTest, ALossClearsTheBotsPlaysTheCharactersHurtSoundAndOpensTheShootingFailPanel) {
-    for (const auto [character, female] : std::vector<std::pair<int32_t, bool>>{{8, true}, {0, false}}) {
+    for (const auto& [character, female] : std::vector<std::pair<int32_t, bool>>{{8, true}, {0, false}}) {
         DataModel::SelectedCharacter().SetValue(character);
         DataModel::SelectedCharacterHealth().SetValue(57.9f);
         RescueLevelManager& l = Enter();
@@ -413,7 +415,7 @@ protected:
 };
 
 TEST_F(RescueTutorialTest, TheHintShowsAfterThreeSecondsAndTheFirstTimeStepIsSentOnce) {
-    for (const auto [finished, sent] : std::vector<std::pair<bool, size_t>>{{false, 1}, {true, 0}}) {
+    for (const auto& [finished, sent] : std::vector<std::pair<bool, size_t>>{{false, 1}, {true, 0}}) {
         DataModel::FtueShooterTutorialFinished().SetValue(finished);
         const size_t before = FtueEvents();
         level->gameObject().SetActive(false);

@@ -68,7 +68,9 @@ TEST_F(BorderDecisionTest, TheAnalysisNamesTheFindWithItsAmount) {
                          Case{Item::BottleWater, "BOTTLED WATER", nullptr}}) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(BorderUI::FoundItemName(static_cast<int32_t>(c.item)), c.name);
-        if (c.amount) EXPECT_EQ(BorderUI::FoundItemAmount(static_cast<int32_t>(c.item), 3), c.amount);
+        if (c.amount) {
+            EXPECT_EQ(BorderUI::FoundItemAmount(static_cast<int32_t>(c.item), 3), c.amount);
+        }
     }
 
     // In the level: the counter picks the driver, his knife and rig; the name line closes text 124's markup.
@@ -121,7 +123,9 @@ TEST_F(BorderDecisionTest, EachDecisionEndsTheLevelAsItsFindDeservesAndAReplayKe
         EXPECT_FALSE(ui->suspectObj->activeSelf()) << "no knife scene";
         const bool arrest = std::string(c.button) == "ArrestButton";
         EXPECT_EQ(ui->kelepce->activeSelf(), arrest);
-        if (arrest) EXPECT_FLOAT_EQ(ui->_selectedRig->weight(), 1.0f);
+        if (arrest) {
+            EXPECT_FLOAT_EQ(ui->_selectedRig->weight(), 1.0f);
+        }
         EXPECT_EQ(ui->successPercentage, 0.5f) << "the controller's percentage";
         world.StepSeconds(2.1);
         EXPECT_EQ(Shown(kSuccess), c.succeeds);

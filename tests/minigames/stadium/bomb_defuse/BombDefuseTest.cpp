@@ -157,7 +157,9 @@ TEST_F(BombLevel, TheExplosionBlinksTheTimerTwentyTimesInOneAndAHalfSeconds) {
             last = !last;
             ++changes;
             lastChange = elapsed;
-            if (changes == 1) EXPECT_FALSE(last) << "hidden at the first step";
+            if (changes == 1) {
+                EXPECT_FALSE(last) << "hidden at the first step";
+            }
         }
     }
     EXPECT_EQ(changes, 20);

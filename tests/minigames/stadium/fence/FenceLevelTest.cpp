@@ -283,7 +283,9 @@ TEST_F(FenceLevelTest, TheExtensionIsOfferedOncePerPlay) {
         } else {
             EXPECT_TRUE(manager->IsThatState(FenceGameState::Win));
         }
-        if (c.answer == Answer::ClosedEarly) EXPECT_EQ(LastToast(), Text(FenceUIManager::kVideoFailedText));
+        if (c.answer == Answer::ClosedEarly) {
+            EXPECT_EQ(LastToast(), Text(FenceUIManager::kVideoFailedText));
+        }
         world.StepSeconds(2.5);
         EXPECT_TRUE(success->gameObject().activeInHierarchy());
         success->gameObject().SetActive(false);
