@@ -32,7 +32,11 @@ std::string ManName(engine::Animator* man) {
     return root ? root->gameObject().name : std::string("?");
 }
 // An item by the name the analysis panel gives it.
-std::string ShownName(const XrayKabinController::Item& item) { return "\"" + Localizator::Localize(item.localID, item.name) + "\""; }
+std::string ShownName(const XrayKabinController::Item& item) {
+    std::string shown = "\"";
+    shown.append(Localizator::Localize(item.localID, item.name)).append("\"");
+    return shown;
+}
 }  // namespace
 
 std::string XrayKabinController::LevelStatusLine() const {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/Host.h"
@@ -128,9 +129,9 @@ TEST_F(HostCommands, AnUnlistedWordIsUnknownAndChangesNothing) {
 TEST_F(HostCommands, InTheBackgroundOnlyTheFingerAndKeyCommandsAreRefused) {
     Say("pause");
     ASSERT_TRUE(host.paused());
-    for (const std::string& command : {"tap X", "press 1 1", "release", "drag 1 1 2 2 1", "hold 1", "type X y", "select X 0", "key a"}) {
-        const std::string name = command.substr(0, command.find(' '));
-        EXPECT_EQ(Say(command), name + ": the game is in the background (resume first)\n") << command;
+    for (const std::string_view command : {"tap X", "press 1 1", "release", "drag 1 1 2 2 1", "hold 1", "type X y", "select X 0", "key a"}) {
+        const std::string name(command.substr(0, command.find(' ')));
+        EXPECT_EQ(Say(std::string(command)), name + ": the game is in the background (resume first)\n") << command;
     }
     // The rest still answer: the network switch, the frame counter's word, the screen.
     EXPECT_EQ(Say("network off"), "");

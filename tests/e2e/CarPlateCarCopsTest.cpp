@@ -1,8 +1,10 @@
 // The car-plate check and the car-cops check played through the real host from scripts: a car-plate
 // level won at 100 % with its claim, the same level with one wrong decision, and a car-cops driver
-// let go (twice tapped) into one fail panel and continued.
+// let go (twice tapped) into one fail panel and continued; the plate check played to its end from the
+// printed line alone.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -199,6 +201,103 @@ TEST(CarPlateE2E, TheDeveloperCommandStartsThePlateCheckWithTheShippedOrder) {
     const std::string next = player.WaitFor("driver 1/3 score 0.45");
     EXPECT_FALSE(next.empty());
     fs::remove_all(dir);
+}
+
+
+// The plate check played to its end from what the console prints alone, as a player with no eyes on
+// the road plays it: the beam is aimed by the drag the line gives beside a car, the gas pedal is
+// pressed where the line says when the aim waits for it (or held to catch up when every car is
+// beyond the beam), and each driver is decided from the card's colours. The level has no fail path:
+// every decision right ends at the full rewards, every decision wrong at the success panel's nothing.
+std::string LevelLine(const std::string& screen) {
+    const size_t at = screen.find("\nlevel: ");
+    return at == std::string::npos ? std::string() : screen.substr(at + 1, screen.find('\n', at + 1) - at - 1);
+}
+
+TEST(CarPlateE2E, PlayedFromThePrintedLineAloneEachWayEndsAtTheSuccessPanel) {
+    struct Case {
+        const char* name;
+        int seed;
+        bool right;
+        const char* finalScore;
+        const char* firstZone;
+    };
+    const Case cases[] = {
+        // 100 %: 150 gold, twice that in the multiplier's first zone; 0 %: nothing to multiply.
+        {"every driver decided right", 2, true, "driver 3/3 score 1.35", "GET 300"},
+        {"every driver decided wrong", 5, false, "driver 3/3 score -0.45", "GET 0"},
+    };
+    const std::regex frozen(R"(frozen until the gas pedal at (\d+) (\d+) is pressed)");
+    const std::regex pedal(R"(press area CarPlateUI/GasPedal at (\d+) (\d+))");
+    const std::regex aim(R"(\[Car_\d+ lane \d ahead [\d.]+(?: at \d+ \d+)?, aim drag \(([+-]\d+), ([+-]\d+)\)\])");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = FreshDir("zelta-e2e-carplate-console");
+        const fs::path save = Save(dir, {{"CurrentLevel", 1}, {"GoldCount", 300}});
+        ConsolePlayer player(dir, save, c.seed,
+                             "wait 8\nplay Level_ReadPlate\nwait 3\ntap NarratorCanvas/View/SpeechBox\nwait 1\n"
+                             "tap NarratorCanvas/View/SpeechBox\n");
+        int offenders = 0;
+        std::string screen;
+        for (int step = 0; step < 40; ++step) {
+            screen = player.WaitForAny({"aim drag (", "| buttons: chase", "| buttons: talk", "panel SuccessPanel",
+                                        "is pressed)", "beyond the beam"});
+            ASSERT_FALSE(screen.empty());
+            if (Has(screen, "panel SuccessPanel")) break;
+            const std::string line = LevelLine(screen);
+            std::smatch m;
+            if (std::regex_search(line, m, frozen)) {
+                player.Do("press " + m[1].str() + " " + m[2].str() + "\nrelease");
+                continue;
+            }
+            if (Has(line, "| buttons: chase")) {
+                // A green frame is a driver with nothing against him.
+                const bool innocent = Has(line, "card: frame green");
+                const auto talk = [&player](const std::string& button) {
+                    ASSERT_FALSE(player.WaitFor("| buttons: talk").empty());
+                    player.Do("tap CarPlateUI/TalkButtons/" + button);
+                };
+                if (c.right && innocent) {
+                    player.Do("tap CarPlateUI/ChaseButtons/LetGoButton");
+                } else if (c.right) {
+                    // The first offender pulled over and fined, the next rammed (for gold) and arrested.
+                    ++offenders;
+                    player.Do(offenders == 1 ? "tap CarPlateUI/ChaseButtons/PullOverButton" : "tap CarPlateUI/ChaseButtons/RamButton");
+                    talk(offenders == 1 ? "FineButton" : "ArrestButton");
+                } else if (innocent) {
+                    player.Do("tap CarPlateUI/ChaseButtons/PullOverButton");
+                    talk("ArrestButton");
+                } else {
+                    player.Do("tap CarPlateUI/ChaseButtons/LetGoButton");
+                }
+                continue;
+            }
+            // A car targeted: the bar fills while the beam stays on it.
+            if (!Has(line, "beam: none")) {
+                ASSERT_FALSE(player.WaitForAny({"| buttons: chase", "beam: none"}).empty());
+                continue;
+            }
+            // The nearest drag of the cars in the beam's sweep, from a point clear of every control.
+            int best = -1, bx = 0, by = 0;
+            for (std::sregex_iterator it(line.begin(), line.end(), aim), end; it != end; ++it) {
+                const int dx = std::stoi((*it)[1]), dy = std::stoi((*it)[2]);
+                if (best < 0 || std::abs(dx) + std::abs(dy) < best) best = std::abs(dx) + std::abs(dy), bx = dx, by = dy;
+            }
+            if (best >= 0) {
+                player.Do("drag 540 700 " + std::to_string(540 + bx) + " " + std::to_string(700 + by) + " 0.3");
+                continue;
+            }
+            if (std::regex_search(screen, m, pedal) && Has(line, "beyond the beam")) {
+                player.Do("press " + m[1].str() + " " + m[2].str() + "\nwait 1\nrelease");
+                continue;
+            }
+            player.Do("wait 0.5");
+        }
+        ASSERT_TRUE(Has(screen, "panel SuccessPanel")) << screen;
+        EXPECT_TRUE(Has(LevelLine(screen), c.finalScore)) << screen;
+        EXPECT_EQ(Section(screen, "Zone0"), c.firstZone) << screen;
+        fs::remove_all(dir);
+    }
 }
 
 }  // namespace

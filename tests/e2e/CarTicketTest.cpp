@@ -33,9 +33,10 @@ TEST(CarTicketE2E, ATicketALetGoAndAGoldTowScoreFullAndTheClaimPaysOut) {
     const fs::path data = Save(dir, 300);
     const auto run = Play(data, "carticket-gold-tow.txt");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    // The first car: its card with one red and two green rows, the tow's price, the cars ahead.
+    // The first car: its card with one red and two green rows, the tow's price, the cars ahead by
+    // the models their photos show.
     const std::string first = Screen(run.out, 1);
-    EXPECT_TRUE(Has(first, "with Car_RedSedan | cars ahead: Car_BlueHatchback, Car_GreyVan | card")) << first;
+    EXPECT_TRUE(Has(first, "with red sedan | cars ahead: blue hatchback, grey van | card")) << first;
     EXPECT_TRUE(Has(first, "card ZT 4821: Parking ticket: expired (red); Insurance: valid (green); Registration: valid (green)"))
         << first;
     EXPECT_TRUE(Has(first, "| tow: 250 gold")) << first;

@@ -67,9 +67,9 @@ TEST(RescueFightE2E, AimingAtEachBotByItsPrintedDragWinsTheLevelAndTheCompletion
     EXPECT_TRUE(Has(won, "| kills 9/9 |")) << won;
     EXPECT_TRUE(Has(won, "| at point 3 of 3 | point bots down 2/2, waiting 0 | bots up 0")) << won;
     EXPECT_TRUE(Has(won, "| ended: won")) << won;
-    for (const std::string& text : {"panel MissionComplete", "| ended: won", "Canvas/CloseMiniEventButton: reachable"})
+    for (const char* text : {"panel MissionComplete", "| ended: won", "Canvas/CloseMiniEventButton: reachable"})
         EXPECT_TRUE(Has(done, text)) << text << "\n" << done;
-    for (const std::string& text : {"FailPanel", "SuccessPanel", "rescue_red_flash", "covered by", "ended: lost"})
+    for (const char* text : {"FailPanel", "SuccessPanel", "rescue_red_flash", "covered by", "ended: lost"})
         EXPECT_FALSE(Has(done, text)) << text << "\n" << done;
     EXPECT_FALSE(Has(run.out, "ad on screen: interstitial")) << run.out;
 }

@@ -64,8 +64,9 @@ void KillAtEveryCommit(const KilledAction& action) {
     ASSERT_EQ(Run(action, dir, whole, action.restart).exitCode, 0);
     const Keys done = Read(whole, action.keys);
     // An action of the start itself (nothing before it) is also the restart's: both states are one.
-    if (!action.before.empty())
+    if (!action.before.empty()) {
         ASSERT_NE(done, none) << "the action moved none of its keys:\n" << Show(done) << Tail(unbroken.out);
+    }
     Keys settled = done;
     if (!action.settledAfter.empty()) {
         const fs::path cut = Copy(base, dir / "settled");

@@ -30,17 +30,17 @@ IState* RescueBotBehaviour::StateOf(::Rescue::BotState kind) const {
     return it->second.state;
 }
 
-void RescueBotBehaviour::Start(::Rescue::BotState kind) {
+void RescueBotBehaviour::EnterState(::Rescue::BotState kind) {
     if (IState* state = StateOf(kind)) state->StartState();
 }
 
-void RescueBotBehaviour::End(::Rescue::BotState kind) {
+void RescueBotBehaviour::ExitState(::Rescue::BotState kind) {
     if (IState* state = StateOf(kind)) state->EndState();
 }
 
 void RescueBotBehaviour::OnRestartSystem(::Rescue::BotProfile& profile) {
     // A bot put away alive at a level's end left its state running: end it before the new life.
-    End(currentState);
+    ExitState(currentState);
     botProfile = engine::Ref<::Rescue::BotProfile>(profile);
     botData = profile.BotData;
     currentState = profile.startState;
@@ -48,14 +48,14 @@ void RescueBotBehaviour::OnRestartSystem(::Rescue::BotProfile& profile) {
         root->SetPosition(profile.startingPosition);
         root->SetLocalRotation(engine::Quaternion::Euler(profile.startRotation));
     }
-    Start(currentState);
+    EnterState(currentState);
 }
 
 void RescueBotBehaviour::ChangeState(::Rescue::BotState toState) {
     if (currentState == ::Rescue::BotState::Death || currentState == toState) return;
-    End(currentState);
+    ExitState(currentState);
     currentState = toState;
-    Start(currentState);
+    EnterState(currentState);
 }
 
 int RescueBotBehaviour::GetCurrentRig() const {

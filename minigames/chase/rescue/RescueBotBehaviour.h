@@ -49,8 +49,8 @@ public:
     IState* StateOf(::Rescue::BotState kind) const;
 
 private:
-    void Start(::Rescue::BotState kind);
-    void End(::Rescue::BotState kind);
+    void EnterState(::Rescue::BotState kind);
+    void ExitState(::Rescue::BotState kind);
 };
 
 }  // namespace Rescue

@@ -29,7 +29,7 @@ public:
     void EquipWeapon(RescueWeaponHolder* weapon);
     void UnEquipWeapon();
     void EquipMiniGun();
-    void Attack() { OnWeaponFire.Invoke(); }
+    void Attack() override { OnWeaponFire.Invoke(); }
 
     RescueWeaponHolder* CurrentWeapon() const { return currentWeapon.Get(); }
 

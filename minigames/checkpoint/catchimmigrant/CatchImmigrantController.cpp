@@ -73,7 +73,7 @@ void CatchImmigrantController::StartLevel(const ImmigrantLevelData& data) {
     caughtImmigrantCount = 0;
     levelImmigrantCount = static_cast<int32_t>(data.bots.size());
     if (immCountText) immCountText->SetText("0");
-    if (immCountTextCloser) immCountTextCloser->SetText("/" + std::to_string(levelImmigrantCount));
+    if (immCountTextCloser) immCountTextCloser->SetText(std::string("/").append(std::to_string(levelImmigrantCount)));
 }
 
 void CatchImmigrantController::Update() {

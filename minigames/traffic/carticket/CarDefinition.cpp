@@ -1,5 +1,7 @@
 #include "minigames/traffic/carticket/CarDefinition.h"
 
+#include <algorithm>
+
 #include "core/localization/Localizator.h"
 #include "engine/anim/Animator.h"
 #include "engine/log/Log.h"
@@ -130,6 +132,13 @@ void CarDefinition::SetCarInfos(int32_t info_1, int32_t info_2, int32_t info_3) 
 CopPatrol::CarInfoData CarDefinition::GetCarInfos() const {
     return {Localizator::GetKeyByValue(carCardData.carInfo_1.itemText), Localizator::GetKeyByValue(carCardData.carInfo_2.itemText),
             Localizator::GetKeyByValue(carCardData.carInfo_3.itemText)};
+}
+
+std::string CarDefinition::Look() const {
+    std::string look = carCardData.carPhoto;
+    if (look.rfind("car_", 0) == 0) look.erase(0, 4);
+    std::replace(look.begin(), look.end(), '_', ' ');
+    return look.empty() ? std::string("a car") : look;
 }
 
 }  // namespace CarTicket

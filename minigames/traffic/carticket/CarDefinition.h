@@ -3,6 +3,7 @@
 // full it brings the camera beside (or in front of) itself, fills the car ID card and opens the
 // decision panel. It is in the wrong exactly when it is to be towed.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/moreutils/PositionRotationValues.h"
@@ -57,6 +58,9 @@ public:
     void OnTowCarCamera(engine::Transform& camTransform);
     void SetCarInfos(int32_t info_1, int32_t info_2, int32_t info_3);
     CopPatrol::CarInfoData GetCarInfos() const;
+
+    // The car as a player knows it: the model its card's photo shows ("car_red_sedan" is a red sedan).
+    std::string Look() const;
 
     // Where the camera stands and looks beside a car with a driver (world position, Euler angles).
     static MoreUtils::PositionRotationValues DriverSidePose(const engine::Transform& car);

@@ -9,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "flow/game/GameManager.h"
 #include "flow/toasts/InGameNotiManager.h"
+#include "minigames/traffic/carticket/CarDefinition.h"
 #include "flow/currency/MoneyRVChanger.h"
 #include "flow/currency/ResourceManager.h"
 #include "minigames/traffic/carticket/CarUIIDCard.h"
@@ -154,7 +155,11 @@ void TowTruckController::AnimEvent_OnStickToCar() {
 std::string TowTruckController::StatusLine() const {
     switch (phase_) {
         case Phase::DrivingIn: return "tow truck driving in";
-        case Phase::Towing: return lastCarTransform ? "tow truck towing " + lastCarTransform->gameObject().name : "tow truck hooking";
+        case Phase::Towing: {
+            const auto* car = lastCarTransform ? lastCarTransform->GetComponent<CarTicket::CarDefinition>() : nullptr;
+            if (car) return "tow truck towing the " + car->Look();
+            return lastCarTransform ? "tow truck towing " + lastCarTransform->gameObject().name : "tow truck hooking";
+        }
         case Phase::DrivingOut: return "tow truck driving out";
         case Phase::Waiting: break;
     }

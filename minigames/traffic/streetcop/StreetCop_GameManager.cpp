@@ -295,8 +295,8 @@ std::string CarTicketStatus(const StreetCop_GameManager& root) {
             auto* parked = dynamic_cast<CarTicket::CarDefinition*>(car);
             if (parked && parked->mCollider && !parked->mCollider->enabled()) continue;
             if (cam->WorldToScreenPoint(car->transform().position()).z <= 0.0f) continue;
-            // Names only: the walk reaches the cars, a press does not (the lock-on trigger fills the view).
-            ahead += (ahead.empty() ? "" : ", ") + car->gameObject().name;
+            // Looks only: the walk reaches the cars, a press does not (the lock-on trigger fills the view).
+            ahead += (ahead.empty() ? "" : ", ") + (parked ? parked->Look() : car->gameObject().name);
         }
     if (!ahead.empty()) out += " | cars ahead: " + ahead;
     if (auto* card = CarUIIDCard::Instance())
@@ -311,6 +311,7 @@ std::string CarTicketStatus(const StreetCop_GameManager& root) {
 // Whom the officer is with, as the player sees him: a person by the look his photo shows (the
 // object's name may tell the role), a car by its model.
 std::string LookOf(const NpcControllerBase& npc) {
+    if (auto* car = dynamic_cast<const CarTicket::CarDefinition*>(&npc)) return car->Look();
     auto* person = dynamic_cast<const CopPatrol::NpcController*>(&npc);
     if (!person) return npc.gameObject().name;
     std::string look = person->myID.profilePhoto;

@@ -4,13 +4,18 @@
 #include <ostream>
 #include <map>
 #include <set>
+#include <regex>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "engine/objects/Transform.h"
 #include "engine/physics/Collider.h"
 #include "flow/toasts/InGameNotiManager.h"
 #include "liveops/DailyReward.h"
+#include "engine/input/Input.h"
 #include "minigames/traffic/carplate/CarPlateLevelFixture.h"
+#include "minigames/traffic/carplate/CastRayPointDrag.h"
 #include "minigames/traffic/carplate/RoadPlacementSystemManager.h"
 #include "minigames/shared/PressRecorder.h"
 
@@ -282,6 +287,116 @@ TEST_F(CarPlateLevelTest, APressAtEachPrintedCarPointReachesThatCar) {
             recorder->presses = 0;
         }
     }
+}
+
+}  // namespace
+}  // namespace carplate_test
+
+namespace carplate_test {
+namespace {
+
+// The drags the line prints beside the cars in the beam's sweep, as (name, dx, dy).
+std::vector<std::tuple<std::string, int, int>> PrintedAimDrags(const std::string& line) {
+    std::vector<std::tuple<std::string, int, int>> out;
+    static const std::regex drag(R"(\[(\w+)[^\]\[]*?, aim drag \(([+-]\d+), ([+-]\d+)\)\])");
+    for (std::sregex_iterator it(line.begin(), line.end(), drag), end; it != end; ++it)
+        out.emplace_back((*it)[1].str(), std::stoi((*it)[2].str()), std::stoi((*it)[3].str()));
+    return out;
+}
+
+// The beam follows the finger's displacement: the drag printed beside a car, made from anywhere
+// clear of the pedal, puts the beam on that car; a car too far for the beam, or too near and wide
+// for the aim's reach, is said to be so instead of given a drag that could not reach it.
+TEST_F(CarPlateLevelTest, ThePrintedAimDragPutsTheBeamOnThatCar) {
+    struct Case {
+        const char* name;
+        float send;  // the distance the car is sent ahead of its lane point
+        int lane;
+        const char* instead;  // what the line says in place of a drag, or nullptr
+    };
+    const Case cases[] = {
+        {"left lane", 9.0f, 0, nullptr},
+        {"right lane", 8.0f, 2, nullptr},
+        {"middle lane", 10.0f, 1, nullptr},
+        {"past the beam's length", 40.0f, 1, "beyond the beam"},
+        {"close beside", -3.0f, 0, "out of the aim's reach"},
+    };
+    CarPlateSearchManager& manager = Enter();
+    // Past the first-press hint: the aim follows the finger.
+    auto* rig = manager.gameObject().GetComponentInChildren<CastRayPointDrag>();
+    ASSERT_NE(rig, nullptr);
+    // One car on the road at a time: the send timer stays off.
+    CarPlacementSystemManager::Instance()->isActive = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rig->SetIsGasPedalTutorialActive(false);
+        rig->ResetRayCasterTarget();
+        beam->OnCarUnSelected();
+        for (const auto& ref : CarPlacementSystemManager::Instance()->selectableCars) {
+            ref->OnLevelReset();
+            ref->OnLevelInit();
+        }
+        SelectableCar& car = *CarPlacementSystemManager::Instance()->selectableCars.at(0);
+        car.selectedID = c.lane;
+        car.selectedPoint = car.roadPoints.at(static_cast<size_t>(c.lane));
+        car.SetTurnPosition();
+        car.SendCar(c.send);
+        world.StepSeconds(0.2);
+        const std::string line = manager.LevelStatusLine();
+        const std::string entry = line.substr(line.find("[" + car.gameObject().name));
+        const auto drags = PrintedAimDrags(line);
+        if (c.instead) {
+            EXPECT_TRUE(entry.substr(0, entry.find(']')).find(c.instead) != std::string::npos) << line;
+            EXPECT_TRUE(drags.empty()) << line;
+            continue;
+        }
+        ASSERT_EQ(drags.size(), 1u) << line;
+        const auto& [name, dx, dy] = drags.front();
+        EXPECT_EQ(name, car.gameObject().name);
+        const engine::Vector2 from{540.0f, 700.0f};
+        bool targeted = false;
+        engine::Input::PressPointer(from);
+        world.Step();
+        for (int i = 1; i <= 18; ++i) {
+            engine::Input::MovePointer({from.x + dx * i / 18.0f, from.y + dy * i / 18.0f});
+            world.Step();
+            targeted = targeted || beam->selectedNpc.Get() == &car;
+        }
+        engine::Input::ReleasePointer();
+        world.Step();
+        targeted = targeted || beam->selectedNpc.Get() == &car;
+        EXPECT_TRUE(targeted) << line << "\n" << manager.LevelStatusLine();
+    }
+}
+
+// The aim waits for the gas pedal's first press once the pedal's hint is up: the line says so with
+// the pedal's point, and a press there frees the aim.
+TEST_F(CarPlateLevelTest, WhileTheAimWaitsForThePedalTheLineSaysWhereItIs) {
+    CarPlateSearchManager& manager = Enter();
+    auto* rig = manager.gameObject().GetComponentInChildren<CastRayPointDrag>();
+    ASSERT_NE(rig, nullptr);
+    rig->SetIsGasPedalTutorialActive(true);
+    world.Step();
+    const std::string line = manager.LevelStatusLine();
+    static const std::regex frozen(R"(frozen until the gas pedal at (\d+) (\d+) is pressed)");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(line, m, frozen)) << line;
+    EXPECT_TRUE(PrintedAimDrags(line).empty()) << "no drag while a drag moves nothing: " << line;
+    engine::Input::PressPointer({std::stof(m[1].str()), std::stof(m[2].str())});
+    world.Step();
+    EXPECT_FALSE(rig->IsGasPedalTutorialActive());
+    EXPECT_TRUE(manager.LevelStatusLine().find("still while the gas pedal is held") != std::string::npos)
+        << manager.LevelStatusLine();
+    engine::Input::ReleasePointer();
+    world.Step();
+    EXPECT_EQ(manager.LevelStatusLine().find("gas pedal is"), std::string::npos) << manager.LevelStatusLine();
+}
+
+// Rights and wrongs that cancel out print as 0.00, never -0.00.
+TEST_F(CarPlateLevelTest, AScoreThatCancelsOutPrintsAsZero) {
+    CarPlateSearchManager& manager = Enter();
+    Level().levelSuccessAmount = 0.45f - 0.15f - 0.15f - 0.15f - 0.0000001f;
+    EXPECT_NE(manager.LevelStatusLine().find("score 0.00 "), std::string::npos) << manager.LevelStatusLine();
 }
 
 }  // namespace
