@@ -70,7 +70,7 @@ engine::Task ServerTimeService::InitializeAsync() {
     }
     try {
         auto request = engine::HttpRequest::Get(*_remoteURL);
-        request->SetTimeout(kRequestTimeoutSeconds);
+        request->SetTimeout(_requestTimeoutSeconds);
         // The continuation holds the awaiter, not this component: the clock is static, so a reply
         // that lands after the component is gone still syncs it. The client keeps the request
         // alive while it runs; a weak hold keeps the request from owning itself.

@@ -27,6 +27,8 @@ public:
 
     // The endpoint, from the content setting Settings/ServerTime.json "remoteURL" (empty when left empty).
     std::optional<std::string> _remoteURL;
+    // How long the one attempt may take; a test of the time-out shortens it before the creation step.
+    double _requestTimeoutSeconds = kRequestTimeoutSeconds;
     // The outcome of the fetch that is running or last ran.
     std::shared_ptr<Zelta::Utils::AsyncCallbackAwaiter<>> _initAwaiter;
 

@@ -1,6 +1,6 @@
 // The game flow around operations and the start, through the real host: the narrator's word belongs
-// to the normal level on screen, the shooting operation's slot carries its own level id, a replayed
-// stadium mission keeps its list closed, and the start's user properties reach analytics.
+// to the normal level on screen, a replayed stadium mission keeps its list closed, and the start's
+// user properties reach analytics.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -75,20 +75,6 @@ TEST(GameFlowE2E, AReplayedStadiumMissionPlaysAgainWithItsListClosed) {
     EXPECT_FALSE(Has(again, "SwatMissionsList")) << "the mission list over the replayed level: " << again;
     EXPECT_TRUE(Has(again, "Canvas/CloseMiniEventButton: reachable")) << again;
     fs::remove_all(dir);
-}
-
-TEST(GameFlowE2E, TheRescueShooterLeftByItsCloseButtonReportsTheShootingOperationsId) {
-    const RescueRun rescue = PlayRescue("zelta-e2e-flow-rescue-id", "rescue-close-at-once.txt");
-    const fs::path& data = rescue.data;
-    const ProcessResult& run = rescue.result;
-    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_FALSE(Has(LastScreen(run.out), "rescue_shooter")) << LastScreen(run.out);
-    std::vector<std::string> ids;
-    for (const auto& line : AnalyticsLines(data))
-        if (line.value("name", "") == "LevelEnd" && line["properties"].value("result", "") == "back_button")
-            ids.push_back(line["properties"].value("level_id", ""));
-    EXPECT_EQ(ids, std::vector<std::string>{"4000"});
-    fs::remove_all(data.parent_path());
 }
 
 TEST(GameFlowE2E, TheStartsUserPropertiesReachAnalyticsOnceItHasStarted) {

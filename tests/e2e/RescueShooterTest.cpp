@@ -1,8 +1,8 @@
 // The rescue shooter through the real host. No menu leads there while a stadium mission scene is
 // listed, so the scenarios enter it with the developer command `play`: the minigun offer and its
 // decline, the HUD at the start, the walk to point 1 and the hand-over to first person, the
-// operation close button back to the main page; the offer taken with a watched and with a closed
-// video.
+// operation close button back to the main page, with the shooting operation's own level id; the
+// offer taken with a watched and with a closed video.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -126,6 +126,20 @@ TEST(RescueShooterE2E, AHoldOnABotFiresThePistolDownToTheReloadAndAPressOnTheHud
     };
     CheckScreens(out, table);
     fs::remove_all(run.data.parent_path());
+}
+
+TEST(RescueShooterE2E, LeftByItsCloseButtonItReportsTheShootingOperationsLevelId) {
+    const RescueRun rescue = PlayRescue("zelta-e2e-flow-rescue-id", "rescue-close-at-once.txt");
+    const fs::path& data = rescue.data;
+    const ProcessResult& run = rescue.result;
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_FALSE(Has(LastScreen(run.out), "rescue_shooter")) << LastScreen(run.out);
+    std::vector<std::string> ids;
+    for (const auto& line : AnalyticsLines(data))
+        if (line.value("name", "") == "LevelEnd" && line["properties"].value("result", "") == "back_button")
+            ids.push_back(line["properties"].value("level_id", ""));
+    EXPECT_EQ(ids, std::vector<std::string>{"4000"});
+    fs::remove_all(data.parent_path());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIText.h"
+#include "engine/ui/UiFixture.h"
 #include "core/events/MenuEvents.h"
 #include "core/events/ZeltaBus.h"
 #include "flow/game/GameManager.h"
@@ -286,10 +287,9 @@ TEST_F(InventoryTest, ALockedTabToastsItsLevelAndKeepsTheSelection) {
 }
 
 TEST_F(InventoryTest, PageChildrenAreSpreadByTheScreenShapeOnce) {
+    // The device's screen is the process's: the next test gets it back as it was.
+    const uitest::ScreenSize tall(1080, 2400);
     engine::DeviceFacts facts = engine::Device::Facts();
-    facts.screenWidth = 1080;
-    facts.screenHeight = 2400;
-    engine::Device::SetFacts(facts);
     const auto xs = [](engine::GameObject& parent) {
         std::vector<float> x;
         for (size_t i = 0; i < parent.transform().childCount(); ++i)

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIText.h"
+#include "engine/ui/UiFixture.h"
 #include "progression/RankRoadFixture.h"
 #include "progression/RankRoadItem.h"
 
@@ -87,7 +88,8 @@ TEST_F(RankRoadPageTest, ARowShowsItsStateAndOneDetailPerGiftKindTheLastOneWinni
 }
 
 TEST_F(RankRoadPageTest, TheScrollRestsTheCurrentRowAt900Of2960OfTheScreenAndNeverBelowTheTop) {
-    constexpr float H = 1920.0f;  // the test screen
+    const uitest::ScreenSize screen(1080, 1920);
+    constexpr float H = 1920.0f;
     constexpr float kSpacing = 400.0f;
     engine::GameObject& canvas = engine::UIBuilder::CreateCanvas("RankCanvas").gameObject();
     engine::GameObject& content = engine::UIBuilder::CreateElement(canvas, "Content", {1080, 6000}, {0, 0});

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <set>
 
@@ -13,15 +14,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The folders this program made for its runs, removed when it ends (only by the process that made them:
-// a forked child that exits normally leaves its parent's folders alone).
+// The folders this program made or named for its runs, removed when it ends (only by the process that
+// made them: a forked child that exits normally leaves its parent's folders alone). A failed test's
+// folders stay, named on stderr, for a look at what the host left there.
 class MadeFolders {
 public:
     void Add(const fs::path& path) { paths_.insert(path); }
     ~MadeFolders() {
         if (getpid() != owner_) return;
+        const bool failed = ::testing::UnitTest::GetInstance()->Failed();
         std::error_code ignored;
-        for (const auto& path : paths_) fs::remove_all(path, ignored);
+        for (const auto& path : paths_) {
+            if (!fs::exists(path, ignored)) continue;
+            if (failed) std::fprintf(stderr, "kept for the failed test: %s\n", path.c_str());
+            else fs::remove_all(path, ignored);
+        }
     }
 
 private:
@@ -36,20 +43,22 @@ MadeFolders& Made() {
 
 }  // namespace
 
-fs::path TempPath(const std::string& name) { return fs::temp_directory_path() / (name + "-" + std::to_string(getpid())); }
+fs::path TempPath(const std::string& name) {
+    const fs::path path = fs::temp_directory_path() / (name + "-" + std::to_string(getpid()));
+    Made().Add(path);
+    return path;
+}
 
 fs::path FreshDir(const std::string& name) {
     const fs::path dir = TempPath(name);
     fs::remove_all(dir);
     fs::create_directories(dir);
-    Made().Add(dir);
     return dir;
 }
 
 fs::path UnusedPath(const std::string& name) {
     const fs::path path = TempPath(name);
     fs::remove_all(path);
-    Made().Add(path);
     return path;
 }
 

@@ -10,7 +10,7 @@
 namespace zelta::testsupport {
 
 // A path of that name under the temporary directory, this process's own (runs side by side never
-// share one).
+// share one); whatever lies there when the program ends is removed, unless a test failed.
 std::filesystem::path TempPath(const std::string& name);
 // An empty folder at TempPath(name).
 std::filesystem::path FreshDir(const std::string& name);

@@ -194,12 +194,20 @@ TEST_F(ServerTimeServiceTest, ASelfSignedServerIsRefused) {
     EXPECT_NE(Errors()[0].find("SSL CA certificate error"), std::string::npos) << Errors()[0];
 }
 
-TEST_F(ServerTimeServiceTest, AReplySlowerThanFiveSecondsTimesOut) {
-    auto start = std::chrono::steady_clock::now();
-    auto& service = Start(server.Url("/slow"));
-    ASSERT_TRUE(Settled(service, 8.0));
-    double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_GE(waited, 4.9);
+TEST_F(ServerTimeServiceTest, AReplySlowerThanTheTimeOutFailsTheFetch) {
+    auto& go = world.CreateObject("ServerTime");
+    go.SetActive(false);
+    auto& service = go.AddComponent<ServerTimeService>();
+    // The one attempt gets 5 s; shortened here, so that the wait is no test's own.
+    EXPECT_EQ(service._requestTimeoutSeconds, 5.0);
+    service._requestTimeoutSeconds = 0.3;
+    service._remoteURL = server.Url("/slow");
+    const auto start = std::chrono::steady_clock::now();
+    go.SetActive(true);
+    // Settled well before the reply, which the server holds for 20 s.
+    ASSERT_TRUE(Settled(service));
+    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GE(waited, 0.29) << "it gave up before its time-out";
     EXPECT_FALSE(ZeltaDateUtils::IsSynced());
     ASSERT_EQ(Errors().size(), 1u);
     EXPECT_NE(Errors()[0].find("Request timeout"), std::string::npos) << Errors()[0];
