@@ -1,7 +1,14 @@
 // Localize of one text id in English, and the display form of a looked-up text in Arabic and in
-// Hebrew (joined and put in visual order at every draw), against the baseline of the bare table
-// lookup.
+// Hebrew, against the baseline of the bare table lookup. Two kinds of case:
+// - repeated ("Localize", "Display"): the same id again and again, the table warm;
+// - first ("First..."): the first lookup of the id after the language's table has been loaded
+//   (loaded again before each measured lookup, outside the time). Nothing caches a text or its
+//   shaped form: every display form joins and reorders the text anew, so the first and the repeated
+//   lookup do the same work, and what differs between them is the table and the shaper's state
+//   being cold after a load.
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 #include "core/localization/Localizator.h"
 #include "engine/log/Log.h"
@@ -45,6 +52,34 @@ void BM_DisplayHebrew(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(Localizator::DisplayForm(Localizator::Localize(kId, "")));
 }
 BENCHMARK(BM_DisplayHebrew);
+
+// Loads the table, then times the first lookup (and display form) of the id. A load takes far longer
+// than the lookup, so the count of loads is fixed rather than left to the time.
+template <class Lookup>
+void TimeFirstLookup(benchmark::State& state, int language, const char* text, Lookup lookup) {
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        Prepare(language, text);
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(lookup());
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - t0).count());
+    }
+}
+
+void BM_FirstLocalizeEnglish(benchmark::State& state) {
+    TimeFirstLookup(state, 0, kEnglish, [] { return Localizator::Localize(kId, ""); });
+}
+BENCHMARK(BM_FirstLocalizeEnglish)->UseManualTime()->Iterations(300);
+
+void BM_FirstDisplayArabic(benchmark::State& state) {
+    TimeFirstLookup(state, 14, kArabic, [] { return Localizator::DisplayForm(Localizator::Localize(kId, "")); });
+}
+BENCHMARK(BM_FirstDisplayArabic)->UseManualTime()->Iterations(300);
+
+void BM_FirstDisplayHebrew(benchmark::State& state) {
+    TimeFirstLookup(state, 26, kHebrew, [] { return Localizator::DisplayForm(Localizator::Localize(kId, "")); });
+}
+BENCHMARK(BM_FirstDisplayHebrew)->UseManualTime()->Iterations(300);
 
 }  // namespace
 

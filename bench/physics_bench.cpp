@@ -1,13 +1,17 @@
 // Physics-lite: one raycast against 500 colliders, and the contacts of 200, 500 and 1,000 moving
 // colliders (and of 200 and 1,000 that jump about) in one fixed step, each beside a plain baseline
 // measured in the same run (the same count of bare sphere tests, and a brute-force overlap test of
-// every pair of plain spheres).
+// every pair of plain spheres). The moving crowd all shifts alike, so its contacts never change; the
+// drifting one (200 and 1,000) moves each collider on its own course, so contacts appear and vanish
+// every step, against a plain sort-and-sweep of plain spheres on the same courses.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <iterator>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/objects/GameObject.h"
@@ -191,6 +195,117 @@ void BM_ContactsScatteredColliders(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_ContactsScatteredColliders)->Arg(200)->Arg(1000);
+
+// Colliders that drift each on its own course inside a field, turning back at its edges: the crowd
+// of the grid, loose enough that pairs meet and part all the time.
+struct Drift {
+    std::vector<Vector3> at, velocity;
+    float width = 0, height = 0;
+
+    explicit Drift(int count) {
+        width = 40.0f;
+        height = static_cast<float>(count) / 10.0f;
+        uint32_t seed = 11;
+        auto next = [&] {
+            seed = seed * 1664525u + 1013904223u;
+            return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+        };
+        for (int i = 0; i < count; ++i) {
+            at.push_back({next() * width, next() * height, 0});
+            velocity.push_back({(next() - 0.5f) * 6.0f, (next() - 0.5f) * 6.0f, 0});
+        }
+    }
+    void Step(float dt) {
+        for (size_t i = 0; i < at.size(); ++i) {
+            Vector3& p = at[i];
+            Vector3& v = velocity[i];
+            p += v * dt;
+            if (p.x < 0 || p.x > width) v.x = -v.x;
+            if (p.y < 0 || p.y > height) v.y = -v.y;
+        }
+    }
+};
+
+// The overlapping pairs of plain spheres by a plain sort-and-sweep: sorted on their left edges each
+// step, each tested against those after it until one starts beyond its right edge. Pairs (i < j)
+// go to `out`.
+void SortAndSweep(const std::vector<Vector3>& at, float radius, std::vector<int>& order, std::vector<std::pair<int, int>>& out) {
+    out.clear();
+    order.resize(at.size());
+    for (size_t i = 0; i < at.size(); ++i) order[i] = static_cast<int>(i);
+    std::sort(order.begin(), order.end(), [&](int a, int b) { return at[static_cast<size_t>(a)].x < at[static_cast<size_t>(b)].x; });
+    const float reach = 2.0f * radius;
+    for (size_t k = 0; k < order.size(); ++k) {
+        const Vector3& a = at[static_cast<size_t>(order[k])];
+        for (size_t m = k + 1; m < order.size(); ++m) {
+            const Vector3& b = at[static_cast<size_t>(order[m])];
+            if (b.x - a.x > reach) break;
+            if ((a - b).sqrMagnitude() <= reach * reach)
+                out.push_back(std::minmax(order[k], order[m]));
+        }
+    }
+}
+
+void BM_ContactsDriftingColliders(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const int count = static_cast<int>(state.range(0));
+    auto runtime = MakeRuntime();
+    const auto movers = MakeMovers(count);
+    engine::PhysicsWorld& world = engine::PhysicsWorld::Obtain();
+    Drift engineCrowd(count), plainCrowd(count);
+    std::vector<int> order;
+    std::vector<std::pair<int, int>> pairs, last;
+    auto engineStep = [&] {
+        engineCrowd.Step(0.02f);
+        for (size_t i = 0; i < movers.size(); ++i) movers[i]->SetPosition(engineCrowd.at[i]);
+        world.Simulate(0.02f);
+    };
+    // In turn, as against the brute force; the plain side also counts the pairs met and parted.
+    constexpr int kRounds = 200;
+    std::vector<double> plain, engineSteps;
+    double changed = 0;
+    for (int i = 0; i < kRounds; ++i) {
+        const auto p0 = Clock::now();
+        plainCrowd.Step(0.02f);
+        SortAndSweep(plainCrowd.at, 0.6f, order, pairs);
+        benchmark::DoNotOptimize(pairs.data());
+        const auto e0 = Clock::now();
+        engineStep();
+        const auto e1 = Clock::now();
+        plain.push_back(std::chrono::duration<double>(e0 - p0).count());
+        engineSteps.push_back(std::chrono::duration<double>(e1 - e0).count());
+        std::sort(pairs.begin(), pairs.end());
+        std::vector<std::pair<int, int>> diff;
+        std::set_symmetric_difference(pairs.begin(), pairs.end(), last.begin(), last.end(), std::back_inserter(diff));
+        if (i > 0) changed += static_cast<double>(diff.size());
+        last = pairs;
+    }
+    auto median = [](std::vector<double>& v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    const double plainRound = median(plain), engineRound = median(engineSteps);
+    for (auto _ : state) engineStep();
+    state.counters["pairs"] = static_cast<double>(world.contactPairCount());
+    state.counters["pairs_met_or_parted_per_step"] = changed / (kRounds - 1);
+    state.counters["x_sort_and_sweep"] = plainRound > 0.0 ? engineRound / plainRound : 0.0;
+}
+BENCHMARK(BM_ContactsDriftingColliders)->Arg(200)->Arg(1000);
+
+// The plain sort-and-sweep alone, for its absolute time.
+void BM_PlainSortAndSweepDrifting(benchmark::State& state) {
+    Drift crowd(static_cast<int>(state.range(0)));
+    std::vector<int> order;
+    std::vector<std::pair<int, int>> pairs;
+    for (auto _ : state) {
+        crowd.Step(0.02f);
+        SortAndSweep(crowd.at, 0.6f, order, pairs);
+        benchmark::DoNotOptimize(pairs.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["pairs"] = static_cast<double>(pairs.size());
+}
+BENCHMARK(BM_PlainSortAndSweepDrifting)->Arg(200)->Arg(1000);
 
 }  // namespace
 

@@ -125,6 +125,10 @@ void Animator::AddState(std::string stateName, AnimationClip clip) {
     const AnimatorState& state = controller.AddState(std::move(stateName), clip.name);
     LayerRun& layer = layers_[0];
     layer.states.push_back(MakeSlot(*layer.def, state));
+    // A new state may be a destination, and its clip is not resolved yet.
+    clipRevision_ = kUnresolved;
+    layer.anyStateResolved = false;
+    for (auto& slot : layer.states) slot.transitionsResolved = false;
     if (layer.current.state < 0) {
         layer.current = StateRun{static_cast<int>(layer.states.size()) - 1, 0.0, true, true};
         ++layer.serial;
@@ -137,6 +141,16 @@ Animator::StateSlot Animator::MakeSlot(const AnimatorControllerLayer& layer, con
     slot.shortHash = StringToHash(state.name);
     slot.fullHash = StringToHash(layer.name + "." + state.name);
     slot.tagHash = StringToHash(state.tag);
+    if (!state.speedParameter.empty()) {
+        // As the by-name read finds it: the first parameter of that hash, and only a float one.
+        const int hash = StringToHash(state.speedParameter);
+        slot.speedParameter = kSpeedByName;
+        for (size_t i = 0; i < parameters_.size(); ++i)
+            if (parameters_[i].hash == hash) {
+                if (parameters_[i].def.type == AnimatorControllerParameterType::Float) slot.speedParameter = static_cast<int>(i);
+                break;
+            }
+    }
     for (const std::string& name : state.behaviours) {
         auto behaviour = StateMachineBehaviour::Create(name);
         if (behaviour) slot.behaviours.push_back(std::move(behaviour));
@@ -147,6 +161,7 @@ Animator::StateSlot Animator::MakeSlot(const AnimatorControllerLayer& layer, con
 
 void Animator::Bind() {
     ++bindSerial_;
+    clipRevision_ = kUnresolved;
     layers_.clear();
     parameters_.clear();
     const AnimatorController* source = controller_ ? controller_->sourceController() : nullptr;
@@ -180,8 +195,14 @@ void Animator::Rebind() { Bind(); }
 // ---- state facts ---------------------------------------------------------------------------------
 
 const AnimationClip* Animator::ClipOf(const StateSlot& slot) const {
-    if (!controller_ || slot.def->clip.empty()) return nullptr;
-    return controller_->ResolveClip(slot.def->clip);
+    if (!controller_) return nullptr;
+    const uint64_t revision = controller_->clipRevision();
+    if (revision != clipRevision_) {
+        for (const auto& layer : layers_)
+            for (const auto& s : layer.states) s.clip = s.def->clip.empty() ? nullptr : controller_->ResolveClip(s.def->clip);
+        clipRevision_ = revision;
+    }
+    return slot.clip;
 }
 
 double Animator::LengthOf(const StateSlot& slot) const {
@@ -194,9 +215,14 @@ bool Animator::LoopsOf(const StateSlot& slot) const {
     return clip && clip->isLooping;
 }
 
+float Animator::SpeedMultiplierOf(const StateSlot& slot) const {
+    if (slot.speedParameter >= 0) return parameters_[static_cast<size_t>(slot.speedParameter)].f;
+    return GetFloat(slot.def->speedParameter);
+}
+
 double Animator::SpeedOf(const StateSlot& slot) const {
     double s = slot.def->speed;
-    if (!slot.def->speedParameter.empty()) s *= GetFloat(slot.def->speedParameter);
+    if (!slot.def->speedParameter.empty()) s *= SpeedMultiplierOf(slot);
     return s;
 }
 
@@ -212,7 +238,7 @@ AnimatorStateInfo Animator::InfoOf(const LayerRun& layer, const StateRun& run) c
     info.normalizedTime = static_cast<float>(run.time / std::max(length, kMinLength));
     info.length = static_cast<float>(speed != 0.0 ? length / std::fabs(speed) : length);
     info.speed = slot.def->speed;
-    info.speedMultiplier = slot.def->speedParameter.empty() ? 1.0f : GetFloat(slot.def->speedParameter);
+    info.speedMultiplier = slot.def->speedParameter.empty() ? 1.0f : SpeedMultiplierOf(slot);
     info.loop = LoopsOf(slot);
     return info;
 }
@@ -331,13 +357,46 @@ void Animator::ResetTrigger(int id) {
     if (auto* p = FindParameter(id, AnimatorControllerParameterType::Trigger, "ResetTrigger")) p->b = false;
 }
 
-bool Animator::ConditionsHold(const AnimatorStateTransition& t) const {
+Animator::ResolvedTransition Animator::Resolve(const LayerRun& layer, const AnimatorStateTransition& t) const {
+    ResolvedTransition r;
+    r.def = &t;
+    // The last match wins, as a scan without a break would find it.
+    for (size_t i = 0; i < layer.states.size(); ++i)
+        if (layer.states[i].def->name == t.destinationState) r.destination = static_cast<int>(i);
     for (const auto& c : t.conditions) {
         const int hash = StringToHash(c.parameter);
-        const ParameterValue* p = nullptr;
-        for (const auto& v : parameters_)
-            if (v.hash == hash) p = &v;
-        if (!p) return false;
+        int found = -1;
+        for (size_t i = 0; i < parameters_.size(); ++i) {
+            if (parameters_[i].hash != hash) continue;
+            found = static_cast<int>(i);
+            if (parameters_[i].def.type == AnimatorControllerParameterType::Trigger) r.triggers.push_back(found);
+        }
+        r.conditions.push_back(found);
+    }
+    return r;
+}
+
+void Animator::ResolveTransitions(LayerRun& layer, StateSlot& slot) const {
+    const auto& any = layer.def->anyStateTransitions;
+    if (!layer.anyStateResolved || layer.anyState.size() != any.size()) {
+        layer.anyState.clear();
+        for (const auto& t : any) layer.anyState.push_back(Resolve(layer, t));
+        layer.anyStateResolved = true;
+    }
+    const auto& own = slot.def->transitions;
+    if (!slot.transitionsResolved || slot.transitions.size() != own.size()) {
+        slot.transitions.clear();
+        for (const auto& t : own) slot.transitions.push_back(Resolve(layer, t));
+        slot.transitionsResolved = true;
+    }
+}
+
+bool Animator::ConditionsHold(const ResolvedTransition& t) const {
+    const auto& conditions = t.def->conditions;
+    for (size_t k = 0; k < conditions.size(); ++k) {
+        const AnimatorCondition& c = conditions[k];
+        if (t.conditions[k] < 0) return false;
+        const ParameterValue* p = &parameters_[static_cast<size_t>(t.conditions[k])];
         bool ok = false;
         switch (p->def.type) {
             case AnimatorControllerParameterType::Bool:
@@ -362,12 +421,8 @@ bool Animator::ConditionsHold(const AnimatorStateTransition& t) const {
     return true;
 }
 
-void Animator::ConsumeTriggers(const AnimatorStateTransition& t) {
-    for (const auto& c : t.conditions) {
-        const int hash = StringToHash(c.parameter);
-        for (auto& v : parameters_)
-            if (v.hash == hash && v.def.type == AnimatorControllerParameterType::Trigger) v.b = false;
-    }
+void Animator::ConsumeTriggers(const ResolvedTransition& t) {
+    for (int i : t.triggers) parameters_[static_cast<size_t>(i)].b = false;
 }
 
 // ---- playback ------------------------------------------------------------------------------------
@@ -648,7 +703,8 @@ void Animator::AdvanceRun(int layerIndex, StateRun& run, double delta, double& t
 bool Animator::EvaluateTransitions(int layerIndex, double t0, double t1, bool fresh) {
     LayerRun& layer = layers_[static_cast<size_t>(layerIndex)];
     if (layer.current.state < 0) return false;
-    const StateSlot& slot = layer.states[static_cast<size_t>(layer.current.state)];
+    StateSlot& slot = layer.states[static_cast<size_t>(layer.current.state)];
+    ResolveTransitions(layer, slot);
     const double length = std::max(LengthOf(slot), kMinLength);
     const bool loops = LoopsOf(slot);
     const double n0 = t0 / length, n1 = t1 / length;
@@ -660,23 +716,24 @@ bool Animator::EvaluateTransitions(int layerIndex, double t0, double t1, bool fr
         }
         return n1 + kTimeEpsilon >= exitTime;
     };
-    auto tryStart = [&](const AnimatorStateTransition& t, bool fromAnyState) {
-        int destination = -1;
-        for (size_t i = 0; i < layer.states.size(); ++i)
-            if (layer.states[i].def->name == t.destinationState) destination = static_cast<int>(i);
+    auto tryStart = [&](ResolvedTransition& r, bool fromAnyState) {
+        // A condition added after binding: look the names up again.
+        if (r.conditions.size() != r.def->conditions.size()) r = Resolve(layer, *r.def);
+        const AnimatorStateTransition& t = *r.def;
+        const int destination = r.destination;
         if (destination < 0) return false;
         if (fromAnyState && !t.canTransitionToSelf && destination == layer.current.state) return false;
         if (t.hasExitTime && !exitReached(t.exitTime)) return false;
-        if (!ConditionsHold(t)) return false;
-        ConsumeTriggers(t);
+        if (!ConditionsHold(r)) return false;
+        ConsumeTriggers(r);
         const double seconds = t.hasFixedDuration ? t.duration : t.duration * LengthOf(slot);
         BeginTransition(layerIndex, destination, seconds, t.offset * LengthOf(layer.states[static_cast<size_t>(destination)]));
         return true;
     };
-    for (const auto& t : layer.def->anyStateTransitions)
-        if (tryStart(t, true)) return true;
-    for (const auto& t : slot.def->transitions)
-        if (tryStart(t, false)) return true;
+    for (auto& r : layer.anyState)
+        if (tryStart(r, true)) return true;
+    for (auto& r : slot.transitions)
+        if (tryStart(r, false)) return true;
     return false;
 }
 

@@ -143,13 +143,28 @@ public:
     void Awake() override;
 
 private:
+    // A transition with its names looked up once: the destination slot and, per condition, the
+    // parameter it reads; -1 where the name matches nothing.
+    struct ResolvedTransition {
+        const AnimatorStateTransition* def = nullptr;
+        int destination = -1;
+        std::vector<int> conditions;
+        std::vector<int> triggers;  // the trigger parameters a start consumes
+    };
     struct StateSlot {
         const AnimatorState* def = nullptr;
         int shortHash = 0;
         int fullHash = 0;
         int tagHash = 0;
         std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours;
+        // The speed parameter's index: -1 none; kSpeedByName when it is not a float parameter, so
+        // the by-name read warns as before.
+        int speedParameter = -1;
+        mutable const AnimationClip* clip = nullptr;  // valid while clipRevision_ matches
+        std::vector<ResolvedTransition> transitions;
+        bool transitionsResolved = false;
     };
+    static constexpr int kSpeedByName = -2;
     struct StateRun {
         int state = -1;
         double time = 0.0;  // clip seconds since the state started
@@ -166,6 +181,8 @@ private:
         double elapsed = 0.0;
         double duration = 0.0;
         uint64_t serial = 0;  // changes with every change of state
+        std::vector<ResolvedTransition> anyState;
+        bool anyStateResolved = false;
     };
     struct ParameterValue {
         AnimatorControllerParameter def;
@@ -191,8 +208,12 @@ private:
     bool FindState(int hash, int layer, int& foundLayer, int& foundState, const char* caller) const;
     ParameterValue* FindParameter(int id, AnimatorControllerParameterType type, const char* caller);
     const ParameterValue* FindParameter(int id, AnimatorControllerParameterType type, const char* caller) const;
-    bool ConditionsHold(const AnimatorStateTransition& t) const;
-    void ConsumeTriggers(const AnimatorStateTransition& t);
+    float SpeedMultiplierOf(const StateSlot& slot) const;
+    ResolvedTransition Resolve(const LayerRun& layer, const AnimatorStateTransition& t) const;
+    // Resolved again when a list grew after binding.
+    void ResolveTransitions(LayerRun& layer, StateSlot& slot) const;
+    bool ConditionsHold(const ResolvedTransition& t) const;
+    void ConsumeTriggers(const ResolvedTransition& t);
     void Jump(int layerIndex, int state, double time);
     void BeginTransition(int layerIndex, int state, double seconds, double destinationTime);
     void FinishTransition(int layerIndex);
@@ -215,6 +236,9 @@ private:
     float speed_ = 1.0f;
     AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
     uint64_t bindSerial_ = 0;
+    // The controller's clip revision the slots' clips were resolved at; kUnresolved: not yet.
+    static constexpr uint64_t kUnresolved = ~uint64_t{0};
+    mutable uint64_t clipRevision_ = kUnresolved;
     bool enlisted_ = false;
 };
 

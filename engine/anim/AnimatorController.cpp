@@ -222,6 +222,7 @@ AnimatorControllerParameter& AnimatorController::AddParameter(std::string parame
 
 AnimationClip& AnimatorController::AddClip(AnimationClip clip) {
     clips.push_back(std::move(clip));
+    ++clipRevision_;
     return clips.back();
 }
 

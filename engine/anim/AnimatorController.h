@@ -95,7 +95,9 @@ public:
     static std::shared_ptr<AnimatorController> LoadFile(const std::string& path);
 
     std::vector<AnimatorControllerParameter> parameters;
-    std::deque<AnimationClip> clips;  // stable addresses for clip infos
+    // Stable addresses for clip infos. Add clips through AddClip once animators play the controller:
+    // they resolve clip names again only when AddClip moves clipRevision on.
+    std::deque<AnimationClip> clips;
     std::deque<AnimatorControllerLayer> layers;
 
     // Builders for controllers made in code.
@@ -108,6 +110,10 @@ public:
     std::vector<const AnimationClip*> animationClips() const override;
     const AnimationClip* ResolveClip(std::string_view clipName) const override;
     const AnimatorController* sourceController() const override { return this; }
+    uint64_t clipRevision() const override { return clipRevision_; }
+
+private:
+    uint64_t clipRevision_ = 0;
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@ AnimatorOverrideController::AnimatorOverrideController(std::shared_ptr<RuntimeAn
 }
 
 void AnimatorOverrideController::SetClip(std::string_view originalClipName, AnimationClip clip) {
+    ++revision_;
     for (auto& o : overrides_)
         if (o.original == originalClipName) {
             o.clip = std::move(clip);
@@ -22,6 +23,7 @@ void AnimatorOverrideController::SetClip(std::string_view originalClipName, Anim
 }
 
 void AnimatorOverrideController::RemoveOverride(std::string_view originalClipName) {
+    ++revision_;
     overrides_.erase(std::remove_if(overrides_.begin(), overrides_.end(),
                                     [&](const Override& o) { return o.original == originalClipName; }),
                      overrides_.end());

@@ -27,6 +27,8 @@ public:
     std::vector<const AnimationClip*> animationClips() const override;
     const AnimationClip* ResolveClip(std::string_view clipName) const override;
     const AnimatorController* sourceController() const override;
+    // Its own changes plus the base's: both only grow, so any change moves the sum.
+    uint64_t clipRevision() const override { return revision_ + base_->clipRevision(); }
 
 private:
     struct Override {
@@ -35,6 +37,7 @@ private:
     };
     std::shared_ptr<RuntimeAnimatorController> base_;
     std::deque<Override> overrides_;
+    uint64_t revision_ = 0;
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,9 @@ public:
     virtual const AnimationClip* ResolveClip(std::string_view clipName) const = 0;
     // The layers, states and parameters.
     virtual const AnimatorController* sourceController() const = 0;
+    // Moves on whenever a clip name may resolve differently (a clip added, an override set or
+    // removed), so an animator resolves its states' clips once and again only after a change.
+    virtual uint64_t clipRevision() const = 0;
 };
 
 }  // namespace engine

@@ -129,15 +129,17 @@ void ParticleSystem::Simulate(float deltaTime) {
     if (paused_ || !(deltaTime > 0.0f)) return;
 
     // Particles first, so ones emitted this frame start at the emitter.
-    const Vector3 fall = Physics::gravity() * main_.gravityModifier;
+    const Vector3 fallStep = Physics::gravity() * main_.gravityModifier * deltaTime;
     std::vector<Ref<Collider>> hits;
     size_t kept = 0;
-    for (Particle& p : particles_) {
+    const size_t count = particles_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Particle& p = particles_[i];
         p.remainingLifetime -= deltaTime;
         // Lifetimes are sums of float frame steps; one of exactly N seconds must not slip a frame.
         if (p.remainingLifetime <= 1e-6f) continue;
-        p.velocity += fall * deltaTime;
-        Vector3 next = p.position + p.velocity * deltaTime;
+        p.velocity += fallStep;
+        const Vector3 next = p.position + p.velocity * deltaTime;
         if (collision_.enabled) {
             RaycastHit hit;
             if (Physics::Linecast(p.position, next, hit, collision_.collidesWith, QueryTriggerInteraction::Ignore)) {
@@ -147,7 +149,9 @@ void ParticleSystem::Simulate(float deltaTime) {
             }
         }
         p.position = next;
-        particles_[kept++] = p;
+        // Until the first particle dies, each one is already in its place.
+        if (kept != i) particles_[kept] = p;
+        ++kept;
     }
     particles_.resize(kept);
 

@@ -251,4 +251,77 @@ TEST(Animator, StatesAddedInCodeBelongOnlyToAnAnimatorWithoutAController) {
     EXPECT_TRUE(own.GetCurrentAnimatorStateInfo(0).IsName("B"));
 }
 
+
+// The animator looks clip names up once; a change of what a name plays must still reach a state
+// that is already running.
+TEST(Animator, AnOverrideSetOrRemovedWhilePlayingTakesEffectAtOnce) {
+    Officer o;
+    auto swapped = std::make_shared<AnimatorOverrideController>(AnimatorController::Parse(kOfficer));
+    o.animator.SetRuntimeAnimatorController(swapped);
+    o.animator.Play("Run");
+    o.world.Step(15);  // a quarter second: half of run's 0.5 s
+    EXPECT_NEAR(o.animator.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f, 1e-4f);
+    swapped->SetClip("run", AnimationClip{"sprint", 1.0f, true, {}});
+    EXPECT_EQ(o.animator.GetCurrentAnimatorClipInfo(0).at(0).clip->name, "sprint");
+    EXPECT_NEAR(o.animator.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25f, 1e-4f);
+    EXPECT_NEAR(o.animator.GetCurrentAnimatorStateInfo(0).length, 1.0f, 1e-6f);
+    swapped->RemoveOverride("run");
+    EXPECT_EQ(o.animator.GetCurrentAnimatorClipInfo(0).at(0).clip->name, "run");
+    EXPECT_NEAR(o.animator.GetCurrentAnimatorStateInfo(0).length, 0.5f, 1e-6f);
+}
+
+// Wave's exit at its end follows the clip the override plays there, not the one first looked up.
+TEST(Animator, AnExitTimeFollowsAClipSwappedInAfterTheStateStarted) {
+    Officer o;
+    auto swapped = std::make_shared<AnimatorOverrideController>(AnimatorController::Parse(kOfficer));
+    o.animator.SetRuntimeAnimatorController(swapped);
+    o.animator.Play("Wave");
+    o.world.Step(30);
+    swapped->SetClip("wave", AnimationClip{"short wave", 1.0f, false, {}});
+    o.world.Step(29);
+    EXPECT_TRUE(o.Is("Wave"));
+    o.world.Step();
+    EXPECT_TRUE(o.Is("Idle"));
+}
+
+// A code-built controller bound before it is complete: a clip and a condition added afterwards.
+TEST(Animator, AClipAndAConditionAddedToABoundControllerAreHonoured) {
+    World world;
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddParameter("Go", AnimatorControllerParameterType::Bool);
+    controller->AddParameter("Ready", AnimatorControllerParameterType::Bool);
+    AnimatorState& a = controller->AddState("A", "a");
+    controller->AddState("B", "b");
+    a.transitions.push_back(AnimatorStateTransition{"B", {ConditionOn("Go")}});
+    auto& animator = world.CreateObject("Bound").AddComponent<Animator>();
+    animator.SetRuntimeAnimatorController(controller);
+    world.Step();
+    EXPECT_TRUE(animator.GetCurrentAnimatorClipInfo(0).empty()) << "no clip of that name yet";
+    controller->AddClip(AnimationClip{"a", 4.0f, true, {}});
+    EXPECT_NEAR(animator.GetCurrentAnimatorStateInfo(0).length, 4.0f, 1e-6f);
+    a.transitions[0].conditions.push_back(ConditionOn("Ready"));
+    animator.SetBool("Go", true);
+    world.Step(3);
+    EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("A")) << "Ready is still false";
+    animator.SetBool("Ready", true);
+    world.Step();
+    EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("B"));
+}
+
+// Of two parameters with one name, a condition reads the last and a start consumes every trigger.
+TEST(Animator, AConditionOnADuplicatedParameterNameReadsTheLastOne) {
+    World world;
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddParameter("Go", AnimatorControllerParameterType::Bool);
+    controller->AddParameter("Go", AnimatorControllerParameterType::Trigger);
+    AnimatorState& a = controller->AddState("A", "");
+    controller->AddState("B", "");
+    a.transitions.push_back(AnimatorStateTransition{"B", {ConditionOn("Go")}});
+    auto& animator = world.CreateObject("Twice").AddComponent<Animator>();
+    animator.SetRuntimeAnimatorController(controller);
+    animator.SetBool("Go", true);  // the first of the name: the bool
+    world.Step(2);
+    EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("A"));
+}
+
 }  // namespace
