@@ -10,11 +10,11 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 jobs=$(nproc)
 
-cmake --preset asan >/dev/null
+cmake --preset asan -DZELTA_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build --preset asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset asan -j "$jobs"
 
-cmake --preset release >/dev/null
+cmake --preset release -DZELTA_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build --preset release -j "$jobs"
 smoke=$(mktemp -d)
 printf 'wait 8\nplay Level_Pullover\nscreen\n' > "$smoke/script.txt"
@@ -45,7 +45,7 @@ echo "installed host: plays as the one in the tree"
 
 # Each fuzz target a few seconds on its seed corpus, under ASan and UBSan. New inputs go to a
 # scratch folder, so the checked-in corpus stays as it is; a crash stops the script.
-cmake --preset fuzz >/dev/null
+cmake --preset fuzz -DZELTA_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build --preset fuzz -j "$jobs"
 fuzz_scratch=$(mktemp -d)
 for corpus in fuzz/corpus/*/; do

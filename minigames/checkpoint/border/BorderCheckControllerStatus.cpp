@@ -89,16 +89,16 @@ std::string BorderCheckController::StageStatus(const CheckStage& stage) const {
     if (!mechanic) return {};
     std::string line = StepName(*mechanic);
     if (auto* seat = dynamic_cast<KoltukKesme*>(mechanic)) {
-        line = " seat" + line;
+        line.insert(0, " seat");
         if (seat->Section() == BorderStage::StageSection::Cikarma) line += fmt::format(" cut {:.2f}/0.32", seat->distanceTravelled);
         if (seat->Section() == BorderStage::StageSection::Acma) line += fmt::format(" openness {:.0f}", seat->Openness());
     } else if (auto* gear = dynamic_cast<VitesAcma*>(mechanic)) {
-        line = " gear console" + line;
+        line.insert(0, " gear console");
         if (gear->Section() == BorderStage::StageSection::Dondurme && gear->vitesTopuzu)
             line += fmt::format(" knob {:.2f}", gear->vitesTopuzu->transform().localPosition().y);
         if (gear->Section() == BorderStage::StageSection::Cikarma) line += fmt::format(" boot {:.1f}", gear->kapakArtisAmount2);
     } else if (auto* grinder = dynamic_cast<CanavarManager*>(mechanic)) {
-        line = " grinder" + line;
+        line.insert(0, " grinder");
         if (const CanavarTool* tool = grinder->Tool(); tool && grinder->Section() == BorderStage::StageSection::Cikarma)
             line += fmt::format(" cut {:.2f}/{:.2f}{}", tool->distanceTravelled, grinder->pathDistanceEndPoint, tool->IsDown() ? " held" : "");
     } else if (auto* pry = dynamic_cast<KanirtmaManager*>(mechanic)) {

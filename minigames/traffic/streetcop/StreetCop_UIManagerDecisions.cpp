@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "core/sound/SoundManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/log/Log.h"
@@ -57,7 +59,7 @@ void StreetCop_UIManager::ShowOfferBadge(engine::GameObject* video, engine::Game
     const int32_t tickets = ResourceManager::GetSkipAdTicketCount();
     Show(ticket, tickets > 0);
     Show(video, tickets <= 0);
-    if (count && tickets > 0) count->SetText("+" + std::to_string(tickets));
+    if (count && tickets > 0) count->SetText(fmt::format("+{}", tickets));
 }
 
 void StreetCop_UIManager::Button_OnOpenTalk() {
@@ -263,7 +265,7 @@ void StreetCop_UIManager::SetVideoButtonState(DailyReward::RewardType type, std:
         if (mat) mat->SetFloat("_GrayscaleAmount", 0.0f);
     }
     const int32_t tickets = ResourceManager::GetSkipAdTicketCount();
-    if (auto* counter = tazerTicketCounter.Get()) counter->SetText(tickets > 0 ? "+" + std::to_string(tickets) : "");
+    if (auto* counter = tazerTicketCounter.Get()) counter->SetText(tickets > 0 ? fmt::format("+{}", tickets) : std::string());
     if (auto* icon = tazervidIconImage.Get()) icon->sprite = tickets > 0 ? ticketIcon : vidIcon;
 }
 
