@@ -89,16 +89,16 @@ std::string BorderCheckController::StageStatus(const CheckStage& stage) const {
     if (!mechanic) return {};
     std::string line = StepName(*mechanic);
     if (auto* seat = dynamic_cast<KoltukKesme*>(mechanic)) {
-        line.insert(0, " seat");
+        line = fmt::format(" seat{}", line);
         if (seat->Section() == BorderStage::StageSection::Cikarma) line += fmt::format(" cut {:.2f}/0.32", seat->distanceTravelled);
         if (seat->Section() == BorderStage::StageSection::Acma) line += fmt::format(" openness {:.0f}", seat->Openness());
     } else if (auto* gear = dynamic_cast<VitesAcma*>(mechanic)) {
-        line.insert(0, " gear console");
+        line = fmt::format(" gear console{}", line);
         if (gear->Section() == BorderStage::StageSection::Dondurme && gear->vitesTopuzu)
             line += fmt::format(" knob {:.2f}", gear->vitesTopuzu->transform().localPosition().y);
         if (gear->Section() == BorderStage::StageSection::Cikarma) line += fmt::format(" boot {:.1f}", gear->kapakArtisAmount2);
     } else if (auto* grinder = dynamic_cast<CanavarManager*>(mechanic)) {
-        line.insert(0, " grinder");
+        line = fmt::format(" grinder{}", line);
         if (const CanavarTool* tool = grinder->Tool(); tool && grinder->Section() == BorderStage::StageSection::Cikarma)
             line += fmt::format(" cut {:.2f}/{:.2f}{}", tool->distanceTravelled, grinder->pathDistanceEndPoint, tool->IsDown() ? " held" : "");
     } else if (auto* pry = dynamic_cast<KanirtmaManager*>(mechanic)) {
@@ -125,11 +125,20 @@ std::string BorderCheckController::DecisionStatus() const {
     if (!ui) return {};
     std::string line;
     if (Shown(ui->analyzePanel)) {
-        std::string name = Text(ui->foundItemText);
-        // The markup is the panel's look, not its words.
-        for (std::size_t open; (open = name.find('<')) != std::string::npos;) {
-            const std::size_t close = name.find('>', open);
-            name.replace(open, close == std::string::npos ? name.size() - open : close - open + 1, close == std::string::npos ? "" : " ");
+        // The markup is the panel's look, not its words: a closed tag reads as a space, an open one ends the text.
+        std::string name;
+        bool inTag = false;
+        for (char c : Text(ui->foundItemText)) {
+            if (inTag) {
+                if (c == '>') {
+                    inTag = false;
+                    name += ' ';
+                }
+            } else if (c == '<') {
+                inTag = true;
+            } else {
+                name += c;
+            }
         }
         std::string squeezed;
         for (char c : name)
