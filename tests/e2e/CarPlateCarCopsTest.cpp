@@ -191,6 +191,10 @@ TEST(CarCopsE2E, TheLineSaysWhatEachCheckShowedAndEachDecisionEndsTheLevelItsWay
 // as a normal level. Played from the console alone up to the first decision: the first read driver's
 // card shows, with the chase choice, and letting the green card's driver go scores and moves on.
 TEST(CarPlateE2E, TheDeveloperCommandStartsThePlateCheckWithTheShippedOrder) {
+#ifndef ZELTA_DEVELOPER_BUILD
+    GTEST_SKIP() << "starts its level with the developer command play, which only a developer build has";
+#endif
+
     const fs::path dir = FreshDir("zelta-e2e-carplate-play");
     const fs::path save = Save(dir, {{"CurrentLevel", 1}});
     ConsolePlayer player(dir, save, 2, "wait 8\nplay Level_ReadPlate\nwait 3\ntap NarratorCanvas/View/SpeechBox\nwait 1\ntap NarratorCanvas/View/SpeechBox\n");
@@ -215,6 +219,10 @@ std::string LevelLine(const std::string& screen) {
 }
 
 TEST(CarPlateE2E, PlayedFromThePrintedLineAloneEachWayEndsAtTheSuccessPanel) {
+#ifndef ZELTA_DEVELOPER_BUILD
+    GTEST_SKIP() << "starts its level with the developer command play, which only a developer build has";
+#endif
+
     struct Case {
         const char* name;
         int seed;

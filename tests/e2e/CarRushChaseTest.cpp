@@ -64,6 +64,10 @@ TEST(CarRushE2E, TwoTrafficContactsThenTheCatchPayAThirdOfTheRewards) {
 
 
 TEST(CarRushE2E, NeverDrivenThePoliceCarIsLeftBehindAndTheChaseIsLostInSlowMotion) {
+#ifndef ZELTA_DEVELOPER_BUILD
+    GTEST_SKIP() << "starts its level with the developer command play, which only a developer build has";
+#endif
+
     const fs::path dir = FreshDir("zelta-e2e-car-rush-lost");
     const fs::path data = ReturningSave(dir, {{"CurrentLevel", 3}, {"ChaseLevelIndex", 0}});
     const auto run = PlayScript(data, ScenarioScript("car-rush-left-behind.txt"), 5, kScenarioNow);

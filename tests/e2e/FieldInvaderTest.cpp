@@ -72,6 +72,10 @@ TEST(FieldInvaderE2E, AJoystickDragOntoTheRunnerWinsThreeSecondsLater) {
 }
 
 TEST(FieldInvaderE2E, ItsFailPanelShowsNoHeadlineLeftFromAnEarlierFailure) {
+#ifndef ZELTA_DEVELOPER_BUILD
+    GTEST_SKIP() << "starts its level with the developer command play, which only a developer build has";
+#endif
+
     const fs::path dir = FreshDir("zelta-e2e-field-invader-no-stale-headline");
     // Level 3 of the shipped order is a passport level; the second passport level has no tutorial.
     const fs::path data = ReturningSave(dir, {{"IsAdActive", 0}, {"CurrentLevel", 3}, {"RankIndex", 1}, {"XP", 50}});

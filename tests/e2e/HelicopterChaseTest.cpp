@@ -79,6 +79,10 @@ int PrintedDrag(const std::string& screen) {
 }
 
 TEST(HelicopterChaseE2E, ThePrintedDragPutsTheConeOverTheCarAndTheFullMeterWins) {
+#ifndef ZELTA_DEVELOPER_BUILD
+    GTEST_SKIP() << "starts its level with the developer command play, which only a developer build has";
+#endif
+
     const fs::path dir = FreshDir("zelta-e2e-helicopter-meter");
     const fs::path data = ReturningSave(dir, {{"CurrentLevel", 3}, {"ChaseLevelIndex", 2}});
     const fs::path fresh = dir / "fresh";
