@@ -9,11 +9,16 @@
 #include "core/tolvi/Helper.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "flow/levels/EndGameSelection.h"
 #include "flow/result/FailPanelManager.h"
 #include "flow/levels/LevelManager.h"
 #include "flow/mainmenu/MainPageManager.h"
+#include "flow/narrator/CaptainController.h"
 #include "flow/narrator/MainPageTutorials.h"
+#include "flow/narrator/TutorialFocuser.h"
 #include "flow/popups/PopupManager.h"
 #include "flow/result/SuccessPanelManager.h"
 #include "liveops/BombUIManager.h"
@@ -60,6 +65,30 @@ bool MenuPanelOpen() {
 }
 
 bool MayShowNow() { return !ResultPanelOpen() && !MenuPanelOpen(); }
+
+// Something else on screen (a page, a popup) lies over the tutorial's button: the overlay would
+// darken the way out of it and point at a button no tap can reach. The overlay and the narrator
+// sit above everything by design and do not count; a button on another tab does not either, as
+// the focus itself brings the home tab up.
+bool TargetCovered(TutorialTypes kind) {
+    const MainPageTutorials* tutorials = MainPageTutorials::instance();
+    const auto index = static_cast<size_t>(kind);
+    if (!tutorials || index >= tutorials->tutorials.size()) return false;
+    const engine::Button* button = tutorials->tutorials[index].tutorialButton.Get();
+    if (!button || !button->gameObject().activeInHierarchy()) return false;
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(&button->gameObject().transform());
+    const engine::Vector3 at = rect ? rect->WorldCenter() : button->gameObject().transform().position();
+    const TutorialFocuser* overlay = TutorialFocuser::Instance();
+    const CaptainController* captain = CaptainController::instance();
+    for (const engine::RaycastResult& hit : engine::EventSystem::RaycastScreenPoint({at.x, at.y})) {
+        const engine::GameObject* top = hit.gameObject.Get();
+        if (!top) continue;
+        if (overlay && top->IsChildOf(overlay->gameObject())) continue;
+        if (captain && top->IsChildOf(captain->gameObject())) continue;
+        return !top->IsChildOf(button->gameObject()) && !button->gameObject().IsChildOf(*top);
+    }
+    return false;
+}
 
 bool CeremonyMayStart() { return GameContext() == 0 && MayShowNow(); }
 }  // namespace
@@ -233,8 +262,9 @@ engine::Routine MainPageOrganizator::DequeueCor(engine::Ref<MainPageOrganizator>
                 const TutorialTypes kind = self->tutorialQueue.front();
                 self->tutorialQueue.pop_front();
                 self->HideCloseBefore();
-                if (!HomeButtonsActive() || MenuPanelOpen()) {
-                    const engine::WaitUntil wait2{[] { return HomeButtonsActive() && !MenuPanelOpen(); }};
+                if (!HomeButtonsActive() || MenuPanelOpen() || TargetCovered(kind)) {
+                    const engine::WaitUntil wait2{
+                        [kind] { return HomeButtonsActive() && !MenuPanelOpen() && !TargetCovered(kind); }};
                     co_await wait2;
                     if (!self || self->_activeRun != run) co_return;
                 }

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIBuilder.h"
 #include "flow/popups/BasicPopup.h"
 #include "flow/mainmenu/HomeLayoutManager.h"
 #include "flow/LevelFlowFixture.h"
@@ -195,6 +199,28 @@ TEST_F(MainPageQueueTest, TheNextElementWaitsForThePageATutorialOpenedAndItsLate
     Close(PopupType::Discord);
     EXPECT_EQ(tutorials->shownTutorials, Tutorials{TutorialTypes::Quests});
     EXPECT_FALSE(queue->IsShowing());
+}
+
+// A page the queue does not know of (a popup, another canvas) over the tutorial's button: the
+// overlay would darken its way out, so the tutorial waits until the button can be tapped.
+TEST_F(MainPageQueueTest, ATutorialWaitsWhileSomethingLiesOverItsButtonAndShowsOnceItCanBeTapped) {
+    engine::GameObject& home = engine::UIBuilder::CreateCanvas("HomeCanvas", 0).gameObject();
+    engine::GameObject& questObject = engine::UIBuilder::CreateElement(home, "QuestButton", {200, 200}, {0, 0});
+    questObject.AddComponent<engine::Image>();
+    auto& quest = questObject.AddComponent<engine::Button>();
+    tutorials->tutorials.resize(static_cast<size_t>(TutorialTypes::Quests) + 1);
+    tutorials->tutorials[static_cast<size_t>(TutorialTypes::Quests)].tutorialButton = engine::Ref<engine::Button>(quest);
+    engine::GameObject& page = engine::UIBuilder::CreateCanvas("SomePage", 20).gameObject();
+    engine::UIBuilder::CreateStretched(page, "Panel").AddComponent<engine::Image>();
+
+    queue->SendTutorialRequest(TutorialTypes::Quests);
+    world.Step(5);
+    EXPECT_TRUE(tutorials->shownTutorials.empty()) << "nothing pointed at a button behind the page";
+    EXPECT_TRUE(queue->mainpageInUse) << "the tutorial is kept, not dropped";
+
+    page.SetActive(false);
+    world.Step(2);
+    EXPECT_EQ(tutorials->shownTutorials, Tutorials{TutorialTypes::Quests});
 }
 
 TEST_F(MainPageQueueTest, TwoRankUpRequestsStartTheCeremonyOnceAndTheQueueMovesOn) {

@@ -370,6 +370,14 @@ TEST_F(ShippedTutorialsTest, EveryTutorialFocusesItsNamedButtonOrEndsAtOnce) {
             focuser->_button->Press();
         }
         world.Step(2);
+        // Play starts a level load whose cover never lifts in this world (it has no level scenes); the
+        // next tutorials would wait under it, as they do while a load covers the page in play.
+        for (engine::GameObject* root : engine::SceneManager::GetSceneByName(MainSceneNew::kSceneName)->GetRootGameObjects())
+            if (engine::GameObject* cover = root->name == "TransitionCanvas" ? root->Find("Cover") : nullptr;
+                cover && cover->activeSelf()) {
+                cover->SetActive(false);
+                world.Step(2);
+            }
         EXPECT_FALSE(queue->mainpageInUse);
         EXPECT_FALSE(focuser->IsActive());
         // The page the focused button opened holds the next tutorial back until the player closes it.
