@@ -4,7 +4,6 @@
 // "objects" counts the engine objects and components alive at the first screen: what the panels a
 // player has not opened yet cost to keep; "cpu_s" is the child's CPU time from its fork.
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,7 +15,7 @@
 #include <string>
 
 #include "app/Host.h"
-#include "app/HostOptions.h"
+#include "support/HostSave.h"
 #include "engine/objects/Object.h"
 
 namespace {
@@ -31,15 +30,6 @@ struct Result {
     int ok;
 };
 
-zelta::host::HostOptions Options(const fs::path& data) {
-    zelta::host::HostOptions o;
-    o.dataDir = data;
-    o.fixedStep = true;
-    o.seed = 1;
-    o.now = "2026-03-10T09:00:00Z";
-    return o;
-}
-
 double CpuSeconds() {
     rusage use{};
     getrusage(RUSAGE_SELF, &use);
@@ -47,23 +37,8 @@ double CpuSeconds() {
            static_cast<double>(use.ru_utime.tv_usec + use.ru_stime.tv_usec) * 1e-6;
 }
 
-bool SetStored(const fs::path& data, const char* key, int value) {
-    sqlite3* db = nullptr;
-    bool ok = sqlite3_open((data / "prefs.sqlite").c_str(), &db) == SQLITE_OK;
-    sqlite3_stmt* st = nullptr;
-    ok = ok && sqlite3_prepare_v2(db, "UPDATE prefs SET value = ?1 WHERE key = ?2", -1, &st, nullptr) == SQLITE_OK;
-    if (ok) {
-        sqlite3_bind_int(st, 1, value);
-        sqlite3_bind_text(st, 2, key, -1, SQLITE_TRANSIENT);
-        ok = sqlite3_step(st) == SQLITE_DONE && sqlite3_changes(db) == 1;
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return ok;
-}
-
-// Starts the host in a child and quits it; `timed` runs the 257 frames of the first screen between.
-bool RunChild(const fs::path& data, bool timed, Result& result) {
+// Starts the host in a child, runs the 257 frames of the first screen and quits it.
+bool RunChild(const fs::path& data, Result& result) {
     int ends[2];
     if (pipe(ends) != 0) return false;
     std::fflush(nullptr);
@@ -76,8 +51,8 @@ bool RunChild(const fs::path& data, bool timed, Result& result) {
             const double cpu0 = CpuSeconds();
             const auto t0 = Clock::now();
             std::ostringstream out;
-            zelta::host::Host host(Options(data), out);
-            if (timed) host.Execute("frames 257");
+            zelta::host::Host host(bench_host::Options(data), out);
+            host.Execute("frames 257");
             r.objects = static_cast<double>(engine::Object::LiveCount());
             const auto t1 = Clock::now();
             r.ok = host.Execute("quit") == zelta::host::Host::Outcome::Quit ? 1 : 0;
@@ -108,14 +83,10 @@ void Boot(benchmark::State& state, bool returning) {
         state.PauseTiming();
         fs::remove_all(dir);
         fs::create_directories(data);
-        if (returning) {
-            Result made{};
-            ok = RunChild(data, false, made) && SetStored(data, "CharacterSelectionEnded", 1) &&
-                 SetStored(data, "UpdatedUserPropertySet_2", 1) && SetStored(data, "IsAdActive", 0) &&
-                 SetStored(data, "CurrentLevel", 26);
-        }
+        if (returning)
+            ok = bench_host::MakeReturningSave(data) && bench_host::SetStored(data, "CurrentLevel", 26);
         state.ResumeTiming();
-        ok = ok && RunChild(data, true, r);
+        ok = ok && RunChild(data, r);
         if (!ok) break;
         state.SetIterationTime(r.bootSeconds + r.quitSeconds);
     }

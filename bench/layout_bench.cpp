@@ -20,8 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Host.h"
-#include "app/HostOptions.h"
+#include "support/HostSave.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
@@ -30,6 +29,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using bench_host::MakeReturningSave;
+using bench_host::Options;
 
 constexpr int kFramePairs = 300;  // 10 s of game time, every other frame forced
 
@@ -41,63 +42,6 @@ struct Result {
 };
 
 fs::path BenchDir(const std::string& name) { return fs::temp_directory_path() / ("zelta-layout-bench-" + std::to_string(getpid())) / name; }
-
-zelta::host::HostOptions Options(const fs::path& data, const fs::path& config) {
-    zelta::host::HostOptions o;
-    o.dataDir = data;
-    o.fixedStep = true;
-    o.seed = 1;
-    o.now = "2026-03-10T09:00:00Z";
-    if (!config.empty()) o.remoteConfigFile = config;
-    return o;
-}
-
-// Runs `body` in a child process; true when it exited cleanly.
-template <class Body>
-bool InChild(Body body) {
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        int code = 1;
-        try {
-            code = body() ? 0 : 1;
-        } catch (...) {
-        }
-        std::fflush(nullptr);
-        _exit(code);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-bool SetStored(const fs::path& data, const char* key, int value) {
-    sqlite3* db = nullptr;
-    bool ok = sqlite3_open((data / "prefs.sqlite").c_str(), &db) == SQLITE_OK;
-    sqlite3_stmt* st = nullptr;
-    ok = ok && sqlite3_prepare_v2(db, "UPDATE prefs SET value = ?1 WHERE key = ?2", -1, &st, nullptr) == SQLITE_OK;
-    if (ok) {
-        sqlite3_bind_int(st, 1, value);
-        sqlite3_bind_text(st, 2, key, -1, SQLITE_TRANSIENT);
-        ok = sqlite3_step(st) == SQLITE_DONE && sqlite3_changes(db) == 1;
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return ok;
-}
-
-// A returning player with ads off, in a fresh data folder.
-bool MakeReturningSave(const fs::path& data) {
-    fs::remove_all(data);
-    fs::create_directories(data);
-    const bool quit = InChild([&] {
-        std::ostringstream out;
-        zelta::host::Host host(Options(data, {}), out);
-        return host.Execute("quit") == zelta::host::Host::Outcome::Quit;
-    });
-    return quit && SetStored(data, "CharacterSelectionEnded", 1) && SetStored(data, "UpdatedUserPropertySet_2", 1) &&
-           SetStored(data, "IsAdActive", 0);
-}
 
 // The shipped remote configuration with every level of the given type.
 fs::path LevelConfig(const fs::path& dir, int levelType) {

@@ -28,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/HostSave.h"
 #include "app/Host.h"
 #include "app/HostOptions.h"
 #include "engine/anim/Animator.h"
@@ -40,6 +41,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using bench_host::Options;
+using bench_host::SetStored;
 
 constexpr int kMaxFrames = 600;
 
@@ -61,77 +64,20 @@ fs::path BenchDir(const std::string& name) {
     return fs::temp_directory_path() / ("zelta-level-bench-" + std::to_string(getpid())) / name;
 }
 
-zelta::host::HostOptions Options(const fs::path& data, const fs::path& config, int seed) {
-    zelta::host::HostOptions o;
-    o.dataDir = data;
-    o.fixedStep = true;
-    o.seed = seed;
-    o.now = "2026-03-10T09:00:00Z";
-    if (!config.empty()) o.remoteConfigFile = config;
-    return o;
-}
-
-template <class Body>
-bool InChild(Body body) {
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        int code = 1;
-        try {
-            code = body() ? 0 : 1;
-        } catch (...) {
-        }
-        std::fflush(nullptr);
-        _exit(code);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-// Runs one statement with the value as ?1 and the key as ?2.
-bool RunSql(const fs::path& data, const char* sql, const std::string& key, int value, const char* text = nullptr) {
-    sqlite3* db = nullptr;
-    bool ok = sqlite3_open((data / "prefs.sqlite").c_str(), &db) == SQLITE_OK;
-    sqlite3_stmt* st = nullptr;
-    ok = ok && sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK;
-    if (ok) {
-        if (text) sqlite3_bind_text(st, 1, text, -1, SQLITE_TRANSIENT);
-        else sqlite3_bind_int(st, 1, value);
-        sqlite3_bind_text(st, 2, key.c_str(), -1, SQLITE_TRANSIENT);
-        ok = sqlite3_step(st) == SQLITE_DONE && sqlite3_changes(db) == 1;
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return ok;
-}
-
-bool SetStored(const fs::path& data, const std::string& key, int value) {
-    return RunSql(data, "UPDATE prefs SET value = ?1 WHERE key = ?2", key, value);
-}
-
 bool StoreInt(const fs::path& data, const std::string& key, int value) {
-    return RunSql(data, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES (?2, 'int', ?1)", key, value);
+    return bench_host::RunSql(data, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES (?2, 'int', ?1)", key, value);
 }
 
 bool StoreText(const fs::path& data, const std::string& key, const char* value) {
-    return RunSql(data, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES (?2, 'string', ?1)", key, 0, value);
+    return bench_host::RunSql(data, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES (?2, 'string', ?1)", key, 0, value);
 }
 
 // A returning player with ads off, the shipped tables' first quests rolled and today's calendar day
 // claimed (so no window opens over the level), in a fresh data folder. The quests also fix which car
 // the pull-over's seed sends first.
 bool MakeReturningSave(const fs::path& data, const std::vector<std::pair<std::string, int>>& values) {
-    fs::remove_all(data);
-    fs::create_directories(data);
-    const bool quit = InChild([&] {
-        std::ostringstream out;
-        zelta::host::Host host(Options(data, {}, 1), out);
-        return host.Execute("quit") == zelta::host::Host::Outcome::Quit;
-    });
-    if (!quit) return false;
-    bool ok = SetStored(data, "CharacterSelectionEnded", 1) && SetStored(data, "UpdatedUserPropertySet_2", 1) &&
-              SetStored(data, "IsAdActive", 0) && StoreText(data, "SelectedQuestIDs", "18,29,15") &&
+    if (!bench_host::MakeReturningSave(data)) return false;
+    bool ok = StoreText(data, "SelectedQuestIDs", "18,29,15") &&
               StoreText(data, "QuestDatas", "0,0,0") && StoreInt(data, "VipQuestID", 2) &&
               StoreInt(data, "StandartQuest_1", 2) && StoreInt(data, "StandartQuest_2", 3) && StoreInt(data, "VipQuest_1", 1) &&
               StoreText(data, "DailyRewardTimer", "3/10/2026 9:00:00 AM");
