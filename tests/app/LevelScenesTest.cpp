@@ -46,21 +46,11 @@
 #include "persistence/DataModel.h"
 #include "services/ServicesFixture.h"
 #include "services/cheat/DeveloperPlay.h"
+#include "support/LiveInstances.h"
 
 namespace {
 
 using ZeltaSDK::DataModel;
-
-// Live components of T in every loaded scene, the keep-alive scene included.
-template <class T>
-std::vector<const T*> LiveInstances() {
-    std::vector<const T*> found;
-    for (engine::Scene* scene : engine::Runtime::Current().Scenes().AllScenes())
-        for (engine::GameObject* root : scene->GetRootGameObjects())
-            for (T* c : root->GetComponentsInChildren<T>(true))
-                if (!c->IsDestroyed()) found.push_back(c);
-    return found;
-}
 
 struct ManagerRow {
     std::string name;

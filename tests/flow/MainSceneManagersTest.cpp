@@ -63,21 +63,11 @@
 #include "services/attribution/AppsFlyerManager.h"
 #include "services/notifications/LocalNotiManager.h"
 #include "services/telemetry/FpsCounter.h"
+#include "support/LiveInstances.h"
 
 namespace {
 
 using ZeltaSDK::DataModel;
-
-// Live components of T in every loaded scene, the keep-alive scene included.
-template <class T>
-std::vector<const T*> LiveInstances() {
-    std::vector<const T*> found;
-    for (engine::Scene* scene : engine::Runtime::Current().Scenes().AllScenes())
-        for (engine::GameObject* root : scene->GetRootGameObjects())
-            for (T* c : root->GetComponentsInChildren<T>(true))
-                if (!c->IsDestroyed()) found.push_back(c);
-    return found;
-}
 
 struct ManagerRow {
     const char* name;
